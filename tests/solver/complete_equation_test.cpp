@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "sheet_expectation.h"
+#include "solver/solve_command.h"
+
+namespace morvela {
+namespace {
+
+using testing::SheetShows;
+using testing::ShownSlots;
+
+struct SheetCase {
+    std::array<const char*, 3> texts;
+    ShownSlots shown;
+    bool factorEnabled;
+};
+
+SolutionSheet Solve(const std::array<const char*, 3>& texts) {
+    SolverState state;
+    SolveOutcome outcome = SolveCommand(state, {texts[0], texts[1], texts[2]});
+    EXPECT_TRUE(outcome.messages.empty());
+    return outcome.sheet.value_or(SolutionSheet{});
+}
+
+const char* const kTwoRoots = "D > 0. Уравнение имеет два корня.";
+const char* const kNote = "(Корень из дискриминанта округлён.)";
+
+TEST(SolveComplete, WorkedSheets) {
+    const SheetCase cases[] = {
+        {{"2", "3", "-5"},
+         {{Slot::Label8, "2x² + 3x - 5 = 0"},
+          {Slot::Label5, "D = 3² - 4 * 2 * (-5) = 9 + 40 = 49"},
+          {Slot::Label7, kTwoRoots},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, "-3 + 7"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "4"},
+          {Slot::Label13, "=  1"},
+          {Slot::Label16, "x ="},
+          {Slot::Label14, "-3 - 7"},
+          {Slot::Line7, ""},
+          {Slot::Label15, "4"},
+          {Slot::Label17, "= -2.5"}},
+         true},
+        {{"1", "-3", "2"},
+         {{Slot::Label8, "x² - 3x + 2 = 0"},
+          {Slot::Label5, "D = (-3)² - 4 * 1 * 2 = 9 + (-8) = 1"},
+          {Slot::Label7, kTwoRoots},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, " 3 + 1"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "2"},
+          {Slot::Label13, "=  2"},
+          {Slot::Label16, "x ="},
+          {Slot::Label14, " 3 - 1"},
+          {Slot::Line7, ""},
+          {Slot::Label15, "2"},
+          {Slot::Label17, "=  1"}},
+         true},
+        {{"1", "1", "-1"},
+         {{Slot::Label8, "x² + x - 1 = 0"},
+          {Slot::Label5, "D = 1² - 4 * 1 * (-1) = 1 + 4 = 5"},
+          {Slot::Label7, kTwoRoots},
+          {Slot::Label18, kNote},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, "-1 + √5"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "2"},
+          {Slot::Label13, "=  .618034"},
+          {Slot::Label16, "x ="},
+          {Slot::Label14, "-1 - √5"},
+          {Slot::Line7, ""},
+          {Slot::Label15, "2"},
+          {Slot::Label17, "= -1.618034"}},
+         true},
+        {{"1", "0.5", "-1.5"},
+         {{Slot::Label8, "x² + .5x - 1.5 = 0"},
+          {Slot::Label5, "D = 0.5² - 4 * 1 * (-1.5) = 0.25 + 6 = 6.25"},
+          {Slot::Label7, kTwoRoots},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, "-.5 + 2.5"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "2"},
+          {Slot::Label13, "=  1"},
+          {Slot::Label16, "x ="},
+          {Slot::Label14, "-.5 - 2.5"},
+          {Slot::Line7, ""},
+          {Slot::Label15, "2"},
+          {Slot::Label17, "= -1.5"}},
+         true},
+        {{"-1", "2", "3"},
+         {{Slot::Label8, "-x² + 2x + 3 = 0"},
+          {Slot::Label5, "D = 2² - 4 * (-1) * 3 = 4 + 12 = 16"},
+          {Slot::Label7, kTwoRoots},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, "-2 + 4"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "-2"},
+          {Slot::Label13, "= -1"},
+          {Slot::Label16, "x ="},
+          {Slot::Label14, "-2 - 4"},
+          {Slot::Line7, ""},
+          {Slot::Label15, "-2"},
+          {Slot::Label17, "=  3"}},
+         true},
+        {{"1", "1", "0.2"},
+         {{Slot::Label8, "x² + x + .200000002980232 = 0"},
+          {Slot::Label5, "D = 1² - 4 * 1 * 0.2 = 1 + (-0.8) = 0.199999988079071"},
+          {Slot::Label7, kTwoRoots},
+          {Slot::Label18, kNote},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, "-1 + √0.2"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "2"},
+          {Slot::Label13, "= -.2763932"},
+          {Slot::Label16, "x ="},
+          {Slot::Label14, "-1 - √0.2"},
+          {Slot::Line7, ""},
+          {Slot::Label15, "2"},
+          {Slot::Label17, "= -.7236068"}},
+         true},
+        {{"1", "-4", "4"},
+         {{Slot::Label8, "x² - 4x + 4 = 0"},
+          {Slot::Label5, "D = (-4)² - 4 * 1 * 4 = 16 + (-16) = 0"},
+          {Slot::Label7, "D = 0. Уравнение имеет один корень."},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, "4"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "2"},
+          {Slot::Label13, "=  2"}},
+         true},
+        {{"1", "2", "5"},
+         {{Slot::Label8, "x² + 2x + 5 = 0"},
+          {Slot::Label5, "D = 2² - 4 * 1 * 5 = 4 + (-20) = -16"},
+          {Slot::Label7, "D < 0. Уравнение не имеет корней."}},
+         false},
+        // Past the 16 bits an integer root of D would need: the true roots all the same.
+        {{"1", "40000", "1"},
+         {{Slot::Label8, "x² + 40000x + 1 = 0"},
+          {Slot::Label5, "D = 40000² - 4 * 1 * 1 = 1600000000 + (-4) = 1599999996"},
+          {Slot::Label7, kTwoRoots},
+          {Slot::Label18, kNote},
+          {Slot::Label12, "x ="},
+          {Slot::Label10, "-40000 + √1.6E+09"},
+          {Slot::Line6, ""},
+          {Slot::Label11, "2"},
+          {Slot::Label13, "= -2.5E-05"},
+          {Slot::Label16, "x ="},
+          {Slot::Label14, "-40000 - √1.6E+09"},
+          {Slot::Line7, ""},
+          {Slot::Label15, "2"},
+          {Slot::Label17, "= -40000"}},
+         true},
+    };
+    for (const SheetCase& c : cases) {
+        EXPECT_TRUE(SheetShows(Solve(c.texts), c.shown, c.factorEnabled))
+            << c.texts[0] << ", " << c.texts[1] << ", " << c.texts[2];
+    }
+}
+
+TEST(SolveComplete, DiscriminantLineShowsEachPieceInItsOwnPrecision) {
+    struct Case {
+        std::array<const char*, 3> texts;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"-2", "-3", "5"}, "D = (-3)² - 4 * (-2) * 5 = 9 + 40 = 49"},
+        {{"1", "1.1", "-2"}, "D = 1.1² - 4 * 1 * (-2) = 1.21000005245209 + 8 = 9.21000005245209"},
+        {{"1", "-1", "1"}, "D = (-1)² - 4 * 1 * 1 = 1 + (-4) = -3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Solve(c.texts)[Slot::Label5].caption, c.line);
+    }
+}
+
+TEST(SolveComplete, RestatedEquationSpellsOutUnitCoefficientsOnlyWhereDue) {
+    struct Case {
+        std::array<const char*, 3> texts;
+        const char* equation;
+    };
+    const Case cases[] = {
+        {{"1", "-1", "1"}, "x² - x + 1 = 0"},
+        {{"-1", "1", "-1"}, "-x² + x - 1 = 0"},
+        {{"1", "1.1", "-2"}, "x² + 1.10000002384186x - 2 = 0"},
+        {{"1.5", "0.1", "1/3"}, "1.5x² + .100000001490116x + .333333343267441 = 0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Solve(c.texts)[Slot::Label8].caption, c.equation);
+    }
+}
+
+TEST(SolveComplete, StoresTheDiscriminantInSinglePrecision) {
+    SolverState state;
+    SolveCommand(state, {"1", "1.1", "-2"});
+    EXPECT_EQ(state.D, static_cast<float>(9.21000005245209));
+    EXPECT_NE(static_cast<double>(state.D), 1.21000005245209 + 8);
+}
+
+TEST(SolveComplete, DiscriminantThatUnderflowsSinglePrecisionIsNotTakenForZero) {
+    // b² − 4ac is 6E-47 here: zero in single precision, but the equation has two roots.
+    SolutionSheet sheet =
+        Solve({"1/"
+               "100000000000000000000000",
+               "1/"
+               "100000000000000000000000",
+               "1/"
+               "1000000000000000000000000"});
+    EXPECT_EQ(sheet[Slot::Label7].caption, kTwoRoots);
+    EXPECT_TRUE(sheet[Slot::Label17].visible);
+}
+
+}  // namespace
+}  // namespace morvela

@@ -1,0 +1,144 @@
+#include "solver/input_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace morvela {
+namespace {
+
+struct CheckCase {
+    std::array<const char*, 3> texts;
+    std::vector<std::string_view> messages;
+    bool passed;
+};
+
+void ExpectCheck(const CheckCase& c) {
+    CheckResult r = CheckInput({c.texts[0], c.texts[1], c.texts[2]});
+    std::string label =
+        std::string("«") + c.texts[0] + "» «" + c.texts[1] + "» «" + c.texts[2] + "»";
+    EXPECT_EQ(r.messages, c.messages) << label;
+    EXPECT_EQ(r.passed, c.passed) << label;
+}
+
+TEST(CheckInput, MessagesAndVerdictInOrder) {
+    const CheckCase cases[] = {
+        {{"2", "3", "-5"}, {}, true},
+        {{"0", "2", "3"}, {kMsgZeroA}, true},
+        {{"0", "abc", "3"}, {kMsgZeroA, kMsgNotNumeric}, false},
+        {{"", "abc", "3"}, {kMsgZeroA, kMsgNotNumeric}, false},
+        {{"2", "0", "0"}, {}, true},
+        {{"-0", "1", "1"}, {kMsgBadA}, false},
+        {{"1", "-00", "1"}, {kMsgBadB}, false},
+        {{"1", "1", "-0.0"}, {kMsgBadC}, false},
+        {{"0-", "1", "1"}, {kMsgBadA}, false},
+        {{"-.0", "1", "1"}, {kMsgBadA}, false},
+        {{"-0.5", "-10", "-105"}, {}, true},
+        {{"-", "1", "1"}, {kMsgBadA}, false},
+        {{"1", "1", "-"}, {kMsgBadC}, false},
+        {{"1,5", "1", "1"}, {kMsgNotNumeric}, false},
+        {{"1", "+5", "1"}, {kMsgNotNumeric}, false},
+        {{"1", "1", " 5"}, {kMsgNotNumeric}, false},
+        {{"1e3", "1", "1"}, {kMsgNotNumeric}, false},
+        {{"1", "\xD1\x8F", "1"}, {kMsgNotNumeric}, false},   // a Cyrillic letter
+        {{"1", "2\xC2\xB2", "1"}, {kMsgNotNumeric}, false},  // a superscript two is no digit
+        // The character test of all three fields comes before any value test.
+        {{"-0", "x", "1"}, {kMsgNotNumeric}, false},
+        // Every minus-and-zero test comes before any lone-minus test.
+        {{"-", "-0", "1"}, {kMsgBadB}, false},
+        {{"-0", "-0", "1"}, {kMsgBadA}, false},
+        {{"-", "-", "1"}, {kMsgBadA}, false},
+    };
+    for (const CheckCase& c : cases) {
+        ExpectCheck(c);
+    }
+}
+
+TEST(CheckInput, EmptyFieldsAreFilledWithZeroBeforeAnyMessage) {
+    CheckResult r = CheckInput({"", "", ""});
+    EXPECT_EQ(r.fillWithZero, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgZeroA});
+    EXPECT_TRUE(r.passed);
+
+    r = CheckInput({"1", "", "x"});
+    EXPECT_EQ(r.fillWithZero, (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgNotNumeric});
+}
+
+TEST(CheckInput, ZeroWarningForEveryPlainlyWrittenZero) {
+    for (const char* zero : {"0", "00", "0.0", ".0", "0.", "0/5"}) {
+        CheckResult r = CheckInput({zero, "1", "1"});
+        EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgZeroA}) << zero;
+        EXPECT_TRUE(r.passed) << zero;
+    }
+    // A zero with a minus or a zero denominator is a bad value, not a zero.
+    for (const char* bad : {"-0", "0/0", "-0/5"}) {
+        CheckResult r = CheckInput({bad, "1", "1"});
+        EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgBadA}) << bad;
+        EXPECT_FALSE(r.passed) << bad;
+    }
+}
+
+TEST(CheckInput, TextsThatAreNotOneNumberAreBadValues) {
+    const std::string huge(39, '9');
+    const std::string tiny = "0." + std::string(50, '0') + "1";
+    struct Case {
+        std::string text;
+        std::string_view messageInB;
+    };
+    const Case cases[] = {
+        {"1/2", {}},
+        {"-3/4", {}},
+        {"5.", {}},
+        {".5", {}},
+        {"007", {}},
+        {"-.5", {}},
+        {std::string(38, '9'), {}},
+        {"1.2.3", kMsgBadB},
+        {"5-3", kMsgBadB},
+        {"5-", kMsgBadB},
+        {"--5", kMsgBadB},
+        {".", kMsgBadB},
+        {"-.", kMsgBadB},
+        {"1/", kMsgBadB},
+        {"/2", kMsgBadB},
+        {"1/2/3", kMsgBadB},
+        {"1/0", kMsgBadB},
+        {"1/-2", kMsgBadB},
+        {"0/0", kMsgBadB},
+        {huge, kMsgBadB},
+        {tiny, kMsgBadB},
+        {"1/" + tiny, kMsgBadB},
+    };
+    for (const Case& c : cases) {
+        CheckResult r = CheckInput({"1", c.text, "1"});
+        std::vector<std::string_view> expected;
+        if (!c.messageInB.empty()) {
+            expected.push_back(c.messageInB);
+        }
+        EXPECT_EQ(r.messages, expected) << "«" << c.text << "»";
+        EXPECT_EQ(r.passed, c.messageInB.empty()) << "«" << c.text << "»";
+    }
+}
+
+TEST(CheckInput, BadValuesAreReportedForTheFirstFieldInOrder) {
+    EXPECT_EQ(CheckInput({"1/0", "1.2.3", "5"}).messages, std::vector<std::string_view>{kMsgBadA});
+    EXPECT_EQ(CheckInput({"2", "3", "5-"}).messages, std::vector<std::string_view>{kMsgBadC});
+    EXPECT_EQ(CheckInput({"0", "3", "1/0"}).messages,
+              (std::vector<std::string_view>{kMsgZeroA, kMsgBadC}));
+}
+
+TEST(CheckInput, NulAndControlCharactersAreForbidden) {
+    const std::string withNul(
+        "1\0"
+        "2",
+        3);
+    EXPECT_EQ(CheckInput({"1", withNul, "1"}).messages,
+              std::vector<std::string_view>{kMsgNotNumeric});
+    EXPECT_EQ(CheckInput({"1\t", "1", "1"}).messages,
+              std::vector<std::string_view>{kMsgNotNumeric});
+}
+
+}  // namespace
+}  // namespace morvela
