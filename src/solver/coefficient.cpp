@@ -72,8 +72,11 @@ NumberReading ParseNumber(std::string_view text) {
         if (denominator.end != pos + 1) {
             r.hasDenominator = true;
             r.zeroDenominator = denominator.allZero;
-            if (!denominator.allZero) {
-                r.value /= denominator.value;
+            // Quotients of two out-of-range decimals (inf/inf, 0/0 after underflow) keep the
+            // numerator's value, which the input check then turns away.
+            double quotient = r.value / denominator.value;
+            if (!denominator.allZero && !std::isnan(quotient)) {
+                r.value = quotient;
             }
             pos = denominator.end;
         }

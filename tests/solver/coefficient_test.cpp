@@ -39,6 +39,10 @@ TEST(ReadCoefficient, OutOfRangeDigitStringsNeverReadAsNaN) {
     EXPECT_TRUE(std::isinf(ReadCoefficient(std::string(400, '9'))));
     EXPECT_EQ(ReadCoefficient("0." + std::string(400, '0') + "1"), 0.0f);
     EXPECT_FALSE(std::isnan(ReadCoefficient("0/0")));
+    const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_FALSE(std::isnan(ReadCoefficient(huge + "/" + huge)));
+    EXPECT_FALSE(std::isnan(ReadCoefficient(tiny + "/" + tiny)));
 }
 
 TEST(ParseNumber, TellsWhetherTheWholeTextIsOneNumber) {

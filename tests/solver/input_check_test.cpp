@@ -110,6 +110,9 @@ TEST(CheckInput, TextsThatAreNotOneNumberAreBadValues) {
         {huge, kMsgBadB},
         {tiny, kMsgBadB},
         {"1/" + tiny, kMsgBadB},
+        // Beyond the range of a double on both sides of the bar.
+        {std::string(400, '9') + "/" + std::string(400, '9'), kMsgBadB},
+        {"." + std::string(400, '0') + "1/." + std::string(400, '0') + "1", kMsgBadB},
     };
     for (const Case& c : cases) {
         CheckResult r = CheckInput({"1", c.text, "1"});
