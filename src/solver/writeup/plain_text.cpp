@@ -1,0 +1,65 @@
+#include "plain_text.h"
+
+namespace morvela::writeup {
+namespace {
+
+// The blanks around a centred part of a fraction or a radicand are not seen on the sheet, so
+// they are not written either (the sheet's numerator " 3 + 1" reads (3 + 1)/2).
+std::string Trimmed(std::string text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool Contains(const std::string& text, std::string_view piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+std::string Part(const Runs& runs, bool denominator) {
+    std::string text = Trimmed(LinearText(runs));
+    bool wrap = Contains(text, " ") || Contains(text, "/");
+    if (denominator) {
+        // "/(-2)", and "/(2a)": a product under the bar is kept together.
+        bool digit = text.find_first_of("0123456789") != std::string::npos;
+        bool letter = text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+        wrap = wrap || text.starts_with("-") || (digit && letter);
+    }
+    return wrap ? "(" + text + ")" : text;
+}
+
+}  // namespace
+
+std::string LinearText(const Runs& runs) {
+    std::string text;
+    for (const Run& run : runs) {
+        switch (run.kind) {
+            case Run::Kind::Text:
+                text += run.text;
+                break;
+            case Run::Kind::Fraction:
+                text += Part(run.upper, false) + "/" + Part(run.lower, true);
+                break;
+            case Run::Kind::Radical: {
+                std::string radicand = Trimmed(LinearText(run.upper));
+                bool wrap =
+                    Contains(radicand, " ") || Contains(radicand, "/") || radicand.starts_with("-");
+                text += "\u221A" + (wrap ? "(" + radicand + ")" : radicand);
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+std::string RenderPlainText(const WorkedSolution& solution) {
+    std::string text;
+    for (const Line& line : solution.lines) {
+        text += LinearText(line.runs) + "\n";
+    }
+    return text;
+}
+
+}  // namespace morvela::writeup

@@ -1,0 +1,48 @@
+// How exact numbers are written in the lines the write-up adds: integers, fractions over a bar,
+// k√m, decimals with the decimal comma of Russian schools ("-2,5", "0,8685171").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "exact_number.h"
+#include "surd.h"
+#include "worked_solution.h"
+
+namespace morvela::writeup {
+
+Runs Txt(std::string text);
+Runs IntRuns(Int v);
+Runs ParenthesizedIfNegative(Int v);  // "(-4)" for −4, "4" for 4
+
+// "3", "-" 5/2 (the minus stands before the bar).
+Runs RationalRuns(const Rational& v);
+
+// n/d made to have a positive denominator, then "= " and the reduced value when cancelling changes
+// it: 6/4 → "6/4 = 3/2", -10/4 → "-10/4 = -5/2", 4/4 → "4/4 = 1", -3/2 → "-3/2". d ≠ 0.
+Runs FractionChain(Int n, Int d);
+
+// One or both numbers of a surd: sign −1 for (p − q√m)/r, +1 for (p + q√m)/r, 0 for the pair
+// written with "±".
+Runs SurdRuns(const Surd& s, int sign);
+
+// What decides the parentheses around a number written by SurdRuns inside a sum or a product:
+// a bare "p - q√m" without a bar, and a number that begins with a minus.
+bool SurdIsBareSum(const Surd& s, int sign);
+bool SurdStartsWithMinus(const Surd& s, int sign);
+
+// The value as the answer line writes it: a decimal with a comma when it has at most four
+// digits after it ("-2,5", "0,125"), otherwise the fraction ("1/3").
+Runs AnswerRuns(const Rational& v);
+
+// A decimal value after "≈": 7 significant digits, comma, exponent as "· 10⁻⁸".
+std::string ApproximateText(long double v);
+
+// The sheet's own number text (" .5", "-1.5", "1.234568E+07") in the school form ("0,5", "-1,5",
+// "1,234568 · 10⁷").
+std::string SchoolDecimal(std::string_view sheetText);
+
+// a·x² + b·x + c = 0 with integer coefficients, zero terms left out: "10x² + x - 20 = 0".
+std::string IntegerEquation(Int a, Int b, Int c);
+
+}  // namespace morvela::writeup

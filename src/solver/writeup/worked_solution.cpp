@@ -1,0 +1,34 @@
+#include "worked_solution.h"
+
+namespace morvela::writeup {
+
+Run TextRun(std::string text) {
+    Run run;
+    run.text = std::move(text);
+    return run;
+}
+
+Run FractionRun(Runs numerator, Runs denominator) {
+    Run run;
+    run.kind = Run::Kind::Fraction;
+    run.upper = std::move(numerator);
+    run.lower = std::move(denominator);
+    return run;
+}
+
+Run RadicalRun(Runs radicand) {
+    Run run;
+    run.kind = Run::Kind::Radical;
+    run.upper = std::move(radicand);
+    return run;
+}
+
+Runs Join(std::initializer_list<Runs> parts) {
+    Runs all;
+    for (const Runs& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+}  // namespace morvela::writeup

@@ -1,0 +1,53 @@
+// The worked solution as a pupil writes it out, as data: an ordered list of lines, each a
+// sequence of runs. A run is plain text (UTF-8, with x₁, D₁, x² written as Unicode), a fraction
+// with a numerator and a denominator, or a radical over its radicand; fractions and radicals nest.
+// The same model is rendered as plain text, as HTML, and drawn on a printed page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace morvela::writeup {
+
+struct Run;
+using Runs = std::vector<Run>;
+
+struct Run {
+    enum class Kind { Text, Fraction, Radical };
+    Kind kind = Kind::Text;
+    std::string text;  // Text only
+    Runs upper;        // Fraction: numerator; Radical: radicand
+    Runs lower;        // Fraction: denominator
+    bool operator==(const Run&) const = default;
+};
+
+Run TextRun(std::string text);
+Run FractionRun(Runs numerator, Runs denominator);
+Run RadicalRun(Runs radicand);
+
+// Runs joined in order: Join({a, b}) is a's runs then b's.
+Runs Join(std::initializer_list<Runs> parts);
+
+enum class LineRole {
+    Equation,  // the equation as the sheet restates it: the heading of the page
+    Sheet,     // any other line copied from the sheet
+    Step,      // a step the write-up adds: exact forms, the second way, the check
+    Heading,  // the title of an added part ("Проверка …", "Второй способ …")
+    Note,     // a remark on rounding or on a fallback
+    Answer,
+};
+
+struct Line {
+    LineRole role = LineRole::Step;
+    Runs runs;
+    bool operator==(const Line&) const = default;
+};
+
+struct WorkedSolution {
+    std::vector<Line> lines;
+    // False when the numbers did not fit the exact arithmetic and the added lines fall back to
+    // the sheet's decimals.
+    bool exact = true;
+};
+
+}  // namespace morvela::writeup
