@@ -57,14 +57,14 @@ struct SlotState {
 };
 
 struct SolutionSheet {
-    std::array<SlotState, kSlotCount> slots;
+    std::array<SlotState, kSlotCount> cells;
     bool factorEnabled = false;
 
     // Every slot hidden, every caption empty but the two fixed remarks, the command disabled.
     SolutionSheet();
 
-    SlotState& operator[](Slot s) { return slots[static_cast<std::size_t>(s)]; }
-    const SlotState& operator[](Slot s) const { return slots[static_cast<std::size_t>(s)]; }
+    SlotState& operator[](Slot s) { return cells[static_cast<std::size_t>(s)]; }
+    const SlotState& operator[](Slot s) const { return cells[static_cast<std::size_t>(s)]; }
 
     // Shows a label with its caption / shows a line.
     void show(Slot s, std::string caption);

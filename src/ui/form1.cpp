@@ -1,0 +1,162 @@
+#include "ui/form1.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <string>
+
+#include "solver/factorization.h"
+#include "solver/input_check.h"
+#include "solver/number_text.h"
+#include "solver/solve_command.h"
+#include "ui/colours.h"
+#include "ui/form1_controls.h"
+#include "ui/form2.h"
+#include "ui/form_label.h"
+#include "ui/link_label.h"
+#include "ui/site_address.h"
+
+namespace morvela::ui {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void CentreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Morvela"));
+    setWindowIcon(QIcon(QStringLiteral(":/morvela/morvela.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(kForm1WidthTwips), Twips(kForm1HeightTwips));
+    setPalette(FormPalette());
+    setAutoFillBackground(true);
+    setFont(MakeFont(FontKey::W));
+    setMouseTracking(true);
+
+    CreateControls(this, Form1Controls());
+    FindControls();
+    ConnectControls();
+    SetFocusOrder();
+
+    // Load: the equation template, the link caption and the empty solution sheet.
+    findChild<QLabel*>(QStringLiteral("Label9"))
+        ->setText(QStringLiteral("ax") + FromUtf8(SquareMark) + QStringLiteral("+ bx + c = 0"));
+    link_->SetCaption(LinkCaption(QUrl(QString::fromUtf8(kSiteAddress))));
+    link_->SetHot(false);
+    ApplySheet(SolutionSheet{});
+    fields_[0]->setFocus();
+    CentreOnScreen(this);
+}
+
+void Form1::FindControls() {
+    fields_ = {findChild<QLineEdit*>(QStringLiteral("Text1")),
+               findChild<QLineEdit*>(QStringLiteral("Text2")),
+               findChild<QLineEdit*>(QStringLiteral("Text3"))};
+    solveButton_ = findChild<QPushButton*>(QStringLiteral("Command1"));
+    closeButton_ = findChild<QPushButton*>(QStringLiteral("Command2"));
+    factorButton_ = findChild<QPushButton*>(QStringLiteral("Command3"));
+    link_ = findChild<LinkLabel*>(QStringLiteral("Label30"));
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        slots_[i] = findChild<QWidget*>(FromUtf8(SlotName(static_cast<Slot>(i))));
+        Q_ASSERT(slots_[i] != nullptr);
+    }
+}
+
+void Form1::ConnectControls() {
+    constexpr std::array kFields{Field::A, Field::B, Field::C};
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const Field field = kFields[i];
+        // The Change of a field, also when the program writes it.
+        connect(fields_[i], &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            ApplyFieldText(state_, field, text.toStdString());
+        });
+        // A plain window has no default button that Enter presses: the fields press it.
+        connect(fields_[i], &QLineEdit::returnPressed, solveButton_, &QPushButton::click);
+    }
+    connect(solveButton_, &QPushButton::clicked, this, &Form1::RunSolve);
+    connect(factorButton_, &QPushButton::clicked, this, &Form1::RunSolveThenFactorize);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(link_, &LinkLabel::clicked, this, &Form1::OpenSite);
+}
+
+void Form1::SetFocusOrder() {
+    const std::array<QWidget*, 6> order{fields_[0],   fields_[1],   fields_[2],
+                                        solveButton_, closeButton_, factorButton_};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+void Form1::RunSolve() {
+    const std::array<std::string, 3> texts{fields_[0]->text().toStdString(),
+                                           fields_[1]->text().toStdString(),
+                                           fields_[2]->text().toStdString()};
+    const SolveOutcome outcome = SolveCommand(state_, {texts[0], texts[1], texts[2]});
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (outcome.fillWithZero[i]) {
+            fields_[i]->setText(QStringLiteral("0"));
+        }
+    }
+    for (std::string_view message : outcome.messages) {
+        ShowMessage(message);
+    }
+    if (outcome.sheet) {
+        ApplySheet(*outcome.sheet);
+    }
+}
+
+void Form1::RunSolveThenFactorize() {
+    RunSolve();
+    auto* dialog = new Form2(QString::fromStdString(FactorizationText(state_)), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The dialog deactivates this window. Platforms differ in when and in what order they report
+    // the activation change, so the link returns to normal here rather than in an event handler.
+    link_->SetHot(false);
+    dialog->exec();
+}
+
+void Form1::ShowMessage(std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, FromUtf8(kMessageTitle), FromUtf8(text), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void Form1::ApplySheet(const SolutionSheet& sheet) {
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        const Slot slot = static_cast<Slot>(i);
+        if (!IsLineSlot(slot)) {
+            static_cast<QLabel*>(slots_[i])->setText(QString::fromStdString(sheet[slot].caption));
+        }
+        slots_[i]->setVisible(sheet[slot].visible);
+    }
+    factorButton_->setEnabled(sheet.factorEnabled);
+}
+
+void Form1::OpenSite() {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kSiteAddress)));
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    link_->SetHot(false);
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace morvela::ui

@@ -1,0 +1,49 @@
+// The main window: the coefficient fields, the commands, the solution slots and the site link.
+// It holds no logic about equations: its slots hand the field texts to the solver and show what
+// the solver returns.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string_view>
+
+#include "solver/solution_sheet.h"
+#include "solver/solver_state.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace morvela::ui {
+
+class LinkLabel;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+
+  protected:
+    // The bare window surface (lines included, as they take no mouse events).
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    void FindControls();
+    void ConnectControls();
+    void SetFocusOrder();
+
+    void RunSolve();
+    void RunSolveThenFactorize();
+    void ShowMessage(std::string_view text);
+    void ApplySheet(const SolutionSheet& sheet);
+    void OpenSite();
+
+    SolverState state_;
+    std::array<QLineEdit*, 3> fields_{};
+    std::array<QWidget*, kSlotCount> slots_{};
+    QPushButton* solveButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* factorButton_ = nullptr;
+    LinkLabel* link_ = nullptr;
+};
+
+}  // namespace morvela::ui
