@@ -1,0 +1,14 @@
+// What every line the program shows must be: valid UTF-8, and every number in it a number.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvela::fuzz {
+
+// The first fault of a shown line, or "" when it has none: bytes that are not UTF-8, a control
+// character, "inf" or "nan" in any case, a Latin letter other than x, A, D and the exponent's E,
+// or a run of digits and points with more than one point.
+std::string ShownTextFault(std::string_view line);
+
+}  // namespace morvela::fuzz
