@@ -28,7 +28,9 @@ SolutionSheet::SolutionSheet() {
 }
 
 void SolutionSheet::show(Slot s, std::string caption) {
-    (*this)[s] = SlotState{true, std::move(caption)};
+    SlotState& slot = (*this)[s];
+    slot.visible = true;
+    slot.caption = std::move(caption);
 }
 
 void SolutionSheet::show(Slot s) {

@@ -5,10 +5,8 @@ namespace {
 
 constexpr std::array<Field, 3> kFields = {Field::A, Field::B, Field::C};
 
-std::optional<SolutionSheet> SolveCase(SolverState& state) {
-    if (state.A == 0) {
-        return std::nullopt;
-    }
+// The one case that fits the coefficients, A being non-zero.
+SolutionSheet SolveCase(SolverState& state) {
     if (state.B == 0) {
         return state.C == 0 ? SolveBCZero(state) : SolveBZero(state);
     }
@@ -28,8 +26,8 @@ SolveOutcome SolveCommand(SolverState& state, const std::array<std::string_view,
         ApplyFieldText(state, kFields[i], check.fillWithZero[i] ? "0" : texts[i]);
     }
     state.InputValid = check.passed ? 1.0f : 0.0f;
-    if (check.passed) {
-        outcome.sheet = SolveCase(state);
+    if (check.passed && state.A != 0) {
+        outcome.sheet.emplace(SolveCase(state));
     }
     return outcome;
 }
