@@ -20,6 +20,7 @@
 #include "ui/form_label.h"
 #include "ui/link_label.h"
 #include "ui/site_address.h"
+#include "ui/solution_menu.h"
 
 namespace morvela::ui {
 namespace {
@@ -55,6 +56,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     FindControls();
     ConnectControls();
     SetFocusOrder();
+    solutionMenu_ = new SolutionMenu(this, fields_);
 
     // Load: the equation template, the link caption and the empty solution sheet.
     findChild<QLabel*>(QStringLiteral("Label9"))
@@ -120,6 +122,8 @@ void Form1::RunSolve() {
     }
     if (outcome.sheet) {
         ApplySheet(*outcome.sheet);
+        sheetTexts_ = texts;
+        solutionMenu_->ShowSheetOf(sheetTexts_);
     }
 }
 

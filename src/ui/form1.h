@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "solver/solution_sheet.h"
@@ -16,6 +17,7 @@ class QPushButton;
 namespace morvela::ui {
 
 class LinkLabel;
+class SolutionMenu;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -44,6 +46,9 @@ class Form1 : public QWidget {
     QPushButton* closeButton_ = nullptr;
     QPushButton* factorButton_ = nullptr;
     LinkLabel* link_ = nullptr;
+    // The field texts of the solve whose sheet is shown, for copying and printing it.
+    std::array<std::string, 3> sheetTexts_;
+    SolutionMenu* solutionMenu_ = nullptr;
 };
 
 }  // namespace morvela::ui

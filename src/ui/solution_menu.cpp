@@ -1,0 +1,125 @@
+#include "ui/solution_menu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "solver/writeup/compose.h"
+#include "solver/writeup/html_text.h"
+#include "solver/writeup/plain_text.h"
+#include "ui/writeup_page.h"
+
+namespace morvela::ui {
+
+namespace {
+
+QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, const char* name,
+                    QObject* parent) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    return action;
+}
+
+}  // namespace
+
+SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fields)
+    : QObject(window),
+      window_(window),
+      fields_(fields),
+      menu_(new QMenu(window)),
+      copy_(MakeAction(QStringLiteral("Копировать решение"), QKeySequence::Copy, "CopySolution",
+                       this)),
+      print_(MakeAction(QStringLiteral("Печать…"), QKeySequence::Print, "PrintSolution", this)) {
+    setObjectName(QStringLiteral("SolutionMenu"));
+    menu_->setObjectName(QStringLiteral("SolutionMenuPopup"));
+    for (QAction* action : {copy_, print_}) {
+        menu_->addAction(action);
+        window_->addAction(action);  // the shortcuts work while the menu is closed
+    }
+    connect(copy_, &QAction::triggered, this, &SolutionMenu::Copy);
+    connect(print_, &QAction::triggered, this, &SolutionMenu::Print);
+
+    window_->installEventFilter(this);
+    for (QLineEdit* field : fields_) {
+        field->installEventFilter(this);
+    }
+}
+
+void SolutionMenu::ShowSheetOf(const std::array<std::string, 3>& texts) {
+    solution_ = writeup::ComposeWorkedSolution({texts[0], texts[1], texts[2]});
+    copy_->setEnabled(solution_.has_value());
+    print_->setEnabled(solution_.has_value());
+}
+
+QRect SolutionMenu::Area() const {
+    const auto* frame = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    const auto* separator = window_->findChild<QWidget*>(QStringLiteral("Line5"));
+    const int top = frame->geometry().bottom() + 1;
+    return {0, top, window_->width(), separator->geometry().top() - top};
+}
+
+bool SolutionMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && watched == window_) {
+        // Right clicks on the solution labels come here too: plain labels pass them on.
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        if (!Area().contains(request->pos())) {
+            return false;
+        }
+        menu_->popup(request->globalPos());
+        request->accept();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const bool selection = std::ranges::any_of(
+            fields_, [](const QLineEdit* field) { return field->hasSelectedText(); });
+        if (selection && watched == window_) {
+            // Selected text in a field that does not have the focus: the key copies nothing,
+            // as before.
+            event->accept();
+            return true;
+        }
+        if (!selection && watched != window_) {
+            // A field takes the copy key even with nothing selected; let the shortcut have it.
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}
+
+void SolutionMenu::Copy() {
+    if (!solution_) {
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(writeup::RenderPlainText(*solution_)));
+    data->setHtml(QString::fromStdString(writeup::RenderHtml(*solution_)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void SolutionMenu::Print() {
+    if (!solution_) {
+        return;
+    }
+    const writeup::WorkedSolution solution = *solution_;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Morvela"));
+    QPrintDialog dialog(&printer, window_);
+    if (dialog.exec() == QDialog::Accepted) {
+        PrintWorkedSolution(solution, printer);
+    }
+}
+
+}  // namespace morvela::ui

@@ -1,0 +1,490 @@
+// Copying and printing the worked solution from the main window: the solution area's menu and its
+// shortcuts, what they put on the clipboard, and the printed exercise-book page.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
+
+#include "solver/writeup/compose.h"
+#include "solver/writeup/html_text.h"
+#include "solver/writeup/plain_text.h"
+#include "ui/writeup_page.h"
+#include "ui_fixture.h"
+
+using morvela::ui::test::WindowFixture;
+namespace writeup = morvela::writeup;
+
+namespace {
+
+const QString kSentinel = QStringLiteral("clipboard before the test");
+const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
+
+std::optional<writeup::WorkedSolution> Composed(const QString& a, const QString& b,
+                                                const QString& c) {
+    const std::string sa = a.toStdString(), sb = b.toStdString(), sc = c.toStdString();
+    return writeup::ComposeWorkedSolution({sa, sb, sc});
+}
+
+QString PlainText(const QString& a, const QString& b, const QString& c) {
+    return QString::fromStdString(writeup::RenderPlainText(*Composed(a, b, c)));
+}
+
+QString ClipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+// Counts print dialogs as they open and cancels each, as a user would.
+class PrintDialogCatcher : public QObject {
+  public:
+    PrintDialogCatcher() { qApp->installEventFilter(this); }
+    int seen = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(watched)) {
+                ++seen;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+bool IsInk(QRgb pixel) {
+    return qGray(pixel) < 110;
+}
+
+bool IsGridBlue(QRgb pixel) {
+    return qBlue(pixel) > 200 && qBlue(pixel) - qRed(pixel) > 12 && qGray(pixel) > 150;
+}
+
+// The longest horizontal run of ink pixels in the picture.
+int LongestInkRun(const QImage& image) {
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = IsInk(image.pixel(x, y)) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+// Renders the first pages of a PDF into PNG files beside it; returns their paths.
+QStringList RenderPdf(const QString& pdf, const QString& stem) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) {
+        qWarning("pdftoppm not found: scripts/setup installs poppler-utils");
+        return {};
+    }
+    QProcess process;
+    process.start(tool,
+                  {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, stem});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning("pdftoppm failed: %s", process.readAllStandardError().constData());
+        return {};
+    }
+    const QFileInfo stemInfo(stem);
+    QStringList pages;
+    for (const QFileInfo& file :
+         QDir(stemInfo.path())
+             .entryInfoList({stemInfo.fileName() + QStringLiteral("-*.png")}, QDir::Files,
+                            QDir::Name)) {
+        pages << file.filePath();
+    }
+    return pages;
+}
+
+void PrintToPdf(const writeup::WorkedSolution& solution, const QString& pdf,
+                QPageSize::PageSizeId size) {
+    QFile::remove(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(size));
+    morvela::ui::PrintWorkedSolution(solution, printer);
+}
+
+void RemovePages(const QString& stem) {
+    const QFileInfo stemInfo(stem);
+    QDir dir(stemInfo.path());
+    for (const QString& name : dir.entryList({stemInfo.fileName() + QStringLiteral("-*.png")})) {
+        dir.remove(name);
+    }
+}
+
+}  // namespace
+
+class WriteupWindowTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY(QDir().mkpath(kOutDir)); }
+    void init() {
+        fx_.SetUp();
+        QGuiApplication::clipboard()->setText(kSentinel);
+    }
+    void cleanup() { fx_.TearDown(); }
+
+    void disabledWithoutSheet();
+    void copyFollowsTheSheetShown();
+    void menuOpensOnTheSolutionAreaOnly_data();
+    void menuOpensOnTheSolutionAreaOnly();
+    void menuCopyGivesTextAndHtml_data();
+    void menuCopyGivesTextAndHtml();
+    void copyKeyLeavesSelectedFieldTextAlone_data();
+    void copyKeyLeavesSelectedFieldTextAlone();
+    void printKeyOpensThePrintDialog();
+    void drawnBarsAndRadicals_data();
+    void drawnBarsAndRadicals();
+    void printedPageIsAnExerciseBookPage();
+    void longSolutionGoesOnToNextPage();
+
+  private:
+    QAction* Action(const char* name) const {
+        auto* action = fx_.form()->findChild<QAction*>(QString::fromLatin1(name));
+        if (action == nullptr) {
+            qFatal("no action %s", name);
+        }
+        return action;
+    }
+    // Right-clicks a control and returns the solution menu if it opened.
+    QMenu* RightClick(QWidget* target, QPoint pos) {
+        // Through the window, which turns a right press into a context menu request.
+        QTest::mouseClick(fx_.form()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          target == fx_.form() ? pos : target->mapTo(fx_.form(), pos));
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (popup != nullptr && popup->objectName() != QStringLiteral("SolutionMenuPopup")) {
+            popup->close();  // a field's own menu
+            return nullptr;
+        }
+        return popup;
+    }
+    void PressCopyIn(const char* name) {
+        QWidget* target = fx_.Find(name);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    }
+
+    WindowFixture fx_;
+};
+
+void WriteupWindowTest::disabledWithoutSheet() {
+    QVERIFY(!Action("CopySolution")->isEnabled());
+    QVERIFY(!Action("PrintSolution")->isEnabled());
+
+    QMenu* menu = RightClick(fx_.form(), QPoint(235, 160));
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions()) {
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    }
+    menu->close();
+
+    // The shortcuts do nothing either.
+    PrintDialogCatcher catcher;
+    PressCopyIn("Text1");
+    QTest::keyClick(fx_.Find("Text1"), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(50);
+    QCOMPARE(ClipboardText(), kSentinel);
+    QCOMPARE(catcher.seen, 0);
+
+    // A solve that gives no sheet leaves them disabled.
+    fx_.Solve("0", "3", "-5");
+    QCOMPARE(fx_.watch().TakeBoxTexts().size(), 1);
+    QVERIFY(!Action("CopySolution")->isEnabled());
+}
+
+void WriteupWindowTest::copyFollowsTheSheetShown() {
+    fx_.Solve("2", "3", "-5");
+    QVERIFY(Action("CopySolution")->isEnabled());
+    QVERIFY(Action("PrintSolution")->isEnabled());
+    const QString first = PlainText("2", "3", "-5");
+
+    // Failed solves keep the sheet, and with it what is copied.
+    fx_.Solve("abc", "3", "-5", "Text1");
+    QCOMPARE(fx_.watch().TakeBoxTexts().size(), 1);
+    QVERIFY(fx_.Activate());
+    fx_.Solve("0", "3", "-5", "Text1");
+    QCOMPARE(fx_.watch().TakeBoxTexts(),
+             QStringList{QStringLiteral("Переменная A не должна быть равна нулю.")});
+    QVERIFY(fx_.Activate());
+    QVERIFY(Action("CopySolution")->isEnabled());
+    QVERIFY(Action("PrintSolution")->isEnabled());
+    PressCopyIn("Text1");
+    QCOMPARE(ClipboardText(), first);
+
+    // Fields typed into after the solve do not change the sheet, nor the copy.
+    fx_.Enter("Text1", QStringLiteral("5"));
+    fx_.Enter("Text3", QStringLiteral("1"));
+    QGuiApplication::clipboard()->setText(kSentinel);
+    PressCopyIn("Text3");
+    QCOMPARE(ClipboardText(), first);
+
+    // The next solve that shows a sheet is the one copied.
+    fx_.PressKey(fx_.Find("Text3"), Qt::Key_Return);
+    PressCopyIn("Text3");
+    QCOMPARE(ClipboardText(), PlainText("5", "3", "1"));
+    QVERIFY(ClipboardText() != first);
+}
+
+void WriteupWindowTest::menuOpensOnTheSolutionAreaOnly_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("pos");  // in the target
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("equation line") << "Label8" << QPoint(20, 8) << true;
+    QTest::newRow("fraction numerator") << "Label10" << QPoint(40, 8) << true;
+    QTest::newRow("bare surface beside the lines") << "Form1" << QPoint(460, 150) << true;
+    QTest::newRow("bare surface just above the separator") << "Form1" << QPoint(300, 246) << true;
+    QTest::newRow("title band") << "Label1" << QPoint(100, 15) << false;
+    QTest::newRow("input frame") << "Frame1" << QPoint(5, 5) << false;
+    QTest::newRow("coefficient field") << "Text1" << QPoint(10, 8) << false;
+    QTest::newRow("below the separator") << "Form1" << QPoint(300, 252) << false;
+    QTest::newRow("authorship line") << "Label6" << QPoint(20, 8) << false;
+    QTest::newRow("solve button") << "Command1" << QPoint(20, 8) << false;
+}
+
+void WriteupWindowTest::menuOpensOnTheSolutionAreaOnly() {
+    QFETCH(QString, target);
+    QFETCH(QPoint, pos);
+    QFETCH(bool, opens);
+    fx_.Solve("2", "3", "-5");
+    QWidget* widget = target == QStringLiteral("Form1") ? fx_.form() : fx_.Find(qPrintable(target));
+    QVERIFY(widget->isVisible());
+
+    QMenu* menu = RightClick(widget, pos);
+    QCOMPARE(menu != nullptr, opens);
+    if (menu == nullptr) {
+        return;
+    }
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        QVERIFY(action->isEnabled());
+        items << action->text() + QStringLiteral(" | ") +
+                     action->shortcut().toString(QKeySequence::PortableText);
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral("Копировать решение | Ctrl+C"),
+                                 QStringLiteral("Печать… | Ctrl+P")}));
+    menu->close();
+}
+
+void WriteupWindowTest::menuCopyGivesTextAndHtml_data() {
+    QTest::addColumn<QStringList>("abc");
+    QTest::addColumn<QStringList>("someLines");  // lines as a pupil reads them, checked literally
+    QTest::newRow("two rational roots")
+        << QStringList{"2", "3", "-5"}
+        << QStringList{"2x² + 3x - 5 = 0", "x₁ = (-3 - 7)/4 = -10/4 = -5/2",
+                       "Ответ: x₁ = -2,5; x₂ = 1"};
+    QTest::newRow("two irrational roots")
+        << QStringList{"3", "-2", "-4"}
+        << QStringList{"x = (2 ± √52)/6 = (2 ± 2√13)/6 = (1 ± √13)/3",
+                       "x₁ = (1 - √13)/3 ≈ -0,8685171",
+                       "Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3"};
+    QTest::newRow("no roots") << QStringList{"1", "2", "5"}
+                              << QStringList{"D < 0. Уравнение не имеет корней.",
+                                             "Ответ: корней нет"};
+    QTest::newRow("fractions typed")
+        << QStringList{"1/2", "1/3", "-1"}
+        << QStringList{"Умножим обе части уравнения на 6: 3x² + 2x - 6 = 0",
+                       "Ответ: x₁ = (-1 - √19)/3; x₂ = (-1 + √19)/3"};
+}
+
+void WriteupWindowTest::menuCopyGivesTextAndHtml() {
+    QFETCH(QStringList, abc);
+    QFETCH(QStringList, someLines);
+    fx_.Solve(abc[0], abc[1], abc[2]);
+
+    QMenu* menu = RightClick(fx_.Find("Label8"), QPoint(20, 8));
+    QVERIFY(menu != nullptr);
+    QAction* copy = Action("CopySolution");
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(copy).center());
+    QVERIFY(!menu->isVisible());
+
+    const auto solution = Composed(abc[0], abc[1], abc[2]);
+    QVERIFY(solution.has_value());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasText());
+    QVERIFY(data->hasHtml());
+    QCOMPARE(data->text(), QString::fromStdString(writeup::RenderPlainText(*solution)));
+    QCOMPARE(data->html(), QString::fromStdString(writeup::RenderHtml(*solution)));
+    const QStringList lines = data->text().split(u'\n');
+    for (const QString& line : someLines) {
+        QVERIFY2(lines.contains(line), qPrintable(line));
+    }
+    // The first line is the equation as the sheet shows it.
+    QCOMPARE(lines.first(), fx_.Find<QLabel>("Label8")->text());
+}
+
+void WriteupWindowTest::copyKeyLeavesSelectedFieldTextAlone_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("selectIn");  // the field whose text is selected, if any
+    QTest::addColumn<QString>("copied");    // "solution": the worked solution
+    QTest::newRow("field with selection") << "Text2"
+                                          << "Text2"
+                                          << "-7";
+    QTest::newRow("field without selection") << "Text2"
+                                             << ""
+                                             << "solution";
+    QTest::newRow("button") << "Command3"
+                            << ""
+                            << "solution";
+    QTest::newRow("button, another field selected") << "Command3"
+                                                    << "Text1" << kSentinel;
+}
+
+void WriteupWindowTest::copyKeyLeavesSelectedFieldTextAlone() {
+    QFETCH(QString, focus);
+    QFETCH(QString, selectIn);
+    QFETCH(QString, copied);
+    fx_.Solve("1", "-7", "10");
+    QGuiApplication::clipboard()->setText(kSentinel);
+
+    QWidget* target = fx_.Find(qPrintable(focus));
+    target->setFocus();
+    if (!selectIn.isEmpty()) {
+        auto* field = fx_.Find<QLineEdit>(qPrintable(selectIn));
+        if (field == target) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            field->selectAll();
+        }
+        QVERIFY(field->hasSelectedText());
+    }
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (copied == QStringLiteral("solution")) {
+        QCOMPARE(data->text(), PlainText("1", "-7", "10"));
+        QVERIFY(data->hasHtml());
+    } else {
+        QCOMPARE(data->text(), copied);
+        QVERIFY(!data->hasHtml());
+    }
+}
+
+void WriteupWindowTest::printKeyOpensThePrintDialog() {
+    PrintDialogCatcher catcher;
+    fx_.Solve("3", "-2", "-4");
+    QTest::keyClick(fx_.Find("Text3"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(catcher.seen, 1);
+    QVERIFY(fx_.Activate());
+
+    // The menu's item opens it too.
+    QMenu* menu = RightClick(fx_.Find("Label8"), QPoint(20, 8));
+    QVERIFY(menu != nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                      menu->actionGeometry(Action("PrintSolution")).center());
+    QCOMPARE(catcher.seen, 2);
+}
+
+void WriteupWindowTest::drawnBarsAndRadicals_data() {
+    using writeup::FractionRun;
+    using writeup::RadicalRun;
+    using writeup::Runs;
+    using writeup::TextRun;
+    QTest::addColumn<writeup::Runs>("runs");
+    QTest::addColumn<bool>("drawnLine");  // a bar or an overbar longer than 10 mm
+    QTest::newRow("fraction") << Runs{FractionRun({TextRun("12345")}, {TextRun("678")})} << true;
+    QTest::newRow("radical") << Runs{RadicalRun({TextRun("12345")})} << true;
+    QTest::newRow("radical over fraction")
+        << Runs{RadicalRun({FractionRun({TextRun("12345")}, {TextRun("3")})})} << true;
+    QTest::newRow("the same as text") << Runs{TextRun("√(12345/678)")} << false;
+}
+
+void WriteupWindowTest::drawnBarsAndRadicals() {
+    QFETCH(writeup::Runs, runs);
+    QFETCH(bool, drawnLine);
+    // A small page at 200 dots per inch, without the grid's blue counting as ink.
+    constexpr double kDotsPerMm = 200 / 25.4;
+    QImage page(QSize(qRound(100 * kDotsPerMm), qRound(40 * kDotsPerMm)), QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(kDotsPerMm * 1000));
+    page.setDotsPerMeterY(qRound(kDotsPerMm * 1000));
+    writeup::WorkedSolution solution;
+    solution.lines.push_back({writeup::LineRole::Step, runs});
+    {
+        QPainter painter(&page);
+        QCOMPARE(morvela::ui::PaintWorkedPage(solution, 0, painter, QRectF(page.rect())),
+                 std::size_t{1});
+    }
+    const int longest = LongestInkRun(page);
+    QVERIFY2((longest > 10 * kDotsPerMm) == drawnLine, qPrintable(QString::number(longest)));
+}
+
+void WriteupWindowTest::printedPageIsAnExerciseBookPage() {
+    const auto solution = Composed("3", "-2", "-4");
+    QVERIFY(solution.has_value());
+    const QString pdf = kOutDir + QStringLiteral("/writeup-page.pdf");
+    const QString stem = kOutDir + QStringLiteral("/writeup-page");
+    RemovePages(stem);
+    PrintToPdf(*solution, pdf, QPageSize::A4);
+    const QStringList pages = RenderPdf(pdf, stem);
+    QCOMPARE(pages.size(), 1);
+
+    const QImage image(pages.first());
+    QVERIFY(!image.isNull());
+    // A4 at 100 dots per inch.
+    QVERIFY(qAbs(image.width() - 827) <= 1 && qAbs(image.height() - 1169) <= 1);
+    constexpr double kDotsPerMm = 100 / 25.4;
+
+    qsizetype nonWhite = 0, ink = 0;
+    QList<int> gridRows;
+    for (int y = 0; y < image.height(); ++y) {
+        int blue = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            nonWhite += pixel != qRgb(255, 255, 255);
+            ink += IsInk(pixel);
+            blue += IsGridBlue(pixel);
+        }
+        // A horizontal grid line runs across the page, under the text where it crosses one.
+        if (blue > image.width() / 2 && (gridRows.isEmpty() || gridRows.last() < y - 1)) {
+            gridRows << y;
+        }
+    }
+    QVERIFY2(nonWhite > image.width() * image.height() / 20, qPrintable(QString::number(nonWhite)));
+    QVERIFY2(ink > 3000, qPrintable(QString::number(ink)));
+    // Grid lines 5 mm apart from top to bottom of the printable area.
+    QVERIFY2(gridRows.size() > 50, qPrintable(QString::number(gridRows.size())));
+    for (qsizetype i = 1; i < gridRows.size(); ++i) {
+        const double step = (gridRows[i] - gridRows[i - 1]) / kDotsPerMm;
+        QVERIFY2(step > 4.5 && step < 5.5, qPrintable(QString::number(step)));
+    }
+}
+
+void WriteupWindowTest::longSolutionGoesOnToNextPage() {
+    const auto solution = Composed("1/2", "1/3", "-1");
+    QVERIFY(solution.has_value());
+    const QString pdf = kOutDir + QStringLiteral("/writeup-a7.pdf");
+    const QString stem = kOutDir + QStringLiteral("/writeup-a7");
+    RemovePages(stem);
+    PrintToPdf(*solution, pdf, QPageSize::A7);
+    const QStringList pages = RenderPdf(pdf, stem);
+    QVERIFY2(pages.size() > 1, qPrintable(QString::number(pages.size())));
+    for (const QString& path : pages) {
+        const QImage image(path);
+        qsizetype ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ink += IsInk(image.pixel(x, y));
+            }
+        }
+        QVERIFY2(ink > 100, qPrintable(path));
+    }
+}
+
+QTEST_MAIN(WriteupWindowTest)
+#include "writeup_window_test.moc"
