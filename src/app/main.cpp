@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     // No display name: Qt would append it to every window title ("Ошибка — Morvela").
     QApplication::setApplicationName(QStringLiteral("Morvela"));
     QApplication::setApplicationVersion(QStringLiteral("1.01"));
+    // Ties the windows to the installed desktop entry (its name and icon), on Wayland above all.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORVELA_APP_ID));
 
     morvela::ui::Form1 window;
     window.show();

@@ -14,6 +14,7 @@
 #include "solver/input_check.h"
 #include "solver/number_text.h"
 #include "solver/solve_command.h"
+#include "ui/accessibility.h"
 #include "ui/colours.h"
 #include "ui/form1_controls.h"
 #include "ui/form2.h"
@@ -57,6 +58,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     ConnectControls();
     SetFocusOrder();
     solutionMenu_ = new SolutionMenu(this, fields_);
+    DescribeControls(this);
 
     // Load: the equation template, the link caption and the empty solution sheet.
     findChild<QLabel*>(QStringLiteral("Label9"))
@@ -152,6 +154,7 @@ void Form1::ApplySheet(const SolutionSheet& sheet) {
         slots_[i]->setVisible(sheet[slot].visible);
     }
     factorButton_->setEnabled(sheet.factorEnabled);
+    DescribeSheet(this, slots_, sheet);
 }
 
 void Form1::OpenSite() {

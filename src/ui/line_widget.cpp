@@ -15,8 +15,12 @@ LineWidget::LineWidget(QPoint from, QPoint to, QColor colour, QWidget* parent)
 
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(colour_, 0));  // cosmetic: one device pixel, not antialiased
-    painter.drawLine(from_ - pos(), to_ - pos());
+    // One pixel of the layout wide, through the centres of the end pixels and covering both, not
+    // antialiased: one device pixel at 96 dpi, and scaled with the text on a screen of higher
+    // density, where a cosmetic pen would stay one device pixel thin.
+    painter.setPen(QPen(colour_, 1, Qt::SolidLine, Qt::SquareCap));
+    const QPointF centre(0.5, 0.5);
+    painter.drawLine(QPointF(from_ - pos()) + centre, QPointF(to_ - pos()) + centre);
 }
 
 }  // namespace morvela::ui
