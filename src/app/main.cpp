@@ -3,6 +3,9 @@
 #include <QApplication>
 
 #include "ui/form1.h"
+#ifdef MORVELA_EXIT_AFTER_FIRST_PAINT
+#include "first_paint_exit.h"  // the start-up benchmark's build only
+#endif
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -13,6 +16,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVELA_APP_ID));
 
     morvela::ui::Form1 window;
+#ifdef MORVELA_EXIT_AFTER_FIRST_PAINT
+    FirstPaintExit exitAfterPaint;
+    window.installEventFilter(&exitAfterPaint);
+#endif
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""Prints every benchmark figure beside its baseline, as a ratio, and against its goal.
+
+Reads what scripts/bench left in one results folder: Google Benchmark's JSON files (one per
+benchmark executable, run with repetitions) and startup.json from bench/startup_probe. A figure
+whose benchmark is not in the results is listed as not measured, so the table always shows what
+is still missing. Standard library only.
+
+To add a figure, add one entry to BENCH_FIGURES or STARTUP_FIGURES.
+"""
+
+import json
+import pathlib
+import platform
+import statistics
+import sys
+from dataclasses import dataclass
+from typing import Callable, Optional
+
+
+@dataclass
+class Goal:
+    text: str
+    met: Callable[[float, float], bool]  # (median, ratio to baseline) -> met?
+
+
+@dataclass
+class BenchFigure:
+    """A Google Benchmark run (by run_name) beside a baseline benchmark from the same run."""
+
+    label: str
+    bench: str
+    baseline: Optional[str]
+    baseline_label: str
+    goal: Optional[Goal] = None
+    field: str = "cpu_time"  # manual-time benchmarks (the window) use "real_time"
+
+
+@dataclass
+class StartupFigure:
+    """A measure of bench/startup_probe: the program against the baseline program."""
+
+    label: str
+    key: str  # field of startup.json
+    unit: str
+    program: str
+    baseline: str
+    goal: Optional[Goal] = None
+
+
+PER_SECOND = 1e9
+WITHIN_10_PERCENT = Goal("within 10% of the baseline", lambda median, ratio: ratio <= 1.10)
+
+BENCH_FIGURES = [
+    BenchFigure(
+        "Solve, complete equation 1, 1, -1",
+        "BM_Solve/complete",
+        "BM_ToChars/complete",
+        "std::to_chars of its 13 numbers",
+        Goal(">= 1,000,000 solves/s on one core", lambda median, ratio: median <= 1000.0),
+    ),
+    BenchFigure(
+        "Solve, incomplete equation 2, 0, -8",
+        "BM_Solve/incomplete",
+        "BM_ToChars/incomplete",
+        "std::to_chars of its 6 numbers",
+    ),
+    BenchFigure(
+        "Solve, rejected input 1, 2, 1/0",
+        "BM_Solve/rejected",
+        "BM_FromChars/rejected",
+        "std::from_chars of its 4 decimals",
+    ),
+    BenchFigure(
+        "Factorization line of 1, 1, -1",
+        "BM_Factorization/complete",
+        "BM_ToChars/complete_factors",
+        "std::to_chars of its 3 numbers",
+    ),
+    # The solve in the window: Enter in Text3 to the sheet applied and repainted, one solve per
+    # repetition (Iterations(1), Repetitions(1000), manual time), alternating a complete and an
+    # incomplete equation; the baseline's Enter only changes the text of one label.
+    BenchFigure(
+        "Solve in the window, Enter to repaint",
+        "BM_WindowSolve",
+        "BM_BareWindowRepaint",
+        "a bare window whose Enter sets one label",
+        Goal("under 1 ms", lambda median, ratio: median < 1e6),
+        field="real_time",
+    ),
+]
+
+STARTUP_FIGURES = [
+    StartupFigure(
+        "Start-up to the first paint of Form1",
+        "first_paint_ms",
+        "ms",
+        "morvela",
+        "baseline",
+        WITHIN_10_PERCENT,
+    ),
+    StartupFigure(
+        "Peak resident memory", "peak_rss_kb", "KiB", "morvela", "baseline", WITHIN_10_PERCENT
+    ),
+]
+
+TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def figure_name(run_name: str) -> str:
+    """The run name without what Google Benchmark appends for settings made in the code:
+    BM_WindowSolve/iterations:1/repeats:1000/manual_time is BM_WindowSolve."""
+    time_kinds = ("manual_time", "real_time", "process_time")
+    parts = [p for p in run_name.split("/") if ":" not in p and p not in time_kinds]
+    return "/".join(parts)
+
+
+def load_medians(folder: pathlib.Path):
+    """run_name -> {aggregate name -> {field -> value in ns}, "reps": n}; run_name -> error."""
+    medians = {}
+    errors = {}
+    context = None
+    for path in sorted(folder.glob("*_bench.json")):
+        data = json.loads(path.read_text())
+        context = context or data.get("context")
+        rows = {}
+        for row in data["benchmarks"]:
+            name = figure_name(row.get("run_name", row["name"]))
+            if row.get("error_occurred"):
+                errors[name] = row.get("error_message", "failed")
+                continue
+            if row.get("run_type") != "aggregate":
+                continue
+            scale = TIME_UNITS[row.get("time_unit", "ns")]
+            entry = rows.setdefault(name, {"reps": row.get("repetitions", 0)})
+            if row.get("aggregate_unit", "time") == "time":
+                entry[row["aggregate_name"]] = {
+                    "real_time": row["real_time"] * scale,
+                    "cpu_time": row["cpu_time"] * scale,
+                }
+            else:  # the coefficient of variation is a percentage, not a time
+                entry[row["aggregate_name"]] = {
+                    "real_time": row["real_time"],
+                    "cpu_time": row["cpu_time"],
+                }
+        medians.update({name: e for name, e in rows.items() if "median" in e})
+    return medians, errors, context
+
+
+def format_ns(ns: float) -> str:
+    if ns >= 1e6:
+        return f"{ns / 1e6:.3g} ms"
+    if ns >= 1e3:
+        return f"{ns / 1e3:.3g} us"
+    return f"{ns:.4g} ns"
+
+
+def verdict(goal: Optional[Goal], median: float, ratio: float) -> str:
+    if goal is None:
+        return ""
+    return f"{goal.text}: {'met' if goal.met(median, ratio) else 'MISSED'}"
+
+
+def bench_rows(medians, errors):
+    rows = []
+    for f in BENCH_FIGURES:
+        entry = medians.get(f.bench)
+        failed = errors.get(f.bench) or errors.get(f.baseline)
+        if failed:
+            rows.append([f.label, f"FAILED: {failed}", "", "", ""])
+            continue
+        if entry is None:
+            rows.append([f.label, "not measured (benchmark not built)", "", "", ""])
+            continue
+        median = entry["median"][f.field]
+        spread = entry.get("cv", {}).get(f.field)
+        value = format_ns(median)
+        if f.field == "cpu_time" and median > 0:
+            value += f"  ({PER_SECOND / median:,.0f}/s)"
+        if spread is not None:
+            value += f"  cv {spread * 100:.1f}%"
+        value += f"  n={entry['reps']}"
+        base = medians.get(f.baseline) if f.baseline else None
+        if base is None:
+            rows.append([f.label, value, "no baseline", "", verdict(f.goal, median, 0.0)])
+            continue
+        base_median = base["median"][f.field]
+        ratio = median / base_median
+        rows.append(
+            [
+                f.label,
+                value,
+                f"{format_ns(base_median)}  {f.baseline_label}",
+                f"{ratio:.2f}x",
+                verdict(f.goal, median, ratio),
+            ]
+        )
+    return rows
+
+
+def spread(values) -> str:
+    """The middle half of the runs, which start-up times need beside their median."""
+    if len(values) < 4:
+        return f"n={len(values)}"
+    low, _, high = statistics.quantiles(values, n=4)
+    return f"(middle half {low:,.1f}-{high:,.1f})  n={len(values)}"
+
+
+def startup_rows(startup):
+    rows = []
+    programs = {p["name"]: p for p in startup.get("programs", [])} if startup else {}
+    for f in STARTUP_FIGURES:
+        base = programs.get(f.baseline)
+        prog = programs.get(f.program)
+        base_median = statistics.median(base[f.key]) if base else None
+        base_text = (
+            f"{base_median:,.1f} {f.unit}  {spread(base[f.key])}  bare window, one label"
+            if base
+            else ""
+        )
+        if prog is None:
+            rows.append([f.label, f"not measured ({f.program} not in the probe)", base_text, "", ""])
+            continue
+        median = statistics.median(prog[f.key])
+        ratio = median / base_median if base_median else float("nan")
+        rows.append(
+            [
+                f.label,
+                f"{median:,.1f} {f.unit}  {spread(prog[f.key])}",
+                base_text,
+                f"{ratio:.2f}x",
+                verdict(f.goal, median, ratio),
+            ]
+        )
+    return rows
+
+
+def print_table(title, rows):
+    header = ["figure", "median", "baseline (same run)", "ratio", "goal"]
+    widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
+    print(title)
+    for r in [header] + rows:
+        print("  " + "  |  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+    print()
+
+
+def machine_line(context) -> str:
+    model = ""
+    try:
+        for line in pathlib.Path("/proc/cpuinfo").read_text().splitlines():
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    except OSError:
+        pass
+    parts = [model or platform.processor() or platform.machine()]
+    if context:
+        parts.append(f"{context.get('num_cpus')} cores at {context.get('mhz_per_cpu')} MHz")
+    parts.append(f"{platform.system()} {platform.release()}")
+    return ", ".join(p for p in parts if p)
+
+
+def main() -> int:
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} RESULTS_FOLDER", file=sys.stderr)
+        return 2
+    folder = pathlib.Path(sys.argv[1])
+    medians, errors, context = load_medians(folder)
+    startup_path = folder / "startup.json"
+    startup = json.loads(startup_path.read_text()) if startup_path.exists() else None
+
+    date = context.get("date", "") if context else ""
+    print(f"Morvela benchmarks, {date}")
+    print(f"Machine: {machine_line(context)}")
+    print("Medians over n repetitions, interleaved in random order, one thread;")
+    print("ratio = figure / baseline; cv = coefficient of variation over the repetitions")
+    print()
+    print_table("Solver and window", bench_rows(medians, errors))
+    if startup:
+        runs = len(startup["programs"][0]["first_paint_ms"])
+        print(f"Start-up: {runs} runs per program, alternating, offscreen platform")
+    print_table("Start-up and memory", startup_rows(startup))
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
