@@ -26,6 +26,14 @@ void ModalWatch::Poll() {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         boxes_.append(
             {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+        if (boxHook_) {
+            inHook_ = true;
+            boxHook_(box);
+            inHook_ = false;
+            if (!box->isVisible()) {
+                return;
+            }
+        }
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();
         } else {

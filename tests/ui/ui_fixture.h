@@ -37,6 +37,9 @@ class ModalWatch : public QObject {
     // Called with every factorization dialog while it is open; afterwards the watch presses its
     // "OK" if the dialog is still open.
     void SetDialogHook(std::function<void(QDialog*)> hook) { dialogHook_ = std::move(hook); }
+    // Called with every message box while it is open, after it is recorded; afterwards the watch
+    // presses its OK if the box is still open.
+    void SetBoxHook(std::function<void(QMessageBox*)> hook) { boxHook_ = std::move(hook); }
 
     // What was seen since the last call; cleared by the call.
     QList<SeenBox> TakeBoxes();
@@ -54,6 +57,7 @@ class ModalWatch : public QObject {
     QStringList dialogLines_;
     QStringList strangers_;
     std::function<void(QDialog*)> dialogHook_;
+    std::function<void(QMessageBox*)> boxHook_;
     bool inHook_ = false;
 };
 
