@@ -14,6 +14,7 @@
 
 using morvela::ui::LinkCaption;
 using morvela::ui::LinkLabel;
+using morvela::ui::test::UrlRecorder;
 using morvela::ui::test::WindowFixture;
 
 namespace {
@@ -36,15 +37,6 @@ Look LookOf(const QLabel* label) {
 }
 
 }  // namespace
-
-// Stands in for the desktop: records the addresses it is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class LinkLabelTest : public QObject {
     Q_OBJECT

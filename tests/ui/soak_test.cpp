@@ -44,6 +44,7 @@ using morvela::ui::LineWidget;
 using morvela::ui::test::Difference;
 using morvela::ui::test::RandomFieldText;
 using morvela::ui::test::SeenBox;
+using morvela::ui::test::UrlRecorder;
 using morvela::ui::test::SoakRandom;
 using morvela::ui::test::TypeText;
 using morvela::ui::test::ViewOf;
@@ -163,15 +164,6 @@ struct DialogVisit {
     std::optional<bool> linkLook;
     bool closedByEscape = false;
     bool openAfterOk = false;
-};
-
-// Stands in for the desktop: records the addresses it is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
 };
 
 enum class Action {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,6 +77,15 @@ QString Difference(const SheetView& shown, const SheetView& wanted);
 
 // The solver's answer for three field texts on a fresh state.
 SolveOutcome SolverAnswer(const QString& a, const QString& b, const QString& c);
+
+// Stands in for the desktop: records the addresses it is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
 
 class WindowFixture {
   public:
