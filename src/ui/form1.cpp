@@ -124,8 +124,7 @@ void Form1::RunSolve() {
     }
     if (outcome.sheet) {
         ApplySheet(*outcome.sheet);
-        sheetTexts_ = texts;
-        solutionMenu_->ShowSheetOf(sheetTexts_);
+        solutionMenu_->ShowSheetOf(texts);
     }
 }
 

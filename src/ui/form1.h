@@ -5,7 +5,6 @@
 
 #include <QWidget>
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "solver/solution_sheet.h"
@@ -46,8 +45,6 @@ class Form1 : public QWidget {
     QPushButton* closeButton_ = nullptr;
     QPushButton* factorButton_ = nullptr;
     LinkLabel* link_ = nullptr;
-    // The field texts of the solve whose sheet is shown, for copying and printing it.
-    std::array<std::string, 3> sheetTexts_;
     SolutionMenu* solutionMenu_ = nullptr;
 };
 

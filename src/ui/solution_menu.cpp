@@ -57,9 +57,17 @@ SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fie
 }
 
 void SolutionMenu::ShowSheetOf(const std::array<std::string, 3>& texts) {
-    solution_ = writeup::ComposeWorkedSolution({texts[0], texts[1], texts[2]});
-    copy_->setEnabled(solution_.has_value());
-    print_->setEnabled(solution_.has_value());
+    sheetTexts_ = texts;
+    copy_->setEnabled(true);
+    print_->setEnabled(true);
+}
+
+std::optional<writeup::WorkedSolution> SolutionMenu::Solution() const {
+    if (!sheetTexts_) {
+        return std::nullopt;
+    }
+    const auto& texts = *sheetTexts_;
+    return writeup::ComposeWorkedSolution({texts[0], texts[1], texts[2]});
 }
 
 QRect SolutionMenu::Area() const {
@@ -100,25 +108,26 @@ bool SolutionMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SolutionMenu::Copy() {
-    if (!solution_) {
+    const auto solution = Solution();
+    if (!solution) {
         return;
     }
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(writeup::RenderPlainText(*solution_)));
-    data->setHtml(QString::fromStdString(writeup::RenderHtml(*solution_)));
+    data->setText(QString::fromStdString(writeup::RenderPlainText(*solution)));
+    data->setHtml(QString::fromStdString(writeup::RenderHtml(*solution)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void SolutionMenu::Print() {
-    if (!solution_) {
+    const auto solution = Solution();
+    if (!solution) {
         return;
     }
-    const writeup::WorkedSolution solution = *solution_;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Morvela"));
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() == QDialog::Accepted) {
-        PrintWorkedSolution(solution, printer);
+        PrintWorkedSolution(*solution, printer);
     }
 }
 

@@ -44,7 +44,10 @@ class SolutionMenu : public QObject {
     QMenu* menu_;
     QAction* copy_;
     QAction* print_;
-    std::optional<writeup::WorkedSolution> solution_;
+    // The write-up of the sheet shown, composed when it is copied or printed.
+    std::optional<writeup::WorkedSolution> Solution() const;
+
+    std::optional<std::array<std::string, 3>> sheetTexts_;
 };
 
 }  // namespace morvela::ui
