@@ -8,43 +8,22 @@
 #include <QLabel>
 #include <QTest>
 
+#include "pixel_probe.h"
 #include "ui_fixture.h"
 
+using morvela::ui::test::At;
+using morvela::ui::test::ColumnsNotOf;
+using morvela::ui::test::kInk;
+using morvela::ui::test::kLightGrey;
+using morvela::ui::test::RowHasInkBetween;
 using morvela::ui::test::WindowFixture;
 
 namespace {
 
 constexpr int kScale = 2;
-constexpr QRgb kInk = 0x000000;        // window text: the lines
-constexpr QRgb kLightGrey = 0xC0C0C0;  // the solution labels' background
-
-QRgb At(const QImage& image, int x, int y) {
-    return image.pixel(x, y) & 0xFFFFFF;
-}
-
 // The device-pixel rows and columns that one logical pixel covers.
 int Device(int logical) {
     return logical * kScale;
-}
-
-// Columns from x0 to x1 (device pixels, inclusive) of row y that are not ink.
-QList<int> GapsInRow(const QImage& image, int y, int x0, int x1) {
-    QList<int> gaps;
-    for (int x = x0; x <= x1; ++x) {
-        if (At(image, x, y) != kInk) {
-            gaps << x;
-        }
-    }
-    return gaps;
-}
-
-bool InkBetween(const QImage& image, int y, int x0, int x1) {
-    for (int x = x0; x <= x1; ++x) {
-        if (At(image, x, y) == kInk) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // First and last rows of a device rectangle that hold a dark pixel; (-1, -1) when none.
@@ -113,7 +92,7 @@ void HighDpiTest::fractionBarsAtScaledPlaces() {
     // block of 2 x 2 ink, with the labels' background right above and below.
     for (const int y : {144, 176}) {
         for (int row = Device(y); row < Device(y + 1); ++row) {
-            QCOMPARE(GapsInRow(image, row, Device(40), Device(129) - 1), QList<int>{});
+            QCOMPARE(ColumnsNotOf(image, row, Device(40), Device(129) - 1, kInk), QList<int>{});
         }
         QCOMPARE(At(image, Device(42), Device(y) - 1), kLightGrey);
         QCOMPARE(At(image, Device(42), Device(y + 1)), kLightGrey);
@@ -124,21 +103,21 @@ void HighDpiTest::radicalSignAtScaledPlaces() {
     const QImage image = SolveAndGrab("2", "0", "-8", "morvela-2x-radical");
     // Overbar (Line8) along the radicand's top row, from x 48 to 128, two device rows thick.
     for (int row = Device(168); row < Device(169); ++row) {
-        QCOMPARE(GapsInRow(image, row, Device(48), Device(129) - 1), QList<int>{});
+        QCOMPARE(ColumnsNotOf(image, row, Device(48), Device(129) - 1, kInk), QList<int>{});
     }
     QCOMPARE(At(image, Device(52), Device(169)), kLightGrey);
     // Long stroke (Line9) from (48, 168) down to (44, 184); tick (Line10) from there up to
     // (40, 176). Every device row of each stroke has ink within its scaled columns.
     for (int row = Device(168); row < Device(185); ++row) {
-        QVERIFY2(InkBetween(image, row, Device(44), Device(49) - 1),
+        QVERIFY2(RowHasInkBetween(image, row, Device(44), Device(49) - 1),
                  qPrintable(QString::number(row)));
     }
     for (int row = Device(176); row < Device(185); ++row) {
-        QVERIFY2(InkBetween(image, row, Device(40), Device(45) - 1),
+        QVERIFY2(RowHasInkBetween(image, row, Device(40), Device(45) - 1),
                  qPrintable(QString::number(row)));
     }
-    QVERIFY(
-        !InkBetween(image, Device(176) - 1, Device(40), Device(44) - 1));  // nothing above the tick
+    QVERIFY(!RowHasInkBetween(image, Device(176) - 1, Device(40),
+                              Device(44) - 1));  // nothing above the tick
 }
 
 void HighDpiTest::captionsDrawnAtTwiceTheSize() {

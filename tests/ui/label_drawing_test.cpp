@@ -4,42 +4,21 @@
 #include <QImage>
 #include <QTest>
 
+#include "pixel_probe.h"
 #include "ui/form_label.h"
 #include "ui/label_lines.h"
 #include "ui_fixture.h"
 
 using morvela::ui::BreakAtBlanks;
 using morvela::ui::FormLabel;
+using morvela::ui::test::At;
+using morvela::ui::test::ColumnsNotOf;
+using morvela::ui::test::kInk;
+using morvela::ui::test::kLightGrey;
+using morvela::ui::test::RowHasInkBetween;
 using morvela::ui::test::WindowFixture;
 
 namespace {
-
-constexpr QRgb kInk = 0x000000;        // window text: the lines
-constexpr QRgb kLightGrey = 0xC0C0C0;  // the solution labels' background
-
-QRgb At(const QImage& image, int x, int y) {
-    return image.pixel(x, y) & 0xFFFFFF;
-}
-
-// Columns of a row, from x0 to x1 inclusive, that are not of the given colour.
-QList<int> ColumnsNotOf(const QImage& image, int y, int x0, int x1, QRgb colour) {
-    QList<int> columns;
-    for (int x = x0; x <= x1; ++x) {
-        if (At(image, x, y) != colour) {
-            columns << x;
-        }
-    }
-    return columns;
-}
-
-bool RowHasInkBetween(const QImage& image, int y, int x0, int x1) {
-    for (int x = x0; x <= x1; ++x) {
-        if (At(image, x, y) == kInk) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The leftmost and rightmost columns holding a dark pixel; (-1, -1) when there is none.
 std::pair<int, int> InkSpan(const QImage& image) {
