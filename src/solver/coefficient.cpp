@@ -1,4 +1,4 @@
-#include "coefficient.h"
+#include "solver/coefficient.h"
 
 #include <charconv>
 #include <cmath>

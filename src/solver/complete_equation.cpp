@@ -1,10 +1,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "equation_text.h"
-#include "number_text.h"
-#include "roots.h"
-#include "solve_command.h"
+#include "solver/equation_text.h"
+#include "solver/number_text.h"
+#include "solver/roots.h"
+#include "solver/solve_command.h"
 
 namespace morvela {
 namespace {

@@ -1,6 +1,6 @@
-#include "equation_text.h"
+#include "solver/equation_text.h"
 
-#include "number_text.h"
+#include "solver/number_text.h"
 
 namespace morvela {
 

@@ -1,10 +1,10 @@
-#include "factorization.h"
+#include "solver/factorization.h"
 
 #include <cmath>
 
-#include "equation_text.h"
-#include "number_text.h"
-#include "roots.h"
+#include "solver/equation_text.h"
+#include "solver/number_text.h"
+#include "solver/roots.h"
 
 namespace morvela {
 namespace {

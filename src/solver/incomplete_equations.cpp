@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "equation_text.h"
-#include "number_text.h"
-#include "solve_command.h"
+#include "solver/equation_text.h"
+#include "solver/number_text.h"
+#include "solver/solve_command.h"
 
 namespace morvela {
 namespace {

@@ -1,8 +1,8 @@
-#include "input_check.h"
+#include "solver/input_check.h"
 
 #include <cmath>
 
-#include "coefficient.h"
+#include "solver/coefficient.h"
 
 namespace morvela {
 namespace {

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "solver/number_text.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "roots.h"
+#include "solver/roots.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "solution_sheet.h"
+#include "solver/solution_sheet.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "solve_command.h"
+#include "solver/solve_command.h"
 
 namespace morvela {
 namespace {

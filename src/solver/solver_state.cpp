@@ -1,6 +1,6 @@
-#include "solver_state.h"
+#include "solver/solver_state.h"
 
-#include "coefficient.h"
+#include "solver/coefficient.h"
 
 namespace morvela {
 

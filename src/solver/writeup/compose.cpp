@@ -1,11 +1,11 @@
-#include "compose.h"
+#include "solver/writeup/compose.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "exact_roots.h"
-#include "school_text.h"
-#include "sheet_lines.h"
+#include "solver/writeup/exact_roots.h"
+#include "solver/writeup/school_text.h"
+#include "solver/writeup/sheet_lines.h"
 #include "solver/number_text.h"
 #include "solver/roots.h"
 #include "solver/solve_command.h"

@@ -1,4 +1,4 @@
-#include "exact_number.h"
+#include "solver/writeup/exact_number.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "exact_roots.h"
+#include "solver/writeup/exact_roots.h"
 
-#include "school_text.h"
+#include "solver/writeup/school_text.h"
 #include "solver/roots.h"
 
 namespace morvela::writeup {

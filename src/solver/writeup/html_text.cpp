@@ -1,6 +1,6 @@
-#include "html_text.h"
+#include "solver/writeup/html_text.h"
 
-#include "plain_text.h"
+#include "solver/writeup/plain_text.h"
 
 namespace morvela::writeup {
 namespace {

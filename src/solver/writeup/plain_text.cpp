@@ -1,4 +1,4 @@
-#include "plain_text.h"
+#include "solver/writeup/plain_text.h"
 
 namespace morvela::writeup {
 namespace {

@@ -1,4 +1,4 @@
-#include "school_text.h"
+#include "solver/writeup/school_text.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "sheet_lines.h"
+#include "solver/writeup/sheet_lines.h"
 
 #include <optional>
 

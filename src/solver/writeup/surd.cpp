@@ -1,4 +1,4 @@
-#include "surd.h"
+#include "solver/writeup/surd.h"
 
 #include <cmath>
 

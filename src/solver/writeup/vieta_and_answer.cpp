@@ -1,5 +1,5 @@
-#include "exact_roots.h"
-#include "school_text.h"
+#include "solver/writeup/exact_roots.h"
+#include "solver/writeup/school_text.h"
 
 namespace morvela::writeup {
 namespace {

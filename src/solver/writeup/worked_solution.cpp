@@ -1,4 +1,4 @@
-#include "worked_solution.h"
+#include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "worked_solution.h"
+#include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 

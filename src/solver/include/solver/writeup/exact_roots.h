@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "exact_number.h"
+#include "solver/writeup/exact_number.h"
 #include "solver/solver_state.h"
-#include "surd.h"
-#include "worked_solution.h"
+#include "solver/writeup/surd.h"
+#include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "worked_solution.h"
+#include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "input_check.h"
-#include "solution_sheet.h"
-#include "solver_state.h"
+#include "solver/input_check.h"
+#include "solver/solution_sheet.h"
+#include "solver/solver_state.h"
 
 namespace morvela {
 

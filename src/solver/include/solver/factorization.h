@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver_state.h"
+#include "solver/solver_state.h"
 
 namespace morvela {
 

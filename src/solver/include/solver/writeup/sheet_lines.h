@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "solver/solution_sheet.h"
-#include "worked_solution.h"
+#include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 

@@ -2,7 +2,7 @@
 // (p ± q√m)/r that the quadratic formula gives, with its common factors cancelled.
 #pragma once
 
-#include "exact_number.h"
+#include "solver/writeup/exact_number.h"
 
 namespace morvela::writeup {
 

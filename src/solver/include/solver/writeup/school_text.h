@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "exact_number.h"
-#include "surd.h"
-#include "worked_solution.h"
+#include "solver/writeup/exact_number.h"
+#include "solver/writeup/surd.h"
+#include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 
