@@ -14,6 +14,7 @@
 #include "solver/input_check.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
+#include "solver/texts.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void BM_SolvePastedMegabyte(benchmark::State& st, std::string (*make)(), std::st
     const std::string text = make();
     morvela::SolverState state;
     morvela::SolveOutcome first = morvela::SolveCommand(state, {text, "1", "1"});
-    if (first.sheet || first.messages != std::vector<std::string_view>{message}) {
+    if (first.solved || first.messages != std::vector<std::string_view>{message}) {
         st.SkipWithError("the pasted text did not get its message");
         return;
     }
@@ -84,10 +85,10 @@ struct PastedText {
 };
 
 const PastedText kPastedTexts[] = {
-    {"digits", Digits, morvela::kMsgBadA},
-    {"junk", Junk, morvela::kMsgNotNumeric},
-    {"digits_then_letter", DigitsThenLetter, morvela::kMsgNotNumeric},
-    {"fraction_of_digits", FractionOfDigits, morvela::kMsgBadA},
+    {"digits", Digits, morvela::texts::kMsgBadA},
+    {"junk", Junk, morvela::texts::kMsgNotNumeric},
+    {"digits_then_letter", DigitsThenLetter, morvela::texts::kMsgNotNumeric},
+    {"fraction_of_digits", FractionOfDigits, morvela::texts::kMsgBadA},
 };
 
 using Benchmark = void (*)(benchmark::State&, std::string (*)(), std::string_view);

@@ -32,16 +32,16 @@ constexpr Texts kRejected = {"1", "2", "1/0"};
 // input down another path would make the figure meaningless, so it stops the benchmark instead.
 const char* WrongPath(const Texts& texts, const morvela::SolveOutcome& outcome) {
     if (texts == kRejected) {
-        return outcome.sheet ? "the rejected input was solved" : nullptr;
+        return outcome.solved ? "the rejected input was solved" : nullptr;
     }
-    if (!outcome.sheet || !outcome.messages.empty()) {
+    if (!outcome.solved || !outcome.messages.empty()) {
         return "the equation was not solved";
     }
-    const morvela::SolutionSheet& sheet = *outcome.sheet;
-    if (texts == kComplete && !(sheet[Slot::Label18].visible && sheet.factorEnabled)) {
+    const morvela::SolutionSheet& sheet = outcome.solved->sheet;
+    if (texts == kComplete && !(sheet[Slot::RoundingNote].visible && sheet.factorEnabled)) {
         return "the complete equation did not give two roots with a radical";
     }
-    if (texts == kIncomplete && !sheet[Slot::Label22].visible) {
+    if (texts == kIncomplete && !sheet[Slot::Radicand].visible) {
         return "the incomplete equation did not give a root under the radical sign";
     }
     return nullptr;
@@ -105,7 +105,7 @@ std::vector<Shown> CompleteSheetNumbers() {
         {(a * -4.0) * c, kSingle},                          //
         {d.exact, kDouble},                                 // D
         {static_cast<float>(std::sqrt(d.exact)), kSingle},  // is the root of D exact?
-        {d.stored, kSingle},                                // radical
+        {static_cast<float>(d.exact), kSingle},             // radical
         {-b, kSingle},                                      // numerators
         {2.0 * a, kSingle},                                 // denominators
         {x.plus, kSingle},                                  // roots

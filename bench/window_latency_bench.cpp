@@ -111,10 +111,10 @@ std::optional<morvela::SolutionSheet> SolverSheet(const Texts& texts) {
         morvela::ApplyFieldText(state, kFields[i], texts[i]);
     }
     morvela::SolveOutcome outcome = morvela::SolveCommand(state, {texts[0], texts[1], texts[2]});
-    if (!outcome.messages.empty() || !outcome.sheet) {
+    if (!outcome.messages.empty() || !outcome.solved) {
         return std::nullopt;  // a message box would stop the benchmark
     }
-    return std::move(outcome.sheet);
+    return std::move(outcome.solved->sheet);
 }
 
 struct MainWindow {

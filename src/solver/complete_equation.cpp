@@ -1,10 +1,12 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "solver/equation_cases.h"
 #include "solver/equation_text.h"
 #include "solver/number_text.h"
 #include "solver/roots.h"
-#include "solver/solve_command.h"
+#include "solver/texts.h"
 
 namespace morvela {
 namespace {
@@ -38,59 +40,65 @@ std::pair<std::string, bool> RootOfDiscriminant(const Discriminant& d) {
     return {" \u221A" + PlainStoredText(d.exact), true};
 }
 
-void ShowTwoRoots(SolutionSheet& sheet, float a, float b, float c, const Discriminant& d) {
+// Both rows of the formula; returns the roots they print, the smaller first.
+std::vector<double> ShowTwoRoots(SolutionSheet& sheet, float a, float b, float c,
+                                 const Discriminant& d) {
     auto [root, radical] = RootOfDiscriminant(d);
     RootPair x = ComputeRoots(a, b, c, d.exact);
     std::string minusB = SignedText(-b);
     std::string denominator = PlainStoredText(2.0 * a);
-    sheet.show(Slot::Label12, "x =");
-    sheet.show(Slot::Label10, minusB + " +" + root);
-    sheet.show(Slot::Line6);
-    sheet.show(Slot::Label11, denominator);
-    sheet.show(Slot::Label13, "= " + SignedStoredText(x.plus));
-    sheet.show(Slot::Label16, "x =");
-    sheet.show(Slot::Label14, minusB + " -" + root);
-    sheet.show(Slot::Line7);
-    sheet.show(Slot::Label15, denominator);
-    sheet.show(Slot::Label17, "= " + SignedStoredText(x.minus));
+    sheet.show(Slot::FirstLeft, "x =");
+    sheet.show(Slot::FirstNumerator, minusB + " +" + root);
+    sheet.show(Slot::FirstBar);
+    sheet.show(Slot::FirstDenominator, denominator);
+    sheet.show(Slot::FirstValue, "= " + SignedStoredText(x.plus));
+    sheet.show(Slot::SecondLeft, "x =");
+    sheet.show(Slot::SecondNumerator, minusB + " -" + root);
+    sheet.show(Slot::SecondBar);
+    sheet.show(Slot::SecondDenominator, denominator);
+    sheet.show(Slot::SecondValue, "= " + SignedStoredText(x.minus));
     if (radical) {
-        sheet.show(Slot::Label18, "(Корень из дискриминанта округлён.)");
+        sheet.show(Slot::RoundingNote, std::string(texts::kRoundedRootNote));
     }
+    const double plus = StoredValue(x.plus), minus = StoredValue(x.minus);
+    return {std::min(plus, minus), std::max(plus, minus)};
 }
 
-void ShowOneRoot(SolutionSheet& sheet, float a, float b) {
-    sheet.show(Slot::Label12, "x =");
-    sheet.show(Slot::Label10, PlainText(-b));
-    sheet.show(Slot::Line6);
-    sheet.show(Slot::Label11, PlainStoredText(2.0 * a));
-    sheet.show(Slot::Label13, "= " + SignedStoredText(-static_cast<double>(b) / (2.0 * a)));
+double ShowOneRoot(SolutionSheet& sheet, float a, float b) {
+    const double x = -static_cast<double>(b) / (2.0 * a);
+    sheet.show(Slot::FirstLeft, "x =");
+    sheet.show(Slot::FirstNumerator, PlainText(-b));
+    sheet.show(Slot::FirstBar);
+    sheet.show(Slot::FirstDenominator, PlainStoredText(2.0 * a));
+    sheet.show(Slot::FirstValue, "= " + SignedStoredText(x));
+    return StoredValue(x);
 }
 
 }  // namespace
 
-SolutionSheet SolveComplete(SolverState& state) {
-    const float a = state.A, b = state.B, c = state.C;
+SolvedEquation SolveComplete(float a, float b, float c) {
     Discriminant d = ComputeDiscriminant(a, b, c);
-    state.D = d.stored;
-
-    SolutionSheet sheet;
-    sheet.show(Slot::Label8, RestatedEquation(a, b, c));
-    sheet.show(Slot::Label5, DiscriminantLine(a, b, c, d.exact));
-    switch (DiscriminantSign(d)) {
+    SolvedEquation solved;
+    solved.kind = EquationKind::Complete;
+    solved.verdict = DiscriminantSign(d);
+    SolutionSheet& sheet = solved.sheet;
+    sheet.show(Slot::Equation, RestatedEquation(a, b, c));
+    sheet.show(Slot::Discriminant, DiscriminantLine(a, b, c, d.exact));
+    switch (solved.verdict) {
         case 1:
-            sheet.show(Slot::Label7, "D > 0. Уравнение имеет два корня.");
-            ShowTwoRoots(sheet, a, b, c, d);
+            sheet.show(Slot::Verdict, std::string(texts::kVerdictTwoRoots));
+            solved.roots = ShowTwoRoots(sheet, a, b, c, d);
             break;
         case 0:
-            sheet.show(Slot::Label7, "D = 0. Уравнение имеет один корень.");
-            ShowOneRoot(sheet, a, b);
+            sheet.show(Slot::Verdict, std::string(texts::kVerdictOneRoot));
+            solved.roots = {ShowOneRoot(sheet, a, b)};
             break;
         default:
-            sheet.show(Slot::Label7, "D < 0. Уравнение не имеет корней.");
+            sheet.show(Slot::Verdict, std::string(texts::kVerdictNoRoots));
             break;
     }
-    sheet.factorEnabled = DiscriminantSign(d) >= 0;
-    return sheet;
+    sheet.factorEnabled = solved.verdict >= 0;
+    return solved;
 }
 
 }  // namespace morvela

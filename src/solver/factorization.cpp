@@ -5,6 +5,7 @@
 #include "solver/equation_text.h"
 #include "solver/number_text.h"
 #include "solver/roots.h"
+#include "solver/texts.h"
 
 namespace morvela {
 namespace {
@@ -39,27 +40,21 @@ std::string Product(float a, const RootPair& roots) {
     return coefficient + LinearFactor(roots.plus) + LinearFactor(roots.minus);
 }
 
-float StoredMagnitude(double root) {
-    return static_cast<float>(std::fabs(root));
-}
-
 }  // namespace
 
-std::string FactorizationText(SolverState& state) {
-    if (state.InputValid == 0) {
-        return std::string(kFactorCheckFailed);
+std::string FactorizationText(const SolverState& state) {
+    if (!state.InputValid) {
+        return std::string(texts::kFactorCheckFailed);
     }
     const float a = state.A, b = state.B, c = state.C;
     if (a == 0) {
-        return std::string(kFactorAZero);
+        return std::string(texts::kFactorAZero);
     }
     Discriminant d = ComputeDiscriminant(a, b, c);
     if (DiscriminantSign(d) < 0) {
-        return std::string(kFactorNoRoots);
+        return std::string(texts::kFactorNoRoots);
     }
     RootPair roots = ComputeRoots(a, b, c, d.exact);
-    state.FactorRoot1 = StoredMagnitude(roots.plus);
-    state.FactorRoot2 = StoredMagnitude(roots.minus);
     return Trinomial(a, b, c) + " = " + Product(a, roots);
 }
 

@@ -1,89 +1,98 @@
+#include <algorithm>
 #include <cmath>
 
+#include "solver/equation_cases.h"
 #include "solver/equation_text.h"
 #include "solver/number_text.h"
-#include "solver/solve_command.h"
+#include "solver/texts.h"
 
 namespace morvela {
 namespace {
 
-// A quotient that the sheet keeps in single precision, as a double that holds exactly the stored
-// value (or the double itself where single precision would lose it).
-double Stored(double v) {
-    return SingleHolds(v) ? static_cast<double>(static_cast<float>(v)) : v;
-}
-
-void ShowRadical(SolutionSheet& sheet, double radicand) {
-    double root = Stored(std::sqrt(radicand));
-    sheet.show(Slot::Label16, "x =");
-    sheet.show(Slot::Line8);
-    sheet.show(Slot::Line9);
-    sheet.show(Slot::Line10);
-    sheet.show(Slot::Label22, SignedStoredText(radicand));
-    sheet.show(Slot::Label17, "= +/- " + SignedStoredText(root));
+// x = ±√q under the drawn radical; returns the root's magnitude as the sheet keeps it.
+double ShowRadical(SolutionSheet& sheet, double radicand) {
+    double root = StoredValue(std::sqrt(radicand));
+    sheet.show(Slot::SecondLeft, "x =");
+    sheet.show(Slot::RadicalBar);
+    sheet.show(Slot::RadicalRise);
+    sheet.show(Slot::RadicalTick);
+    sheet.show(Slot::Radicand, SignedStoredText(radicand));
+    sheet.show(Slot::SecondValue, "= +/- " + SignedStoredText(root));
+    return root;
 }
 
 }  // namespace
 
-SolutionSheet SolveBZero(const SolverState& state) {
-    const float a = state.A, c = state.C;
+SolvedEquation SolveBZero(float a, float c) {
     const std::string square = SquareTerm(a);
     const std::string magnitudeC = PlainText(Magnitude(c));
     const std::string rhs = c > 0 ? "-" : "";
     // Branch on the double quotient: single precision could round a tiny negative one to -0.
-    const double q = Stored(-static_cast<double>(c) / a);
+    const double q = StoredValue(-static_cast<double>(c) / a);
 
-    SolutionSheet sheet;
-    sheet.show(Slot::Label8, square + SignWord(c) + " " + magnitudeC + " = 0");
-    sheet.show(Slot::Label19);
-    sheet.show(Slot::Label20, square + " = " + rhs + magnitudeC);
-    sheet.show(Slot::Label12, "x" + std::string(SquareMark) + "=");
-    sheet.show(Slot::Label10, rhs + magnitudeC);
-    sheet.show(Slot::Line6);
-    sheet.show(Slot::Label11, PlainText(a));
-    sheet.show(Slot::Label13, "= " + SignedStoredText(q));
+    SolvedEquation solved;
+    solved.kind = EquationKind::BZero;
+    SolutionSheet& sheet = solved.sheet;
+    sheet.show(Slot::Equation, square + SignWord(c) + " " + magnitudeC + " = 0");
+    sheet.show(Slot::IncompleteRemark);
+    sheet.show(Slot::Rearranged, square + " = " + rhs + magnitudeC);
+    sheet.show(Slot::FirstLeft, "x" + std::string(SquareMark) + "=");
+    sheet.show(Slot::FirstNumerator, rhs + magnitudeC);
+    sheet.show(Slot::FirstBar);
+    sheet.show(Slot::FirstDenominator, PlainText(a));
+    sheet.show(Slot::FirstValue, "= " + SignedStoredText(q));
     if (q < 0) {
-        sheet.show(Slot::Label21);
+        sheet.show(Slot::NoRootsRemark);
+        solved.verdict = -1;
     } else {
-        ShowRadical(sheet, q);
+        const double root = ShowRadical(sheet, q);
+        solved.verdict = 1;
+        solved.roots = {-root, root};
     }
-    return sheet;
+    return solved;
 }
 
-SolutionSheet SolveCZero(const SolverState& state) {
-    const float a = state.A, b = state.B;
+SolvedEquation SolveCZero(float a, float b) {
     const std::string prefix = CoefPrefix(a);
     const std::string linearTerm = SignWord(b) + " " + PlainText(Magnitude(b));
     const std::string minusB = PlainText(-b);
+    const double other = -static_cast<double>(b) / a;
 
-    SolutionSheet sheet;
-    sheet.show(Slot::Label8, SquareTerm(a) + linearTerm + "x = 0");
-    sheet.show(Slot::Label19);
-    sheet.show(Slot::Label20, "x ( " + prefix + "x" + linearTerm + " ) = 0");
-    sheet.show(Slot::Label12, "x =");
-    sheet.show(Slot::Label23, "0");
-    sheet.show(Slot::Label24, prefix + "x" + linearTerm + " = 0");
-    sheet.show(Slot::Label25, prefix + "x = " + minusB);
-    sheet.show(Slot::Label26, "x =");
-    sheet.show(Slot::Label27, minusB);
-    sheet.show(Slot::Line11);
-    sheet.show(Slot::Label28, PlainText(a));
-    sheet.show(Slot::Label29, "= " + SignedStoredText(-static_cast<double>(b) / a));
-    return sheet;
+    SolvedEquation solved;
+    solved.kind = EquationKind::CZero;
+    solved.verdict = 1;
+    solved.roots = {std::min(0.0, StoredValue(other)), std::max(0.0, StoredValue(other))};
+    SolutionSheet& sheet = solved.sheet;
+    sheet.show(Slot::Equation, SquareTerm(a) + linearTerm + "x = 0");
+    sheet.show(Slot::IncompleteRemark);
+    sheet.show(Slot::Rearranged, "x ( " + prefix + "x" + linearTerm + " ) = 0");
+    sheet.show(Slot::FirstLeft, "x =");
+    sheet.show(Slot::ZeroRoot, "0");
+    sheet.show(Slot::LinearEquation, prefix + "x" + linearTerm + " = 0");
+    sheet.show(Slot::LinearMoved, prefix + "x = " + minusB);
+    sheet.show(Slot::LinearLeft, "x =");
+    sheet.show(Slot::LinearNumerator, minusB);
+    sheet.show(Slot::LinearBar);
+    sheet.show(Slot::LinearDenominator, PlainText(a));
+    sheet.show(Slot::LinearValue, "= " + SignedStoredText(other));
+    return solved;
 }
 
-SolutionSheet SolveBCZero(const SolverState& state) {
-    const float a = state.A;
-    SolutionSheet sheet;
-    sheet.show(Slot::Label8, SquareTerm(a) + " = 0");
-    sheet.show(Slot::Label19);
-    sheet.show(Slot::Label7, "Уравнение имеет один корень.");
-    sheet.show(Slot::Label12, "x =");
-    sheet.show(Slot::Label10, "0");
-    sheet.show(Slot::Line6);
-    sheet.show(Slot::Label11, PlainText(a));
-    sheet.show(Slot::Label13, "= 0");
-    return sheet;
+SolvedEquation SolveBCZero(float a) {
+    SolvedEquation solved;
+    solved.kind = EquationKind::BCZero;
+    solved.verdict = 0;
+    solved.roots = {0.0};
+    SolutionSheet& sheet = solved.sheet;
+    sheet.show(Slot::Equation, SquareTerm(a) + " = 0");
+    sheet.show(Slot::IncompleteRemark);
+    sheet.show(Slot::Verdict, std::string(texts::kOneRootRemark));
+    sheet.show(Slot::FirstLeft, "x =");
+    sheet.show(Slot::FirstNumerator, "0");
+    sheet.show(Slot::FirstBar);
+    sheet.show(Slot::FirstDenominator, PlainText(a));
+    sheet.show(Slot::FirstValue, "= 0");
+    return solved;
 }
 
 }  // namespace morvela

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "solver/coefficient.h"
+#include "solver/texts.h"
 
 namespace morvela {
 namespace {
 
-constexpr std::array<std::string_view, 3> kBadValue = {kMsgBadA, kMsgBadB, kMsgBadC};
+constexpr std::array<std::string_view, 3> kBadValue = {texts::kMsgBadA, texts::kMsgBadB,
+                                                       texts::kMsgBadC};
 
 bool Contains(std::string_view text, char ch) {
     return text.find(ch) != std::string_view::npos;
@@ -61,7 +63,7 @@ CheckResult CheckInput(const std::array<std::string_view, 3>& original) {
         }
     }
     if (IsPlainZero(texts[0])) {
-        result.messages.push_back(kMsgZeroA);
+        result.messages.push_back(texts::kMsgZeroA);
     }
     auto fail = [&result](std::string_view message) {
         result.messages.push_back(message);
@@ -69,7 +71,7 @@ CheckResult CheckInput(const std::array<std::string_view, 3>& original) {
     };
     for (std::string_view text : texts) {
         if (HasForbiddenCharacter(text)) {
-            return fail(kMsgNotNumeric);
+            return fail(texts::kMsgNotNumeric);
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {

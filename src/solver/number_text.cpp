@@ -71,6 +71,10 @@ std::string PlainStoredText(double v) {
     return SingleHolds(v) ? PlainText(static_cast<float>(v)) : PlainText(v);
 }
 
+double StoredValue(double v) {
+    return SingleHolds(v) ? static_cast<double>(static_cast<float>(v)) : v;
+}
+
 double Magnitude(float v) {
     double d = v;
     return std::sqrt(d * d);

@@ -7,10 +7,7 @@ namespace morvela {
 Discriminant ComputeDiscriminant(float a, float b, float c) {
     double bb = static_cast<double>(b) * b;
     double fourAC = (4.0 * a) * c;
-    Discriminant d;
-    d.exact = bb - fourAC;
-    d.stored = static_cast<float>(d.exact);
-    return d;
+    return {bb - fourAC};
 }
 
 int DiscriminantSign(const Discriminant& d) {

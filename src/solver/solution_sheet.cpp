@@ -2,29 +2,48 @@
 
 #include <utility>
 
+#include "solver/texts.h"
+
 namespace morvela {
 namespace {
 
-constexpr std::array<std::string_view, kSlotCount> kSlotNames = {
-    "Label5",  "Label7",  "Label8",  "Label10", "Label11", "Label12", "Label13", "Label14",
-    "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21", "Label22",
-    "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Line6",
-    "Line7",   "Line8",   "Line9",   "Line10",  "Line11",
-};
+// The table's own promises: rows in Slot order, and every label read in exactly one part of one
+// line while no drawn line is read.
+constexpr bool RowsInSlotOrder() {
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        if (static_cast<std::size_t>(kSlotRows[i].slot) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool EachLabelReadOnce() {
+    std::array<int, kSlotCount> reads{};
+    for (const SheetLine& line : kSheetLines) {
+        for (const SheetPart& part : line.Parts()) {
+            ++reads[static_cast<std::size_t>(part.slot)];
+            if (part.kind == SheetPart::Kind::Fraction) {
+                ++reads[static_cast<std::size_t>(part.denominator)];
+            }
+        }
+    }
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        if (reads[i] != (IsLineSlot(static_cast<Slot>(i)) ? 0 : 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(RowsInSlotOrder());
+static_assert(EachLabelReadOnce());
 
 }  // namespace
 
-std::string_view SlotName(Slot slot) {
-    return kSlotNames[static_cast<std::size_t>(slot)];
-}
-
-bool IsLineSlot(Slot slot) {
-    return slot >= Slot::Line6;
-}
-
 SolutionSheet::SolutionSheet() {
-    (*this)[Slot::Label19].caption = kIncompleteRemark;
-    (*this)[Slot::Label21].caption = kNoRootsRemark;
+    (*this)[Slot::IncompleteRemark].caption = texts::kIncompleteRemark;
+    (*this)[Slot::NoRootsRemark].caption = texts::kNoRootsRemark;
 }
 
 void SolutionSheet::show(Slot s, std::string caption) {

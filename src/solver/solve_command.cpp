@@ -1,16 +1,19 @@
 #include "solver/solve_command.h"
 
+#include "solver/equation_cases.h"
+#include "solver/input_check.h"
+
 namespace morvela {
 namespace {
 
 constexpr std::array<Field, 3> kFields = {Field::A, Field::B, Field::C};
 
 // The one case that fits the coefficients, A being non-zero.
-SolutionSheet SolveCase(SolverState& state) {
-    if (state.B == 0) {
-        return state.C == 0 ? SolveBCZero(state) : SolveBZero(state);
+SolvedEquation SolveCase(float a, float b, float c) {
+    if (b == 0) {
+        return c == 0 ? SolveBCZero(a) : SolveBZero(a, c);
     }
-    return state.C == 0 ? SolveCZero(state) : SolveComplete(state);
+    return c == 0 ? SolveCZero(a, b) : SolveComplete(a, b, c);
 }
 
 }  // namespace
@@ -20,14 +23,20 @@ SolveOutcome SolveCommand(SolverState& state, const std::array<std::string_view,
     SolveOutcome outcome;
     outcome.fillWithZero = check.fillWithZero;
     outcome.messages = std::move(check.messages);
-    // The fields are read again as they stand after the empty ones got their "0", so the
-    // coefficients are those of the texts whatever the caller did before.
+    // The fields are read as they stand after the empty ones got their "0", so the coefficients
+    // are those of the texts whatever the caller did before.
+    std::array<std::string, 3> solvedTexts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        ApplyFieldText(state, kFields[i], check.fillWithZero[i] ? "0" : texts[i]);
+        solvedTexts[i] = check.fillWithZero[i] ? "0" : texts[i];
+        ApplyFieldText(state, kFields[i], solvedTexts[i]);
     }
-    state.InputValid = check.passed ? 1.0f : 0.0f;
+    state.InputValid = check.passed;
     if (check.passed && state.A != 0) {
-        outcome.sheet.emplace(SolveCase(state));
+        SolvedEquation& solved = outcome.solved.emplace(SolveCase(state.A, state.B, state.C));
+        solved.a = state.A;
+        solved.b = state.B;
+        solved.c = state.C;
+        solved.texts = std::move(solvedTexts);
     }
     return outcome;
 }

@@ -3,119 +3,61 @@
 #include <QLabel>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/sheet_lines.h"
+#include "ui/form1_controls.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
 
 namespace morvela::ui {
 namespace {
 
-using enum Slot;
-
 struct ControlSpeech {
-    const char* control;
-    const char* label;  // the label that names the control on screen, or nullptr
-    const char* name;   // nullptr: the caption is the name
-    const char* description;
+    Form1Control control;
+    std::optional<Form1Control> label;  // the label that names the control on screen
+    std::string_view name;              // empty: the caption is the name
+    std::string_view description;
 };
 
 const std::array kControlSpeech{
-    ControlSpeech{"Text1", "Label2", "A =", "Коэффициент при x²"},
-    ControlSpeech{"Text2", "Label3", "B =", "Коэффициент при x"},
-    ControlSpeech{"Text3", "Label4", "C =", "Свободный член"},
-    ControlSpeech{"Command1", nullptr, nullptr, "Решить уравнение и показать решение"},
-    ControlSpeech{"Command2", nullptr, nullptr, "Закрыть программу"},
-    ControlSpeech{"Command3", nullptr, nullptr,
-                  "Разложить трёхчлен на множители. Доступно после решения полного уравнения, "
-                  "у которого есть корни"},
-    ControlSpeech{"Label30", nullptr, nullptr, "Открыть сайт программы в браузере"},
+    ControlSpeech{Form1Control::FieldA, Form1Control::CaptionA, texts::kCaptionA,
+                  texts::kDescribeA},
+    ControlSpeech{Form1Control::FieldB, Form1Control::CaptionB, texts::kCaptionB,
+                  texts::kDescribeB},
+    ControlSpeech{Form1Control::FieldC, Form1Control::CaptionC, texts::kCaptionC,
+                  texts::kDescribeC},
+    ControlSpeech{Form1Control::SolveButton, {}, {}, texts::kDescribeSolve},
+    ControlSpeech{Form1Control::CloseButton, {}, {}, texts::kDescribeClose},
+    ControlSpeech{Form1Control::FactorButton, {}, {}, texts::kDescribeFactorize},
+    ControlSpeech{Form1Control::SiteLink, {}, {}, texts::kDescribeLink},
 };
 
-// One piece of a line of the solution: a label, a fraction (numerator over denominator) or a
-// number under the radical sign.
-enum class Piece { None, Text, Fraction, Radical };
-
-struct Part {
-    Piece piece = Piece::None;
-    Slot slot = Label5;         // the label, the numerator or the radicand
-    Slot denominator = Label5;  // fractions only
-};
-
-constexpr Part Text(Slot slot) {
-    return {Piece::Text, slot};
-}
-constexpr Part Fraction(Slot numerator, Slot denominator) {
-    return {Piece::Fraction, numerator, denominator};
-}
-constexpr Part Radical(Slot radicand) {
-    return {Piece::Radical, radicand};
-}
-
-struct Row {
-    std::array<Part, 4> parts;
-};
-
-// The lines of the solution area from top to bottom; labels on one row of the grid read as one
-// line. Slots of different kinds of equation share rows, and each line reads only the parts that
-// the sheet shows.
-constexpr std::array kRows{
-    Row{{Text(Label8)}},
-    Row{{Text(Label5)}},
-    Row{{Text(Label19)}},
-    Row{{Text(Label7)}},
-    Row{{Text(Label20)}},
-    Row{{Text(Label12), Fraction(Label10, Label11), Text(Label23), Text(Label13)}},
-    Row{{Text(Label24)}},
-    Row{{Text(Label21)}},
-    Row{{Text(Label16), Fraction(Label14, Label15), Radical(Label22), Text(Label17)}},
-    Row{{Text(Label25)}},
-    Row{{Text(Label18)}},
-    Row{{Text(Label26), Fraction(Label27, Label28), Text(Label29)}},
-};
-
-// A caption as it is read aloud: blanks that only align the columns are dropped, and the signs
-// that speech engines spell out character by character are written as the signs they stand for.
+// One caption read on its own.
 QString Spoken(const SolutionSheet& sheet, Slot slot) {
-    QString text = QString::fromStdString(sheet[slot].caption).simplified();
-    text.replace(QStringLiteral(" * "), QStringLiteral(" × "));
-    text.replace(QStringLiteral("+/-"), QStringLiteral("±"));
-    return text;
+    return FromUtf8(
+        writeup::LinearText({writeup::TextRun(sheet[slot].caption)}, writeup::TextStyle::Spoken));
 }
 
-// A numerator or denominator of more than one term goes in parentheses.
-QString Grouped(const QString& text) {
-    return text.contains(u' ') ? u'(' + text + u')' : text;
-}
-
-QString Reading(const SolutionSheet& sheet, const Part& part) {
-    switch (part.piece) {
-        case Piece::Text:
-            return Spoken(sheet, part.slot);
-        case Piece::Fraction:
-            return Grouped(Spoken(sheet, part.slot)) + QStringLiteral(" / ") +
-                   Grouped(Spoken(sheet, part.denominator));
-        case Piece::Radical:
-            return u'√' + Grouped(Spoken(sheet, part.slot));
-        case Piece::None:
+std::string_view RoleOf(SheetPart::Kind kind) {
+    switch (kind) {
+        case SheetPart::Kind::Fraction:
+            return texts::kRoleNumerator;
+        case SheetPart::Kind::Radical:
+            return texts::kRoleRadicand;
+        case SheetPart::Kind::Text:
             break;
     }
-    return {};
-}
-
-const char* RoleOf(Piece piece) {
-    switch (piece) {
-        case Piece::Fraction:
-            return "числитель дроби";
-        case Piece::Radical:
-            return "число под знаком корня";
-        default:
-            return "продолжение строки";
-    }
+    return texts::kRoleContinuation;
 }
 
 // What a label that is one part of a line says besides its own caption.
 struct LabelSpeech {
     Slot slot;
     QString name;
-    const char* role;  // nullptr for the label that starts the line
+    std::string_view role;  // empty for the label that starts the line
 };
 
 struct Line {
@@ -125,24 +67,24 @@ struct Line {
 
 std::vector<Line> Lines(const SolutionSheet& sheet) {
     std::vector<Line> lines;
-    for (const Row& row : kRows) {
+    for (const SheetLine& row : kSheetLines) {
         Line line;
-        QStringList pieces;
-        for (const Part& part : row.parts) {
-            if (part.piece == Piece::None || !sheet[part.slot].visible) {
+        for (const SheetPart& part : row.Parts()) {
+            if (!sheet[part.slot].visible) {
                 continue;
             }
-            pieces << Reading(sheet, part);
             // The label that starts the line says the whole line; the others say their part.
-            const char* role = line.labels.empty() ? nullptr : RoleOf(part.piece);
+            const std::string_view role =
+                line.labels.empty() ? std::string_view{} : RoleOf(part.kind);
             line.labels.push_back({part.slot, Spoken(sheet, part.slot), role});
-            if (part.piece == Piece::Fraction) {
+            if (part.kind == SheetPart::Kind::Fraction) {
                 line.labels.push_back(
-                    {part.denominator, Spoken(sheet, part.denominator), "знаменатель дроби"});
+                    {part.denominator, Spoken(sheet, part.denominator), texts::kRoleDenominator});
             }
         }
-        if (!pieces.isEmpty()) {
-            line.text = pieces.join(u' ');
+        if (!line.labels.empty()) {
+            line.text = FromUtf8(writeup::LinearText(writeup::SheetLineRuns(sheet, row),
+                                                     writeup::TextStyle::Spoken));
             lines.push_back(std::move(line));
         }
     }
@@ -151,7 +93,7 @@ std::vector<Line> Lines(const SolutionSheet& sheet) {
 
 QString Summary(const std::vector<Line>& lines) {
     if (lines.empty()) {
-        return QStringLiteral("Решения пока нет. Введите коэффициенты A, B и C и нажмите Enter.");
+        return FromUtf8(texts::kNoSolutionYet);
     }
     QStringList sentences;
     for (const Line& line : lines) {
@@ -159,32 +101,31 @@ QString Summary(const std::vector<Line>& lines) {
         const bool ended = last == u'.' || last == u')';
         sentences << (ended ? line.text : line.text + u'.');
     }
-    return QStringLiteral("Решение: ") + sentences.join(u' ');
+    return FromUtf8(texts::kSolutionLead) + sentences.join(u' ');
 }
 
-QString LineDescription(std::size_t index, std::size_t count, const char* role) {
+QString LineDescription(std::size_t index, std::size_t count, std::string_view role) {
     const QString where =
-        QStringLiteral("строка %1 из %2 решения").arg(index + 1).arg(static_cast<qsizetype>(count));
-    if (role == nullptr) {
+        FromUtf8(texts::kLineOfSolution).arg(index + 1).arg(static_cast<qsizetype>(count));
+    if (role.empty()) {
         return where.at(0).toUpper() + where.mid(1);
     }
-    return QString::fromUtf8(role) + QStringLiteral(", ") + where;
+    return FromUtf8(role) + QStringLiteral(", ") + where;
 }
 
 }  // namespace
 
-void DescribeControls(QWidget* window) {
+void DescribeControls(const CreatedControls& form1) {
     for (const ControlSpeech& row : kControlSpeech) {
-        auto* control = window->findChild<QWidget*>(QString::fromLatin1(row.control));
-        Q_ASSERT(control != nullptr);
-        if (row.label != nullptr) {
+        auto* control = form1.Get<QWidget>(Id(row.control));
+        if (row.label) {
             // The label on screen names the field for assistive tools too.
-            window->findChild<QLabel*>(QString::fromLatin1(row.label))->setBuddy(control);
+            form1.Get<QLabel>(Id(*row.label))->setBuddy(control);
         }
-        if (row.name != nullptr) {
-            control->setAccessibleName(QString::fromUtf8(row.name));
+        if (!row.name.empty()) {
+            control->setAccessibleName(FromUtf8(row.name));
         }
-        control->setAccessibleDescription(QString::fromUtf8(row.description));
+        control->setAccessibleDescription(FromUtf8(row.description));
     }
 }
 
@@ -201,7 +142,7 @@ void DescribeSheet(QWidget* window, std::span<QWidget* const, kSlotCount> slots,
         const Line& line = lines[index];
         for (const LabelSpeech& label : line.labels) {
             QWidget* widget = slots[static_cast<std::size_t>(label.slot)];
-            widget->setAccessibleName(label.role == nullptr ? line.text : label.name);
+            widget->setAccessibleName(label.role.empty() ? line.text : label.name);
             widget->setAccessibleDescription(LineDescription(index, lines.size(), label.role));
         }
     }

@@ -1,7 +1,6 @@
 #include "ui/control_table.h"
 
 #include <QGroupBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "ui/form_label.h"
 #include "ui/line_widget.h"
 #include "ui/link_label.h"
+#include "ui/utf8.h"
 
 namespace morvela::ui {
 namespace {
@@ -28,7 +28,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const Colour& colour) 
 }
 
 QWidget* MakeButton(const ControlRow& row, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+    auto* button = new QPushButton(FromUtf8(row.text), parent);
     button->setFocusPolicy((row.flags & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     button->setAutoDefault(true);  // Enter presses the button that has the focus
     button->setDefault(row.flags & kDefaultButton);
@@ -39,7 +39,7 @@ QWidget* MakeButton(const ControlRow& row, QWidget* parent) {
 }
 
 QWidget* MakeFrame(const ControlRow& row, QWidget* parent) {
-    auto* frame = new QGroupBox(QString::fromUtf8(row.text), parent);
+    auto* frame = new QGroupBox(FromUtf8(row.text), parent);
     frame->setAutoFillBackground(true);
     SetColour(frame, QPalette::Window, row.background);
     SetColour(frame, QPalette::WindowText, row.foreground);
@@ -60,8 +60,8 @@ QWidget* MakeLabel(const ControlRow& row, QWidget* parent) {
     label->setAutoFillBackground(row.background.kind != Colour::Kind::None);
     SetColour(label, QPalette::Window, row.background);
     SetColour(label, QPalette::WindowText, row.foreground);
-    if (row.text != nullptr) {
-        label->setText(QString::fromUtf8(row.text));
+    if (!row.text.empty()) {
+        label->setText(FromUtf8(row.text));
     }
     return label;
 }
@@ -90,7 +90,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
 }
 
 void Place(QWidget* widget, const ControlRow& row) {
-    widget->setObjectName(QString::fromLatin1(row.name));
+    widget->setObjectName(FromUtf8(row.name));
     if (row.kind != ControlKind::Line) {
         widget->setGeometry(Twips(row.left), Twips(row.top), Twips(row.width), Twips(row.height));
     }
@@ -102,19 +102,37 @@ void Place(QWidget* widget, const ControlRow& row) {
 
 }  // namespace
 
-void CreateControls(QWidget* window, std::span<const ControlRow> table) {
-    QHash<QString, QWidget*> containers;
+void CreatedControls::Missing(ControlId id, const char* type) const {
+    const QWidget* widget = id < byId_.size() ? byId_[id] : nullptr;
+    if (widget == nullptr) {
+        qFatal("no control with id %zu", id);
+    }
+    qFatal("control %s is a %s, not a %s", qPrintable(widget->objectName()),
+           widget->metaObject()->className(), type);
+}
+
+CreatedControls CreateControls(QWidget* window, std::span<const ControlRow> table) {
+    std::vector<QWidget*> byId;
     std::vector<QWidget*> created;
     created.reserve(table.size());
     for (const ControlRow& row : table) {
-        QWidget* parent =
-            row.container ? containers.value(QString::fromLatin1(row.container)) : window;
-        Q_ASSERT(parent != nullptr);
+        QWidget* parent = window;
+        if (row.container != kInWindow) {
+            parent = row.container < byId.size() ? byId[row.container] : nullptr;
+            if (parent == nullptr) {
+                qFatal("control %.*s is in a frame not listed before it",
+                       static_cast<int>(row.name.size()), row.name.data());
+            }
+        }
         QWidget* widget = MakeControl(row, parent);
         Place(widget, row);
-        if (row.kind == ControlKind::Frame) {
-            containers.insert(widget->objectName(), widget);
+        if (row.id >= byId.size()) {
+            byId.resize(row.id + 1, nullptr);
         }
+        if (byId[row.id] != nullptr) {
+            qFatal("two controls with id %zu", row.id);
+        }
+        byId[row.id] = widget;
         created.push_back(widget);
     }
     // Raising from the last row to the first leaves the first on top, then the windowed controls
@@ -127,6 +145,7 @@ void CreateControls(QWidget* window, std::span<const ControlRow> table) {
             created[i]->raise();
         }
     }
+    return CreatedControls(std::move(byId));
 }
 
 }  // namespace morvela::ui

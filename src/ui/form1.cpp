@@ -11,7 +11,6 @@
 #include <string>
 
 #include "solver/factorization.h"
-#include "solver/input_check.h"
 #include "solver/number_text.h"
 #include "solver/solve_command.h"
 #include "ui/accessibility.h"
@@ -22,13 +21,11 @@
 #include "ui/link_label.h"
 #include "ui/site_address.h"
 #include "ui/solution_menu.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
 
 namespace morvela::ui {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void CentreOnScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -42,7 +39,7 @@ void CentreOnScreen(QWidget* window) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Morvela"));
+    setWindowTitle(FromUtf8(texts::kProgramName));
     setWindowIcon(QIcon(QStringLiteral(":/morvela/morvela.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -53,16 +50,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setFont(MakeFont(FontKey::W));
     setMouseTracking(true);
 
-    CreateControls(this, Form1Controls());
-    FindControls();
+    const CreatedControls controls = CreateControls(this, Form1Controls());
+    TakeControls(controls);
     ConnectControls();
     SetFocusOrder();
-    solutionMenu_ = new SolutionMenu(this, fields_);
-    DescribeControls(this);
+    solutionMenu_ =
+        new SolutionMenu(this, fields_, controls.Get<QWidget>(Id(Form1Control::InputFrame)),
+                         controls.Get<QWidget>(Id(Form1Control::SeparatorShade)));
+    DescribeControls(controls);
 
     // Load: the equation template, the link caption and the empty solution sheet.
-    findChild<QLabel*>(QStringLiteral("Label9"))
-        ->setText(QStringLiteral("ax") + FromUtf8(SquareMark) + QStringLiteral("+ bx + c = 0"));
+    equationTemplate_->setText(QStringLiteral("ax") + FromUtf8(SquareMark) +
+                               QStringLiteral("+ bx + c = 0"));
     link_->SetCaption(LinkCaption(QUrl(QString::fromUtf8(kSiteAddress))));
     link_->SetHot(false);
     ApplySheet(SolutionSheet{});
@@ -70,30 +69,28 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     CentreOnScreen(this);
 }
 
-void Form1::FindControls() {
-    fields_ = {findChild<QLineEdit*>(QStringLiteral("Text1")),
-               findChild<QLineEdit*>(QStringLiteral("Text2")),
-               findChild<QLineEdit*>(QStringLiteral("Text3"))};
-    solveButton_ = findChild<QPushButton*>(QStringLiteral("Command1"));
-    closeButton_ = findChild<QPushButton*>(QStringLiteral("Command2"));
-    factorButton_ = findChild<QPushButton*>(QStringLiteral("Command3"));
-    link_ = findChild<LinkLabel*>(QStringLiteral("Label30"));
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        slots_[i] = findChild<QWidget*>(FromUtf8(SlotName(static_cast<Slot>(i))));
-        Q_ASSERT(slots_[i] != nullptr);
+void Form1::TakeControls(const CreatedControls& controls) {
+    using enum Form1Control;
+    fields_ = {controls.Get<QLineEdit>(Id(FieldA)), controls.Get<QLineEdit>(Id(FieldB)),
+               controls.Get<QLineEdit>(Id(FieldC))};
+    equationTemplate_ = controls.Get<QLabel>(Id(EquationTemplate));
+    solveButton_ = controls.Get<QPushButton>(Id(SolveButton));
+    closeButton_ = controls.Get<QPushButton>(Id(CloseButton));
+    factorButton_ = controls.Get<QPushButton>(Id(FactorButton));
+    link_ = controls.Get<LinkLabel>(Id(SiteLink));
+    for (const SlotRow& row : kSlotRows) {
+        const auto i = static_cast<std::size_t>(row.slot);
+        slots_[i] = controls.Get<QWidget>(Id(row.slot));
+        if (row.kind == SlotKind::Label) {
+            slotLabels_[i] = controls.Get<QLabel>(Id(row.slot));
+        }
     }
 }
 
 void Form1::ConnectControls() {
-    constexpr std::array kFields{Field::A, Field::B, Field::C};
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const Field field = kFields[i];
-        // The Change of a field, also when the program writes it.
-        connect(fields_[i], &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            ApplyFieldText(state_, field, text.toStdString());
-        });
+    for (QLineEdit* field : fields_) {
         // A plain window has no default button that Enter presses: the fields press it.
-        connect(fields_[i], &QLineEdit::returnPressed, solveButton_, &QPushButton::click);
+        connect(field, &QLineEdit::returnPressed, solveButton_, &QPushButton::click);
     }
     connect(solveButton_, &QPushButton::clicked, this, &Form1::RunSolve);
     connect(factorButton_, &QPushButton::clicked, this, &Form1::RunSolveThenFactorize);
@@ -113,7 +110,7 @@ void Form1::RunSolve() {
     const std::array<std::string, 3> texts{fields_[0]->text().toStdString(),
                                            fields_[1]->text().toStdString(),
                                            fields_[2]->text().toStdString()};
-    const SolveOutcome outcome = SolveCommand(state_, {texts[0], texts[1], texts[2]});
+    SolveOutcome outcome = SolveCommand(state_, {texts[0], texts[1], texts[2]});
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (outcome.fillWithZero[i]) {
             fields_[i]->setText(QStringLiteral("0"));
@@ -122,9 +119,9 @@ void Form1::RunSolve() {
     for (std::string_view message : outcome.messages) {
         ShowMessage(message);
     }
-    if (outcome.sheet) {
-        ApplySheet(*outcome.sheet);
-        solutionMenu_->ShowSheetOf(texts);
+    if (outcome.solved) {
+        ApplySheet(outcome.solved->sheet);
+        solutionMenu_->ShowSolved(std::move(*outcome.solved));
     }
 }
 
@@ -139,18 +136,18 @@ void Form1::RunSolveThenFactorize() {
 }
 
 void Form1::ShowMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::Warning, FromUtf8(kMessageTitle), FromUtf8(text), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Warning, FromUtf8(texts::kMessageTitle), FromUtf8(text),
+                    QMessageBox::Ok, this);
     box.exec();
 }
 
 void Form1::ApplySheet(const SolutionSheet& sheet) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-        const Slot slot = static_cast<Slot>(i);
-        if (!IsLineSlot(slot)) {
-            static_cast<QLabel*>(slots_[i])->setText(QString::fromStdString(sheet[slot].caption));
+        const SlotState& cell = sheet.cells[i];
+        if (slotLabels_[i] != nullptr) {
+            slotLabels_[i]->setText(QString::fromStdString(cell.caption));
         }
-        slots_[i]->setVisible(sheet[slot].visible);
+        slots_[i]->setVisible(cell.visible);
     }
     factorButton_->setEnabled(sheet.factorEnabled);
     DescribeSheet(this, slots_, sheet);

@@ -7,6 +7,8 @@
 
 #include "ui/colours.h"
 #include "ui/control_table.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
 
 namespace morvela::ui {
 namespace {
@@ -14,11 +16,14 @@ namespace {
 constexpr int kWidthTwips = 6780;
 constexpr int kHeightTwips = 945;
 
-const std::array kControls{
-    ControlRow{"Command1", ControlKind::Button, nullptr, 2760, 480, 1095, 375, FontKey::S,
-               Qt::AlignHCenter, kButtonFace, kButtonText, "OK", kTabStop | kDefaultButton},
-    ControlRow{"Label1", ControlKind::Label, nullptr, 120, 120, 6495, 375, FontKey::S,
-               Qt::AlignHCenter, kButtonFace, kButtonText, nullptr, kNoFlags},
+enum Form2Control : ControlId { kOkButton, kFactorLine };
+
+constexpr std::array kControls{
+    ControlRow{kOkButton, "Command1", ControlKind::Button, kInWindow, 2760, 480, 1095, 375,
+               FontKey::S, Qt::AlignHCenter, kButtonFace, kButtonText, texts::kOk,
+               kTabStop | kDefaultButton},
+    ControlRow{kFactorLine, "Label1", ControlKind::Label, kInWindow, 120, 120, 6495, 375,
+               FontKey::S, Qt::AlignHCenter, kButtonFace, kButtonText, kNoCaption, kNoFlags},
 };
 
 }  // namespace
@@ -26,16 +31,16 @@ const std::array kControls{
 Form2::Form2(const QString& line, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Разложение трёхчлена на множители"));
+    setWindowTitle(FromUtf8(texts::kFactorDialogTitle));
     setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
     setPalette(FormPalette());
     setAutoFillBackground(true);
     setFont(MakeFont(FontKey::W));
     setModal(true);
 
-    CreateControls(this, kControls);
-    findChild<QLabel*>(QStringLiteral("Label1"))->setText(line);
-    auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+    const CreatedControls controls = CreateControls(this, kControls);
+    controls.Get<QLabel>(kFactorLine)->setText(line);
+    auto* ok = controls.Get<QPushButton>(kOkButton);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
 }

@@ -15,6 +15,8 @@
 #include "solver/writeup/compose.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
 #include "ui/writeup_page.h"
 
 namespace morvela::ui {
@@ -33,14 +35,17 @@ QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, const ch
 
 }  // namespace
 
-SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fields)
+SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fields,
+                           QWidget* inputFrame, QWidget* separator)
     : QObject(window),
       window_(window),
       fields_(fields),
+      inputFrame_(inputFrame),
+      separator_(separator),
       menu_(new QMenu(window)),
-      copy_(MakeAction(QStringLiteral("Копировать решение"), QKeySequence::Copy, "CopySolution",
-                       this)),
-      print_(MakeAction(QStringLiteral("Печать…"), QKeySequence::Print, "PrintSolution", this)) {
+      copy_(MakeAction(FromUtf8(texts::kCopySolution), QKeySequence::Copy, "CopySolution", this)),
+      print_(
+          MakeAction(FromUtf8(texts::kPrintSolution), QKeySequence::Print, "PrintSolution", this)) {
     setObjectName(QStringLiteral("SolutionMenu"));
     menu_->setObjectName(QStringLiteral("SolutionMenuPopup"));
     for (QAction* action : {copy_, print_}) {
@@ -56,25 +61,22 @@ SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fie
     }
 }
 
-void SolutionMenu::ShowSheetOf(const std::array<std::string, 3>& texts) {
-    sheetTexts_ = texts;
+void SolutionMenu::ShowSolved(SolvedEquation solved) {
+    solved_ = std::move(solved);
     copy_->setEnabled(true);
     print_->setEnabled(true);
 }
 
 std::optional<writeup::WorkedSolution> SolutionMenu::Solution() const {
-    if (!sheetTexts_) {
+    if (!solved_) {
         return std::nullopt;
     }
-    const auto& texts = *sheetTexts_;
-    return writeup::ComposeWorkedSolution({texts[0], texts[1], texts[2]});
+    return writeup::ComposeWorkedSolution(*solved_);
 }
 
 QRect SolutionMenu::Area() const {
-    const auto* frame = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
-    const auto* separator = window_->findChild<QWidget*>(QStringLiteral("Line5"));
-    const int top = frame->geometry().bottom() + 1;
-    return {0, top, window_->width(), separator->geometry().top() - top};
+    const int top = inputFrame_->geometry().bottom() + 1;
+    return {0, top, window_->width(), separator_->geometry().top() - top};
 }
 
 bool SolutionMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -124,7 +126,7 @@ void SolutionMenu::Print() {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Morvela"));
+    printer.setDocName(FromUtf8(texts::kProgramName));
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() == QDialog::Accepted) {
         PrintWorkedSolution(*solution, printer);

@@ -1,9 +1,8 @@
 // Fuzz target over the solver. The input is read as rounds of three field texts; each round
-// pastes its texts into the fields (their Change), runs the solve command and then the
-// factorization line on the same state, and checks everything a user would see. Any fault
+// runs the solve command on its texts and then the factorization line on the same state, and
+// checks everything a user would see. Any fault
 // prints the round and aborts, so that libFuzzer keeps the input.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,12 +17,13 @@
 #include "solver/input_check.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
+#include "solver/texts.h"
 #include "support/printed_roots.h"
 
 namespace morvela::fuzz {
 namespace {
 
-// Later rounds start from the state the earlier ones left: a stored D, a passed check.
+// Later rounds start from the state the earlier ones left: the coefficients, a passed check.
 constexpr int kMaxRounds = 4;
 
 using Texts = std::array<std::string, 3>;
@@ -75,8 +75,8 @@ struct Round {
         std::fprintf(stderr, "\nFAULT in round %d: %s\n  texts: [%s] [%s] [%s]\n", number,
                      what.c_str(), Printable(texts[0]).c_str(), Printable(texts[1]).c_str(),
                      Printable(texts[2]).c_str());
-        std::fprintf(stderr, "  A = %.9g, B = %.9g, C = %.9g, D = %.9g, InputValid = %g\n", state.A,
-                     state.B, state.C, state.D, state.InputValid);
+        std::fprintf(stderr, "  A = %.9g, B = %.9g, C = %.9g, InputValid = %d\n", state.A, state.B,
+                     state.C, state.InputValid);
         std::abort();
     }
 
@@ -98,7 +98,8 @@ struct Round {
 };
 
 bool IsCheckMessage(std::string_view message) {
-    for (std::string_view known : {kMsgZeroA, kMsgNotNumeric, kMsgBadA, kMsgBadB, kMsgBadC}) {
+    for (std::string_view known : {texts::kMsgZeroA, texts::kMsgNotNumeric, texts::kMsgBadA,
+                                   texts::kMsgBadB, texts::kMsgBadC}) {
         if (message == known) {
             return true;
         }
@@ -115,15 +116,15 @@ void CheckMessages(const Round& round, const SolveOutcome& outcome, bool passed)
             round.Fail("unknown message «" + Printable(message) + "»");
         }
     }
-    if (messages.size() > 2 || (messages.size() == 2 && messages[0] != kMsgZeroA)) {
+    if (messages.size() > 2 || (messages.size() == 2 && messages[0] != texts::kMsgZeroA)) {
         round.Fail("messages out of order");
     }
     if (passed) {
-        bool warned = messages.size() == 1 && messages[0] == kMsgZeroA;
+        bool warned = messages.size() == 1 && messages[0] == texts::kMsgZeroA;
         if (!(messages.empty() || warned) || warned != (round.state.A == 0)) {
             round.Fail("passed check with the wrong messages");
         }
-    } else if (messages.empty() || messages.back() == kMsgZeroA) {
+    } else if (messages.empty() || messages.back() == texts::kMsgZeroA) {
         round.Fail("failed check without a message saying why");
     }
 }
@@ -143,13 +144,13 @@ void CheckFactorization(const Round& round, const std::string& line, bool passed
                         const std::optional<SolutionSheet>& sheet) {
     round.CheckShown("the factorization line", line);
     if (!passed) {
-        if (line != kFactorCheckFailed) {
+        if (line != texts::kFactorCheckFailed) {
             round.Fail("factorization after a failed check: «" + line + "»");
         }
         return;
     }
     bool enabled = sheet && sheet->factorEnabled;
-    if (line == kFactorAZero || line == kFactorNoRoots) {
+    if (line == texts::kFactorAZero || line == texts::kFactorNoRoots) {
         if (enabled) {
             round.Fail("the sheet enabled the factorization, which says «" + line + "»");
         }
@@ -173,17 +174,11 @@ void CheckFactorization(const Round& round, const std::string& line, bool passed
 
 void RunRound(const Round& round, SolverState& state) {
     const Texts& texts = round.texts;
-    // Pasting into a field runs its Change: the coefficient is read again at once.
-    ApplyFieldText(state, Field::A, texts[0]);
-    ApplyFieldText(state, Field::B, texts[1]);
-    ApplyFieldText(state, Field::C, texts[2]);
-    if (std::isnan(state.A) || std::isnan(state.B) || std::isnan(state.C)) {
-        round.Fail("a field's Change read NaN");
-    }
-
-    const auto storedD = std::bit_cast<std::uint32_t>(state.D);
     SolveOutcome outcome = SolveCommand(state, {texts[0], texts[1], texts[2]});
-    const bool passed = state.InputValid != 0;
+    if (std::isnan(state.A) || std::isnan(state.B) || std::isnan(state.C)) {
+        round.Fail("a coefficient read as NaN");
+    }
+    const bool passed = state.InputValid;
     for (std::size_t i = 0; i < 3; ++i) {
         if (outcome.fillWithZero[i] != texts[i].empty()) {
             round.Fail("field " + std::to_string(i + 1) + " filled with 0 wrongly");
@@ -193,19 +188,19 @@ void RunRound(const Round& round, SolverState& state) {
     if (passed && !(std::isfinite(state.A) && std::isfinite(state.B) && std::isfinite(state.C))) {
         round.Fail("a passed check left a coefficient that is not finite");
     }
-    if (outcome.sheet.has_value() != (passed && state.A != 0)) {
-        round.Fail(outcome.sheet ? "a sheet without a passed check and a non-zero A"
-                                 : "no sheet after a passed check with a non-zero A");
+    if (outcome.solved.has_value() != (passed && state.A != 0)) {
+        round.Fail(outcome.solved ? "a sheet without a passed check and a non-zero A"
+                                  : "no sheet after a passed check with a non-zero A");
     }
-    // D is written only by the complete equation's case.
-    bool complete = passed && state.A != 0 && state.B != 0 && state.C != 0;
-    if (!complete && std::bit_cast<std::uint32_t>(state.D) != storedD) {
-        round.Fail("D changed without a complete equation being solved");
+    std::optional<SolutionSheet> sheet;
+    if (outcome.solved) {
+        sheet = outcome.solved->sheet;
+        CheckSheet(round, *sheet);
+        for (double x : outcome.solved->roots) {
+            round.CheckRoot("the returned roots", x);
+        }
     }
-    if (outcome.sheet) {
-        CheckSheet(round, *outcome.sheet);
-    }
-    CheckFactorization(round, FactorizationText(state), passed, outcome.sheet);
+    CheckFactorization(round, FactorizationText(state), passed, sheet);
 }
 
 // The checks above must be able to fail: a few lines they have to turn away, and a few they

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/solve_command.h"
+#include "solver/texts.h"
 
 namespace morvela {
 namespace {
@@ -35,10 +36,10 @@ TEST(FactorizationText, WorkedLines) {
     }
 }
 
-TEST(FactorizationText, WorksOnTheFieldsAsTheyAreNow) {
+TEST(FactorizationText, WorksOnTheCoefficientsTheStateHoldsNow) {
     SolverState state;
     SolveCommand(state, {"2", "3", "-5"});
-    // Edited after the solve: the line follows the new coefficients, never the stale D.
+    // Read again after the solve: the line follows the new coefficients, not the solved sheet.
     ApplyFieldText(state, Field::C, "1");
     EXPECT_EQ(FactorizationText(state), "2x² + 3x + 1 = 2(x + 0.5)(x + 1)");
 }
@@ -52,20 +53,12 @@ TEST(FactorizationText, IncompleteTrinomialsLeaveOutTheirZeroTerms) {
 }
 
 TEST(FactorizationText, SaysSoWhereThereIsNoFactorization) {
-    EXPECT_EQ(FactorAfterSolve({"1", "2", "5"}), kFactorNoRoots);
-    EXPECT_EQ(FactorAfterSolve({"2", "0", "8"}), kFactorNoRoots);
-    EXPECT_EQ(FactorAfterSolve({"0", "2", "5"}), kFactorAZero);
-    EXPECT_EQ(FactorAfterSolve({"", "", ""}), kFactorAZero);
-    EXPECT_EQ(FactorAfterSolve({"2", "abc", "5"}), kFactorCheckFailed);
-    EXPECT_EQ(FactorAfterSolve({"2", "1/0", "5"}), kFactorCheckFailed);
-}
-
-TEST(FactorizationText, StoresTheMagnitudesOfTheRoots) {
-    SolverState state;
-    SolveCommand(state, {"2", "3", "-5"});
-    FactorizationText(state);
-    EXPECT_EQ(state.FactorRoot1, 1);
-    EXPECT_EQ(state.FactorRoot2, 2.5f);
+    EXPECT_EQ(FactorAfterSolve({"1", "2", "5"}), texts::kFactorNoRoots);
+    EXPECT_EQ(FactorAfterSolve({"2", "0", "8"}), texts::kFactorNoRoots);
+    EXPECT_EQ(FactorAfterSolve({"0", "2", "5"}), texts::kFactorAZero);
+    EXPECT_EQ(FactorAfterSolve({"", "", ""}), texts::kFactorAZero);
+    EXPECT_EQ(FactorAfterSolve({"2", "abc", "5"}), texts::kFactorCheckFailed);
+    EXPECT_EQ(FactorAfterSolve({"2", "1/0", "5"}), texts::kFactorCheckFailed);
 }
 
 }  // namespace

@@ -18,32 +18,34 @@ const char* const kIncomplete = "Неполное квадратное урав�
 
 ShownSlots RadicalCase(const char* eq, const char* moved, const char* num, const char* den,
                        const char* value, const char* radicand, const char* roots) {
-    return {{Slot::Label8, eq},        {Slot::Label19, kIncomplete},
-            {Slot::Label20, moved},    {Slot::Label12, "x²="},
-            {Slot::Label10, num},      {Slot::Line6, ""},
-            {Slot::Label11, den},      {Slot::Label13, value},
-            {Slot::Label16, "x ="},    {Slot::Line8, ""},
-            {Slot::Line9, ""},         {Slot::Line10, ""},
-            {Slot::Label22, radicand}, {Slot::Label17, roots}};
+    return {{Slot::Equation, eq},          {Slot::IncompleteRemark, kIncomplete},
+            {Slot::Rearranged, moved},     {Slot::FirstLeft, "x²="},
+            {Slot::FirstNumerator, num},   {Slot::FirstBar, ""},
+            {Slot::FirstDenominator, den}, {Slot::FirstValue, value},
+            {Slot::SecondLeft, "x ="},     {Slot::RadicalBar, ""},
+            {Slot::RadicalRise, ""},       {Slot::RadicalTick, ""},
+            {Slot::Radicand, radicand},    {Slot::SecondValue, roots}};
 }
 
 ShownSlots FactoredCase(const char* eq, const char* factored, const char* linear, const char* moved,
                         const char* num, const char* den, const char* value) {
-    return {{Slot::Label8, eq},     {Slot::Label19, kIncomplete}, {Slot::Label20, factored},
-            {Slot::Label12, "x ="}, {Slot::Label23, "0"},         {Slot::Label24, linear},
-            {Slot::Label25, moved}, {Slot::Label26, "x ="},       {Slot::Label27, num},
-            {Slot::Line11, ""},     {Slot::Label28, den},         {Slot::Label29, value}};
+    return {{Slot::Equation, eq},           {Slot::IncompleteRemark, kIncomplete},
+            {Slot::Rearranged, factored},   {Slot::FirstLeft, "x ="},
+            {Slot::ZeroRoot, "0"},          {Slot::LinearEquation, linear},
+            {Slot::LinearMoved, moved},     {Slot::LinearLeft, "x ="},
+            {Slot::LinearNumerator, num},   {Slot::LinearBar, ""},
+            {Slot::LinearDenominator, den}, {Slot::LinearValue, value}};
 }
 
 ShownSlots DoubleZeroCase(const char* eq, const char* den) {
-    return {{Slot::Label8, eq},
-            {Slot::Label19, kIncomplete},
-            {Slot::Label7, "Уравнение имеет один корень."},
-            {Slot::Label12, "x ="},
-            {Slot::Label10, "0"},
-            {Slot::Line6, ""},
-            {Slot::Label11, den},
-            {Slot::Label13, "= 0"}};
+    return {{Slot::Equation, eq},
+            {Slot::IncompleteRemark, kIncomplete},
+            {Slot::Verdict, "Уравнение имеет один корень."},
+            {Slot::FirstLeft, "x ="},
+            {Slot::FirstNumerator, "0"},
+            {Slot::FirstBar, ""},
+            {Slot::FirstDenominator, den},
+            {Slot::FirstValue, "= 0"}};
 }
 
 TEST(IncompleteEquations, WorkedSheets) {
@@ -63,15 +65,15 @@ TEST(IncompleteEquations, WorkedSheets) {
          RadicalCase("3x² - 5 = 0", "3x² = 5", "5", "3", "=  1.666667", " 1.666667",
                      "= +/-  1.290994")},
         {{"2", "0", "8"},
-         {{Slot::Label8, "2x² + 8 = 0"},
-          {Slot::Label19, kIncomplete},
-          {Slot::Label20, "2x² = -8"},
-          {Slot::Label12, "x²="},
-          {Slot::Label10, "-8"},
-          {Slot::Line6, ""},
-          {Slot::Label11, "2"},
-          {Slot::Label13, "= -4"},
-          {Slot::Label21, "Уравнение не имеет корней."}}},
+         {{Slot::Equation, "2x² + 8 = 0"},
+          {Slot::IncompleteRemark, kIncomplete},
+          {Slot::Rearranged, "2x² = -8"},
+          {Slot::FirstLeft, "x²="},
+          {Slot::FirstNumerator, "-8"},
+          {Slot::FirstBar, ""},
+          {Slot::FirstDenominator, "2"},
+          {Slot::FirstValue, "= -4"},
+          {Slot::NoRootsRemark, "Уравнение не имеет корней."}}},
         {{"2", "3", "0"},
          FactoredCase("2x² + 3x = 0", "x ( 2x + 3 ) = 0", "2x + 3 = 0", "2x = -3", "-3", "2",
                       "= -1.5")},
@@ -92,8 +94,8 @@ TEST(IncompleteEquations, WorkedSheets) {
     for (const SheetCase& c : cases) {
         SolverState state;
         SolveOutcome outcome = SolveCommand(state, {c.texts[0], c.texts[1], c.texts[2]});
-        ASSERT_TRUE(outcome.sheet.has_value());
-        EXPECT_TRUE(SheetShows(*outcome.sheet, c.shown, false))
+        ASSERT_TRUE(outcome.solved.has_value());
+        EXPECT_TRUE(SheetShows(outcome.solved->sheet, c.shown, false))
             << c.texts[0] << ", " << c.texts[1] << ", " << c.texts[2];
     }
 }
@@ -104,18 +106,18 @@ TEST(IncompleteEquations, QuotientsBeyondSinglePrecisionShowTheirDigits) {
     SolveOutcome outcome =
         SolveCommand(state, {"340000000000000000000000000000000000000", "0",
                              "-0.0000000000000000000000000000000000000000000014"});
-    ASSERT_TRUE(outcome.sheet.has_value());
-    const SolutionSheet& sheet = *outcome.sheet;
-    EXPECT_EQ(sheet[Slot::Label22].caption.find(" 4.12"), 0u) << sheet[Slot::Label22].caption;
-    EXPECT_NE(sheet[Slot::Label17].caption.find("E-42"), std::string::npos)
-        << sheet[Slot::Label17].caption;
+    ASSERT_TRUE(outcome.solved.has_value());
+    const SolutionSheet& sheet = outcome.solved->sheet;
+    EXPECT_EQ(sheet[Slot::Radicand].caption.find(" 4.12"), 0u) << sheet[Slot::Radicand].caption;
+    EXPECT_NE(sheet[Slot::SecondValue].caption.find("E-42"), std::string::npos)
+        << sheet[Slot::SecondValue].caption;
 
     // A tiny negative quotient is still negative: no roots, not ±0.
     outcome = SolveCommand(state, {"340000000000000000000000000000000000000", "0",
                                    "0.0000000000000000000000000000000000000000000014"});
-    ASSERT_TRUE(outcome.sheet.has_value());
-    EXPECT_TRUE((*outcome.sheet)[Slot::Label21].visible);
-    EXPECT_FALSE((*outcome.sheet)[Slot::Label17].visible);
+    ASSERT_TRUE(outcome.solved.has_value());
+    EXPECT_TRUE(outcome.solved->sheet[Slot::NoRootsRemark].visible);
+    EXPECT_FALSE(outcome.solved->sheet[Slot::SecondValue].visible);
 }
 
 }  // namespace

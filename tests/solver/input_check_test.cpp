@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/texts.h"
+
 namespace morvela {
 namespace {
 
@@ -25,30 +27,30 @@ void ExpectCheck(const CheckCase& c) {
 TEST(CheckInput, MessagesAndVerdictInOrder) {
     const CheckCase cases[] = {
         {{"2", "3", "-5"}, {}, true},
-        {{"0", "2", "3"}, {kMsgZeroA}, true},
-        {{"0", "abc", "3"}, {kMsgZeroA, kMsgNotNumeric}, false},
-        {{"", "abc", "3"}, {kMsgZeroA, kMsgNotNumeric}, false},
+        {{"0", "2", "3"}, {texts::kMsgZeroA}, true},
+        {{"0", "abc", "3"}, {texts::kMsgZeroA, texts::kMsgNotNumeric}, false},
+        {{"", "abc", "3"}, {texts::kMsgZeroA, texts::kMsgNotNumeric}, false},
         {{"2", "0", "0"}, {}, true},
-        {{"-0", "1", "1"}, {kMsgBadA}, false},
-        {{"1", "-00", "1"}, {kMsgBadB}, false},
-        {{"1", "1", "-0.0"}, {kMsgBadC}, false},
-        {{"0-", "1", "1"}, {kMsgBadA}, false},
-        {{"-.0", "1", "1"}, {kMsgBadA}, false},
+        {{"-0", "1", "1"}, {texts::kMsgBadA}, false},
+        {{"1", "-00", "1"}, {texts::kMsgBadB}, false},
+        {{"1", "1", "-0.0"}, {texts::kMsgBadC}, false},
+        {{"0-", "1", "1"}, {texts::kMsgBadA}, false},
+        {{"-.0", "1", "1"}, {texts::kMsgBadA}, false},
         {{"-0.5", "-10", "-105"}, {}, true},
-        {{"-", "1", "1"}, {kMsgBadA}, false},
-        {{"1", "1", "-"}, {kMsgBadC}, false},
-        {{"1,5", "1", "1"}, {kMsgNotNumeric}, false},
-        {{"1", "+5", "1"}, {kMsgNotNumeric}, false},
-        {{"1", "1", " 5"}, {kMsgNotNumeric}, false},
-        {{"1e3", "1", "1"}, {kMsgNotNumeric}, false},
-        {{"1", "\xD1\x8F", "1"}, {kMsgNotNumeric}, false},   // a Cyrillic letter
-        {{"1", "2\xC2\xB2", "1"}, {kMsgNotNumeric}, false},  // a superscript two is no digit
+        {{"-", "1", "1"}, {texts::kMsgBadA}, false},
+        {{"1", "1", "-"}, {texts::kMsgBadC}, false},
+        {{"1,5", "1", "1"}, {texts::kMsgNotNumeric}, false},
+        {{"1", "+5", "1"}, {texts::kMsgNotNumeric}, false},
+        {{"1", "1", " 5"}, {texts::kMsgNotNumeric}, false},
+        {{"1e3", "1", "1"}, {texts::kMsgNotNumeric}, false},
+        {{"1", "\xD1\x8F", "1"}, {texts::kMsgNotNumeric}, false},   // a Cyrillic letter
+        {{"1", "2\xC2\xB2", "1"}, {texts::kMsgNotNumeric}, false},  // a superscript two is no digit
         // The character test of all three fields comes before any value test.
-        {{"-0", "x", "1"}, {kMsgNotNumeric}, false},
+        {{"-0", "x", "1"}, {texts::kMsgNotNumeric}, false},
         // Every minus-and-zero test comes before any lone-minus test.
-        {{"-", "-0", "1"}, {kMsgBadB}, false},
-        {{"-0", "-0", "1"}, {kMsgBadA}, false},
-        {{"-", "-", "1"}, {kMsgBadA}, false},
+        {{"-", "-0", "1"}, {texts::kMsgBadB}, false},
+        {{"-0", "-0", "1"}, {texts::kMsgBadA}, false},
+        {{"-", "-", "1"}, {texts::kMsgBadA}, false},
     };
     for (const CheckCase& c : cases) {
         ExpectCheck(c);
@@ -58,24 +60,24 @@ TEST(CheckInput, MessagesAndVerdictInOrder) {
 TEST(CheckInput, EmptyFieldsAreFilledWithZeroBeforeAnyMessage) {
     CheckResult r = CheckInput({"", "", ""});
     EXPECT_EQ(r.fillWithZero, (std::array<bool, 3>{true, true, true}));
-    EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgZeroA});
+    EXPECT_EQ(r.messages, std::vector<std::string_view>{texts::kMsgZeroA});
     EXPECT_TRUE(r.passed);
 
     r = CheckInput({"1", "", "x"});
     EXPECT_EQ(r.fillWithZero, (std::array<bool, 3>{false, true, false}));
-    EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgNotNumeric});
+    EXPECT_EQ(r.messages, std::vector<std::string_view>{texts::kMsgNotNumeric});
 }
 
 TEST(CheckInput, ZeroWarningForEveryPlainlyWrittenZero) {
     for (const char* zero : {"0", "00", "0.0", ".0", "0.", "0/5"}) {
         CheckResult r = CheckInput({zero, "1", "1"});
-        EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgZeroA}) << zero;
+        EXPECT_EQ(r.messages, std::vector<std::string_view>{texts::kMsgZeroA}) << zero;
         EXPECT_TRUE(r.passed) << zero;
     }
     // A zero with a minus or a zero denominator is a bad value, not a zero.
     for (const char* bad : {"-0", "0/0", "-0/5"}) {
         CheckResult r = CheckInput({bad, "1", "1"});
-        EXPECT_EQ(r.messages, std::vector<std::string_view>{kMsgBadA}) << bad;
+        EXPECT_EQ(r.messages, std::vector<std::string_view>{texts::kMsgBadA}) << bad;
         EXPECT_FALSE(r.passed) << bad;
     }
 }
@@ -95,24 +97,24 @@ TEST(CheckInput, TextsThatAreNotOneNumberAreBadValues) {
         {"007", {}},
         {"-.5", {}},
         {std::string(38, '9'), {}},
-        {"1.2.3", kMsgBadB},
-        {"5-3", kMsgBadB},
-        {"5-", kMsgBadB},
-        {"--5", kMsgBadB},
-        {".", kMsgBadB},
-        {"-.", kMsgBadB},
-        {"1/", kMsgBadB},
-        {"/2", kMsgBadB},
-        {"1/2/3", kMsgBadB},
-        {"1/0", kMsgBadB},
-        {"1/-2", kMsgBadB},
-        {"0/0", kMsgBadB},
-        {huge, kMsgBadB},
-        {tiny, kMsgBadB},
-        {"1/" + tiny, kMsgBadB},
+        {"1.2.3", texts::kMsgBadB},
+        {"5-3", texts::kMsgBadB},
+        {"5-", texts::kMsgBadB},
+        {"--5", texts::kMsgBadB},
+        {".", texts::kMsgBadB},
+        {"-.", texts::kMsgBadB},
+        {"1/", texts::kMsgBadB},
+        {"/2", texts::kMsgBadB},
+        {"1/2/3", texts::kMsgBadB},
+        {"1/0", texts::kMsgBadB},
+        {"1/-2", texts::kMsgBadB},
+        {"0/0", texts::kMsgBadB},
+        {huge, texts::kMsgBadB},
+        {tiny, texts::kMsgBadB},
+        {"1/" + tiny, texts::kMsgBadB},
         // Beyond the range of a double on both sides of the bar.
-        {std::string(400, '9') + "/" + std::string(400, '9'), kMsgBadB},
-        {"." + std::string(400, '0') + "1/." + std::string(400, '0') + "1", kMsgBadB},
+        {std::string(400, '9') + "/" + std::string(400, '9'), texts::kMsgBadB},
+        {"." + std::string(400, '0') + "1/." + std::string(400, '0') + "1", texts::kMsgBadB},
     };
     for (const Case& c : cases) {
         CheckResult r = CheckInput({"1", c.text, "1"});
@@ -126,10 +128,12 @@ TEST(CheckInput, TextsThatAreNotOneNumberAreBadValues) {
 }
 
 TEST(CheckInput, BadValuesAreReportedForTheFirstFieldInOrder) {
-    EXPECT_EQ(CheckInput({"1/0", "1.2.3", "5"}).messages, std::vector<std::string_view>{kMsgBadA});
-    EXPECT_EQ(CheckInput({"2", "3", "5-"}).messages, std::vector<std::string_view>{kMsgBadC});
+    EXPECT_EQ(CheckInput({"1/0", "1.2.3", "5"}).messages,
+              std::vector<std::string_view>{texts::kMsgBadA});
+    EXPECT_EQ(CheckInput({"2", "3", "5-"}).messages,
+              std::vector<std::string_view>{texts::kMsgBadC});
     EXPECT_EQ(CheckInput({"0", "3", "1/0"}).messages,
-              (std::vector<std::string_view>{kMsgZeroA, kMsgBadC}));
+              (std::vector<std::string_view>{texts::kMsgZeroA, texts::kMsgBadC}));
 }
 
 TEST(CheckInput, NulAndControlCharactersAreForbidden) {
@@ -138,9 +142,9 @@ TEST(CheckInput, NulAndControlCharactersAreForbidden) {
         "2",
         3);
     EXPECT_EQ(CheckInput({"1", withNul, "1"}).messages,
-              std::vector<std::string_view>{kMsgNotNumeric});
+              std::vector<std::string_view>{texts::kMsgNotNumeric});
     EXPECT_EQ(CheckInput({"1\t", "1", "1"}).messages,
-              std::vector<std::string_view>{kMsgNotNumeric});
+              std::vector<std::string_view>{texts::kMsgNotNumeric});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // within what seven significant digits allow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,21 @@ TEST(RootProperty, EveryPrintedRootSatisfiesItsEquation) {
             for (const std::string& ct : CoefficientTexts()) {
                 SolverState s;
                 SolveOutcome outcome = SolveCommand(s, {at, bt, ct});
-                if (!outcome.sheet) {
+                if (!outcome.solved) {
                     continue;
                 }
                 ++solved;
                 std::string where = at + ", " + bt + ", " + ct;
-                for (double x : SheetRoots(*outcome.sheet)) {
+                const std::vector<double> printed = SheetRoots(outcome.solved->sheet);
+                for (double x : printed) {
                     EXPECT_TRUE(IsRoot(s.A, s.B, s.C, x, where + " sheet"));
+                }
+                // The roots the solve returns are those the sheet prints, in ascending order.
+                const std::vector<double>& returned = outcome.solved->roots;
+                EXPECT_EQ(returned.size(), printed.size()) << where;
+                EXPECT_TRUE(std::is_sorted(returned.begin(), returned.end())) << where;
+                for (double x : returned) {
+                    EXPECT_TRUE(IsRoot(s.A, s.B, s.C, x, where + " returned"));
                 }
                 for (double x : FactorRoots(FactorizationText(s))) {
                     EXPECT_TRUE(IsRoot(s.A, s.B, s.C, x, where + " factor"));

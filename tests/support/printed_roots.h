@@ -68,19 +68,19 @@ inline std::vector<double> SheetRoots(const SolutionSheet& sheet) {
         return caption.size() > prefix ? ReadBack(caption.substr(prefix)) : NAN;
     };
     std::vector<double> roots;
-    if (sheet[Slot::Label13].visible && sheet[Slot::Label12].caption == "x =") {
-        roots.push_back(after(Slot::Label13, 2));
+    if (sheet[Slot::FirstValue].visible && sheet[Slot::FirstLeft].caption == "x =") {
+        roots.push_back(after(Slot::FirstValue, 2));
     }
-    if (sheet[Slot::Label17].visible) {
-        if (sheet[Slot::Line9].visible) {
-            double x = after(Slot::Label17, 6);
+    if (sheet[Slot::SecondValue].visible) {
+        if (sheet[Slot::RadicalRise].visible) {
+            double x = after(Slot::SecondValue, 6);
             roots.insert(roots.end(), {x, -x});
         } else {
-            roots.push_back(after(Slot::Label17, 2));
+            roots.push_back(after(Slot::SecondValue, 2));
         }
     }
-    if (sheet[Slot::Label29].visible) {
-        roots.insert(roots.end(), {0.0, after(Slot::Label29, 2)});
+    if (sheet[Slot::LinearValue].visible) {
+        roots.insert(roots.end(), {0.0, after(Slot::LinearValue, 2)});
     }
     return roots;
 }

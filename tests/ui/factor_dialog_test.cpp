@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "solver/factorization.h"
+#include "solver/texts.h"
 #include "ui_fixture.h"
 
 using morvela::ui::test::WindowFixture;
@@ -115,7 +116,7 @@ void FactorDialogTest::solvesAgainBeforeOpening() {
     QTest::mouseClick(fx_.Find("Command3"), Qt::LeftButton);
 
     QCOMPARE(fx_.watch().TakeDialogLines(), QStringList{SolverLine("2", "3", "8")});
-    QCOMPARE(SolverLine("2", "3", "8"), QString::fromUtf8(morvela::kFactorNoRoots));
+    QCOMPARE(SolverLine("2", "3", "8"), QString::fromUtf8(morvela::texts::kFactorNoRoots));
     const auto view = fx_.View();
     QCOMPARE(view.cells.at("Label8").second, QStringLiteral("2x² + 3x + 8 = 0"));
     QCOMPARE(view.cells.at("Label7").second, QStringLiteral("D < 0. Уравнение не имеет корней."));
@@ -133,7 +134,7 @@ void FactorDialogTest::rejectedInputStillOpensAfterTheBox() {
     QCOMPARE(boxesBeforeDialog,
              QStringList{"Значения переменных A, B и C должны быть числового типа."});
     QCOMPARE(fx_.watch().TakeDialogLines(), QStringList{SolverLine("2", "3a", "-5")});
-    QCOMPARE(SolverLine("2", "3a", "-5"), QString::fromUtf8(morvela::kFactorCheckFailed));
+    QCOMPARE(SolverLine("2", "3a", "-5"), QString::fromUtf8(morvela::texts::kFactorCheckFailed));
     QCOMPARE(fx_.View(), solved);
 }
 

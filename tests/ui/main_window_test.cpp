@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "solver/input_check.h"
+#include "solver/texts.h"
 #include "ui/line_widget.h"
 #include "ui_fixture.h"
 
@@ -260,7 +261,8 @@ void MainWindowTest::typedSolve() {
     QCOMPARE(Messages(answer), messages);
 
     const auto view = fx_.View();
-    const QString diff = Difference(view, ViewOf(answer.sheet.value_or(SolutionSheet{})));
+    const QString diff =
+        Difference(view, ViewOf(answer.solved ? answer.solved->sheet : SolutionSheet{}));
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
         QVERIFY2(view.cells.at(it.key()).first, qPrintable(it.key()));
@@ -273,14 +275,14 @@ void MainWindowTest::messageBoxes_data() {
     QTest::addColumn<QStringList>("typed");     // A, B, C
     QTest::addColumn<QStringList>("messages");  // in the order shown
     QTest::addColumn<QStringList>("fields");    // the field texts afterwards
-    const QString zeroA = Utf8(morvela::kMsgZeroA);
+    const QString zeroA = Utf8(morvela::texts::kMsgZeroA);
     QTest::newRow("all empty: zeros written, one warning")
         << QStringList{"", "", ""} << QStringList{zeroA} << QStringList{"0", "0", "0"};
     QTest::newRow("two boxes in order")
-        << QStringList{"", "abc", "1"} << QStringList{zeroA, Utf8(morvela::kMsgNotNumeric)}
+        << QStringList{"", "abc", "1"} << QStringList{zeroA, Utf8(morvela::texts::kMsgNotNumeric)}
         << QStringList{"0", "abc", "1"};
     QTest::newRow("minus-and-zero test before lone minus")
-        << QStringList{"-", "-0", "1"} << QStringList{Utf8(morvela::kMsgBadB)}
+        << QStringList{"-", "-0", "1"} << QStringList{Utf8(morvela::texts::kMsgBadB)}
         << QStringList{"-", "-0", "1"};
     QTest::newRow("empty b and c become zero and solve")
         << QStringList{"3", "", ""} << QStringList{} << QStringList{"3", "0", "0"};
@@ -336,7 +338,7 @@ void MainWindowTest::typingAfterSolveLeavesSheetStale() {
     // The typing has been read all the same: the next solve is of 2x² - 8 = 0.
     QTest::mouseClick(fx_.Find("Command1"), Qt::LeftButton);
     const auto resolved = fx_.View();
-    const auto wanted = ViewOf(*SolverAnswer("2", "0", "-8").sheet);
+    const auto wanted = ViewOf(SolverAnswer("2", "0", "-8").solved->sheet);
     QVERIFY2(Difference(resolved, wanted).isEmpty(), qPrintable(Difference(resolved, wanted)));
     QCOMPARE(resolved.cells.at("Label8").second, QStringLiteral("2x² - 8 = 0"));
 }

@@ -34,9 +34,9 @@
 #include "ui/form2.h"
 #include "ui/line_widget.h"
 #include "ui/site_address.h"
+#include "ui/ui_texts.h"
 #include "ui_fixture.h"
 
-using morvela::Field;
 using morvela::SolutionSheet;
 using morvela::SolverState;
 using morvela::ui::Form2;
@@ -44,9 +44,9 @@ using morvela::ui::LineWidget;
 using morvela::ui::test::Difference;
 using morvela::ui::test::RandomFieldText;
 using morvela::ui::test::SeenBox;
-using morvela::ui::test::UrlRecorder;
 using morvela::ui::test::SoakRandom;
 using morvela::ui::test::TypeText;
+using morvela::ui::test::UrlRecorder;
 using morvela::ui::test::ViewOf;
 using morvela::ui::test::WindowFixture;
 
@@ -69,7 +69,6 @@ constexpr bool kUnderAddressSanitizer = false;
 #endif
 
 constexpr std::array<const char*, 3> kFieldNames{"Text1", "Text2", "Text3"};
-constexpr std::array kFields{Field::A, Field::B, Field::C};
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -356,8 +355,8 @@ Modal SoakTest::Solve(bool factorize) {
     for (std::string_view message : outcome.messages) {
         modal.messages << Utf8(message);
     }
-    if (outcome.sheet) {
-        model_.sheet = *outcome.sheet;
+    if (outcome.solved) {
+        model_.sheet = outcome.solved->sheet;
         ++tally_[SheetKind(model_.state, model_.sheet)];
     }
     if (factorize) {
@@ -439,7 +438,6 @@ QString SoakTest::TypeAction(Action action) {
             break;
     }
     TypeText(edit, text);
-    ApplyFieldText(model_.state, kFields[i], model_.texts[i].toStdString());
     const char* how = action == Action::TypeOverSelection ? "typed over the selected text"
                       : action == Action::ClearThenType   ? "typed into the cleared field"
                                                           : "typed at the end";
@@ -609,8 +607,8 @@ QString SoakTest::RunAction(Action action) {
 // while the fields already hold the "0" that the check writes into empty ones.
 QString SoakTest::CheckBoxes(const QList<SeenBox>& boxes) {
     for (const SeenBox& box : boxes) {
-        if (box.title != Utf8(morvela::kMessageTitle) || box.icon != QMessageBox::Warning ||
-            box.buttons != QMessageBox::Ok || !box.modal) {
+        if (box.title != Utf8(morvela::ui::texts::kMessageTitle) ||
+            box.icon != QMessageBox::Warning || box.buttons != QMessageBox::Ok || !box.modal) {
             return QStringLiteral("message box \"%1\" titled \"%2\", icon %3, buttons %4")
                 .arg(box.text, box.title)
                 .arg(box.icon)

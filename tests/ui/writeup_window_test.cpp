@@ -22,6 +22,7 @@
 #include "solver/writeup/compose.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
+#include "support/composed.h"
 #include "ui/writeup_page.h"
 #include "ui_fixture.h"
 
@@ -36,7 +37,7 @@ const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
 std::optional<writeup::WorkedSolution> Composed(const QString& a, const QString& b,
                                                 const QString& c) {
     const std::string sa = a.toStdString(), sb = b.toStdString(), sc = c.toStdString();
-    return writeup::ComposeWorkedSolution({sa, sb, sc});
+    return morvela::testing::ComposedFor({sa, sb, sc});
 }
 
 QString PlainText(const QString& a, const QString& b, const QString& c) {

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "solver/writeup/plain_text.h"
+#include "support/composed.h"
 
 namespace morvela::writeup {
 namespace {
 
+using morvela::testing::ComposedFor;
 using Texts = std::array<std::string_view, 3>;
 
 std::string TextOf(const Texts& texts) {
-    auto solution = ComposeWorkedSolution(texts);
+    auto solution = ComposedFor(texts);
     return solution ? RenderPlainText(*solution) : "(none)";
 }
 
@@ -185,7 +187,7 @@ TEST(ComposeWorkedSolution, WholeTextsOfEachKind) {
 TEST(ComposeWorkedSolution, NothingWithoutASheet) {
     for (Texts texts : {Texts{"0", "1", "2"}, Texts{"", "", ""}, Texts{"1", "x", "2"},
                         Texts{"1", "-0", "2"}, Texts{"1", "1/0", "2"}, Texts{"00", "1", "1"}}) {
-        EXPECT_FALSE(ComposeWorkedSolution(texts).has_value()) << texts[0] << " " << texts[1];
+        EXPECT_FALSE(ComposedFor(texts).has_value()) << texts[0] << " " << texts[1];
     }
 }
 
@@ -195,10 +197,10 @@ TEST(ComposeWorkedSolution, EmptyFieldIsTheZeroTheSolveWroteIntoIt) {
 }
 
 TEST(ComposeWorkedSolution, FallbackIsMarkedAndExactIsNot) {
-    EXPECT_TRUE(ComposeWorkedSolution({"2", "3", "-5"})->exact);
-    EXPECT_FALSE(ComposeWorkedSolution({"1", "2", "1234567890123456789"})->exact);
+    EXPECT_TRUE(ComposedFor({"2", "3", "-5"})->exact);
+    EXPECT_FALSE(ComposedFor({"1", "2", "1234567890123456789"})->exact);
     // Ten-digit coefficients fit, but their discriminant does not.
-    auto big = ComposeWorkedSolution({"9876543210", "1234567891", "-9876543211"});
+    auto big = ComposedFor({"9876543210", "1234567891", "-9876543211"});
     ASSERT_TRUE(big.has_value());
     EXPECT_FALSE(big->exact);
     EXPECT_EQ(LinesOf({"9876543210", "1234567891", "-9876543211"}).back(),

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/coefficient.h"
+#include "solver/solve_command.h"
 
 namespace morvela::writeup {
 namespace {
@@ -54,18 +54,20 @@ namespace {
     return ::testing::AssertionFailure();
 }
 
-// The part of each kind, for coefficients given as texts (the sheet's floats read from them).
+// The part of each kind, for coefficients given as texts, after the solve of the same texts.
 ExactPart PartFor(const std::string& ta, const std::string& tb, const std::string& tc,
                   Coefficients& k) {
     k = {*ReadExact(ta), *ReadExact(tb), *ReadExact(tc)};
     SolverState state;
-    state.A = ReadCoefficient(ta);
-    state.B = ReadCoefficient(tb);
-    state.C = ReadCoefficient(tc);
+    SolveOutcome outcome = SolveCommand(state, {ta, tb, tc});
+    if (!outcome.solved) {
+        ADD_FAILURE() << ta << ", " << tb << ", " << tc << " gave no sheet";
+        return {};
+    }
     if (k.b.sign() == 0) {
         return k.c.sign() == 0 ? BCZeroPart() : BZeroPart(k);
     }
-    return k.c.sign() == 0 ? CZeroPart(k) : CompleteEquationPart(k, state);
+    return k.c.sign() == 0 ? CZeroPart(k) : CompleteEquationPart(k, *outcome.solved);
 }
 
 TEST(ExactRoots, EveryRootFoundSatisfiesTheTypedEquationExactly) {

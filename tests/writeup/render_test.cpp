@@ -6,6 +6,7 @@
 #include "solver/writeup/compose.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
+#include "support/composed.h"
 
 namespace morvela::writeup {
 namespace {
@@ -105,7 +106,7 @@ TEST(RenderHtml, WellFormedDocumentsForEveryKind) {
                                                   {"3", "0", "0"},
                                                   {"1/2", "1/3", "-1"},
                                                   {"1", "99999999999999999999", "1"}}) {
-        std::string html = RenderHtml(*ComposeWorkedSolution(texts));
+        std::string html = RenderHtml(*testing::ComposedFor(texts));
         EXPECT_TRUE(html.starts_with("<!DOCTYPE html>")) << texts[0];
         EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
         EXPECT_TRUE(WellFormed(html)) << html;

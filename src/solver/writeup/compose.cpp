@@ -1,32 +1,18 @@
 #include "solver/writeup/compose.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "solver/number_text.h"
+#include "solver/texts.h"
 #include "solver/writeup/exact_roots.h"
 #include "solver/writeup/school_text.h"
 #include "solver/writeup/sheet_lines.h"
-#include "solver/number_text.h"
-#include "solver/roots.h"
-#include "solver/solve_command.h"
 
 namespace morvela::writeup {
 namespace {
 
-enum class Kind { Complete, BZero, CZero, BCZero };
-
-// The case the solve command chose, from the same single-precision coefficients.
-Kind KindOf(const SolverState& state) {
-    if (state.B == 0) {
-        return state.C == 0 ? Kind::BCZero : Kind::BZero;
-    }
-    return state.C == 0 ? Kind::CZero : Kind::Complete;
-}
-
-Coefficients ReadTyped(const std::array<std::string_view, 3>& texts) {
+Coefficients ReadTyped(const std::array<std::string, 3>& texts) {
     std::array<Rational, 3> values;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto value = ReadExact(texts[i].empty() ? std::string_view("0") : texts[i]);
+        auto value = ReadExact(texts[i]);
         if (!value) {
             throw ExactOverflow{};  // more digits than 64 bits hold
         }
@@ -35,19 +21,19 @@ Coefficients ReadTyped(const std::array<std::string_view, 3>& texts) {
     return {values[0], values[1], values[2]};
 }
 
-std::vector<Line> ExactLines(const Coefficients& k, const SolverState& state) {
+std::vector<Line> ExactLines(const Coefficients& k, const SolvedEquation& solved) {
     ExactPart part;
-    switch (KindOf(state)) {
-        case Kind::Complete:
-            part = CompleteEquationPart(k, state);
+    switch (solved.kind) {
+        case EquationKind::Complete:
+            part = CompleteEquationPart(k, solved);
             break;
-        case Kind::BZero:
+        case EquationKind::BZero:
             part = BZeroPart(k);
             break;
-        case Kind::CZero:
+        case EquationKind::CZero:
             part = CZeroPart(k);
             break;
-        case Kind::BCZero:
+        case EquationKind::BCZero:
             part = BCZeroPart();
             break;
     }
@@ -59,49 +45,15 @@ std::vector<Line> ExactLines(const Coefficients& k, const SolverState& state) {
     return lines;
 }
 
-// The roots as the sheet computes and prints them, in ascending order.
-std::vector<double> SheetRoots(const SolverState& s) {
-    const double a = s.A, b = s.B, c = s.C;
-    switch (KindOf(s)) {
-        case Kind::Complete: {
-            Discriminant d = ComputeDiscriminant(s.A, s.B, s.C);
-            int sign = DiscriminantSign(d);
-            if (sign < 0) {
-                return {};
-            }
-            if (sign == 0) {
-                return {-b / (2.0 * a)};
-            }
-            RootPair x = ComputeRoots(s.A, s.B, s.C, d.exact);
-            return {std::min(x.plus, x.minus), std::max(x.plus, x.minus)};
-        }
-        case Kind::BZero: {
-            double q = -c / a;
-            q = SingleHolds(q) ? static_cast<float>(q) : q;
-            if (q < 0) {
-                return {};
-            }
-            return {-std::sqrt(q), std::sqrt(q)};
-        }
-        case Kind::CZero:
-            return {std::min(0.0, -b / a), std::max(0.0, -b / a)};
-        case Kind::BCZero:
-            return {0.0};
-    }
-    return {};
-}
-
 // When the exact forms do not fit: say so, and answer with the sheet's decimals.
-std::vector<Line> FallbackLines(const SolverState& state) {
+std::vector<Line> FallbackLines(const std::vector<double>& roots) {
     std::vector<Line> lines;
-    lines.push_back({LineRole::Note, Txt("Числа слишком велики для точного счёта: ответ записан "
-                                         "приближённо, по значениям на экране.")});
-    std::vector<double> roots = SheetRoots(state);
+    lines.push_back({LineRole::Note, Txt(texts::kTooLargeNote)});
     if (roots.empty()) {
-        lines.push_back({LineRole::Answer, Txt("Ответ: корней нет")});
+        lines.push_back({LineRole::Answer, Txt(texts::kAnswerNoRoots)});
         return lines;
     }
-    std::string answer = "Ответ: ";
+    std::string answer(texts::kAnswer);
     for (std::size_t i = 0; i < roots.size(); ++i) {
         std::string name = roots.size() == 1 ? "x" : i == 0 ? "x\u2081" : "x\u2082";
         std::string relation = roots[i] == 0 ? " = " : " \u2248 ";
@@ -114,22 +66,17 @@ std::vector<Line> FallbackLines(const SolverState& state) {
 
 }  // namespace
 
-std::optional<WorkedSolution> ComposeWorkedSolution(const std::array<std::string_view, 3>& texts) {
-    SolverState state;
-    SolveOutcome outcome = SolveCommand(state, texts);
-    if (!outcome.sheet) {
-        return std::nullopt;
-    }
+WorkedSolution ComposeWorkedSolution(const SolvedEquation& solved) {
     WorkedSolution solution;
-    solution.lines = SheetLines(*outcome.sheet);
+    solution.lines = SheetLines(solved.sheet);
     std::vector<Line> added;
     try {
-        added = ExactLines(ReadTyped(texts), state);
+        added = ExactLines(ReadTyped(solved.texts), solved);
     } catch (const ExactOverflow&) {
-        added = FallbackLines(state);
+        added = FallbackLines(solved.roots);
         solution.exact = false;
     } catch (const CheckFailed&) {
-        added = FallbackLines(state);
+        added = FallbackLines(solved.roots);
         solution.exact = false;
     }
     solution.lines.insert(solution.lines.end(), added.begin(), added.end());

@@ -1,7 +1,7 @@
 #include "solver/writeup/exact_roots.h"
 
+#include "solver/texts.h"
 #include "solver/writeup/school_text.h"
-#include "solver/roots.h"
 
 namespace morvela::writeup {
 namespace {
@@ -33,10 +33,10 @@ int Sign(Int v) {
     return (v > 0) - (v < 0);
 }
 
-std::string Verdict(int sign) {
-    return sign > 0   ? "D > 0, уравнение имеет два корня."
-           : sign < 0 ? "D < 0, уравнение не имеет корней."
-                      : "D = 0, уравнение имеет один корень.";
+std::string_view Verdict(int sign) {
+    return sign > 0   ? texts::kExactTwoRoots
+           : sign < 0 ? texts::kExactNoRoots
+                      : texts::kExactOneRoot;
 }
 
 // A pair of rationals lower <= upper as a surd with m = 1.
@@ -142,7 +142,7 @@ void SecondWay(std::vector<Line>& lines, Int a, Int b, Int c) {
     Int k = b / 2;
     Int minusAC = CheckedMul(-a, c);
     Int D1 = CheckedAdd(CheckedMul(k, k), minusAC);
-    lines.push_back({LineRole::Heading, Txt("Второй способ (b чётное):")});
+    lines.push_back({LineRole::Heading, Txt(texts::kSecondWayHeading)});
     lines.push_back(StepLine(
         Join({Txt("k = "), Runs{FractionRun(Txt("b"), Txt("2"))}, Txt(" = " + IntText(k))})));
     lines.push_back(
@@ -151,7 +151,7 @@ void SecondWay(std::vector<Line>& lines, Int a, Int b, Int c) {
                        Txt(" = "), IntRuns(CheckedMul(k, k)), Txt(" + "),
                        ParenthesizedIfNegative(minusAC), Txt(" = "), IntRuns(D1)})));
     if (D1 < 0) {
-        lines.push_back(StepLine(Txt(d1 + " < 0: корней нет.")));
+        lines.push_back(StepLine(Txt(d1 + std::string(texts::kNoRootsAfterD1))));
         return;
     }
     Runs formula{FractionRun(Join({Txt("-k \u00B1 "), Runs{RadicalRun(Txt(d1))}}), Txt("a"))};
@@ -161,24 +161,23 @@ void SecondWay(std::vector<Line>& lines, Int a, Int b, Int c) {
 
 }  // namespace
 
-ExactPart CompleteEquationPart(const Coefficients& k, const SolverState& state) {
+ExactPart CompleteEquationPart(const Coefficients& k, const SolvedEquation& solved) {
     ExactPart part;
     Int n = Lcm(Lcm(k.a.den(), k.b.den()), k.c.den());
     Int A = ToInteger(k.a * Rational(n)), B = ToInteger(k.b * Rational(n)),
         C = ToInteger(k.c * Rational(n));
     Int D = CheckedSub(CheckedMul(B, B), CheckedMul(CheckedMul(4, A), C));
     bool singleExact =
-        SameAsSingle(k.a, state.A) && SameAsSingle(k.b, state.B) && SameAsSingle(k.c, state.C);
+        SameAsSingle(k.a, solved.a) && SameAsSingle(k.b, solved.b) && SameAsSingle(k.c, solved.c);
     if (n > 1 || !singleExact) {
-        std::string lead = n > 1 ? "Умножим обе части уравнения на " + IntText(n) + ": "
-                                 : "Без округления коэффициентов: ";
+        std::string lead = n > 1 ? std::string(texts::kMultiplyBothSidesBy) + IntText(n) + ": "
+                                 : std::string(texts::kWithoutRounding);
         part.lines.push_back(StepLine(Txt(lead + IntegerEquation(A, B, C))));
         part.lines.push_back(DiscriminantLine(A, B, C, D));
     }
-    int sheetSign = DiscriminantSign(ComputeDiscriminant(state.A, state.B, state.C));
-    if (Sign(D) != sheetSign) {
-        part.lines.push_back({LineRole::Note, Txt("Без округления коэффициентов вывод другой: " +
-                                                  Verdict(Sign(D)))});
+    if (Sign(D) != solved.verdict) {
+        part.lines.push_back({LineRole::Note, Txt(std::string(texts::kOtherVerdictWithoutRounding) +
+                                                  std::string(Verdict(Sign(D))))});
     }
     Runs zeroFormula = Join({Txt("-"), Runs{FractionRun(Txt("b"), Txt("2a"))}});
     part.roots = FormulaLines(part.lines, -B, D, CheckedMul(2, A), {}, zeroFormula, true);

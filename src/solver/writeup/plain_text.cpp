@@ -30,9 +30,63 @@ std::string Part(const Runs& runs, bool denominator) {
     return wrap ? "(" + text + ")" : text;
 }
 
+// Runs of blanks (and other white space) made one blank, none at either end.
+std::string Simplified(std::string_view text) {
+    std::string out;
+    bool blank = false;
+    for (char ch : text) {
+        if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t pos = text.find(from); pos != std::string::npos;
+         pos = text.find(from, pos + to.size())) {
+        text.replace(pos, from.size(), to);
+    }
+}
+
+// A numerator, denominator or radicand of more than one term is said in parentheses.
+std::string Grouped(std::string text) {
+    return Contains(text, " ") ? "(" + text + ")" : text;
+}
+
+std::string SpokenText(const Runs& runs) {
+    std::string text;
+    for (const Run& run : runs) {
+        switch (run.kind) {
+            case Run::Kind::Text:
+                text += run.text;
+                break;
+            case Run::Kind::Fraction:
+                text += Grouped(SpokenText(run.upper)) + " / " + Grouped(SpokenText(run.lower));
+                break;
+            case Run::Kind::Radical:
+                text += "\u221A" + Grouped(SpokenText(run.upper));
+                break;
+        }
+    }
+    text = Simplified(text);
+    ReplaceAll(text, " * ", " \u00D7 ");
+    ReplaceAll(text, "+/-", "\u00B1");
+    return text;
+}
+
 }  // namespace
 
-std::string LinearText(const Runs& runs) {
+std::string LinearText(const Runs& runs, TextStyle style) {
+    if (style == TextStyle::Spoken) {
+        return SpokenText(runs);
+    }
     std::string text;
     for (const Run& run : runs) {
         switch (run.kind) {

@@ -47,8 +47,8 @@ std::string CommaForm(std::string_view text) {
 
 }  // namespace
 
-Runs Txt(std::string text) {
-    return {TextRun(std::move(text))};
+Runs Txt(std::string_view text) {
+    return {TextRun(std::string(text))};
 }
 
 Runs IntRuns(Int v) {

@@ -1,3 +1,4 @@
+#include "solver/texts.h"
 #include "solver/writeup/exact_roots.h"
 #include "solver/writeup/school_text.h"
 
@@ -57,7 +58,7 @@ Line CheckLine(const std::string& left, const Runs& x1, const std::string& op, c
     }
     return {LineRole::Step,
             Join({Txt(left + " = "), x1, Txt(op), x2, Txt(" = "), worked, Txt("; "),
-                  coefficientRatio, Txt(" = "), RationalRuns(expected), Txt(" \u2014 верно")})};
+                  coefficientRatio, Txt(" = "), RationalRuns(expected), Txt(texts::kCheckHolds)})};
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ std::vector<Line> VietaCheck(const Coefficients& k, const ExactRoots& roots) {
     Runs minusBOverA = Join({Txt("-"), Runs{FractionRun(Txt("b"), Txt("a"))}});
     Runs cOverA{FractionRun(Txt("c"), Txt("a"))};
     return {
-        {LineRole::Heading, Txt("Проверка по теореме Виета:")},
+        {LineRole::Heading, Txt(texts::kVietaHeading)},
         CheckLine("x\u2081 + x\u2082", t.first, " + ", t.second, t.sum, minusBOverA, t.sumValue,
                   -k.b / k.a),
         CheckLine("x\u2081 \u00B7 x\u2082", t.firstFactor, " \u00B7 ", t.secondFactor, t.product,
@@ -88,10 +89,10 @@ std::vector<Line> VietaCheck(const Coefficients& k, const ExactRoots& roots) {
 }
 
 Line AnswerLine(const ExactRoots& roots) {
-    Runs runs = Txt("Ответ: ");
+    Runs runs = Txt(texts::kAnswer);
     switch (roots.kind) {
         case ExactRoots::Kind::None:
-            runs = Txt("Ответ: корней нет");
+            runs = Txt(texts::kAnswerNoRoots);
             break;
         case ExactRoots::Kind::One:
             runs = Join({runs, Txt("x = "), AnswerRuns(roots.one)});

@@ -27,6 +27,8 @@ std::string PlainText(double v);
 bool SingleHolds(double v);
 std::string SignedStoredText(double v);
 std::string PlainStoredText(double v);
+// The value those texts show, as a double: the single-precision value where it holds it.
+double StoredValue(double v);
 
 // Magnitude of a single-precision coefficient as a double: sqrt(v*v), exact.
 double Magnitude(float v);

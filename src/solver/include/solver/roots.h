@@ -7,7 +7,6 @@ namespace morvela {
 
 struct Discriminant {
     double exact = 0;  // b² − 4ac: both products are exact in double, the difference rounded once
-    float stored = 0;  // the same rounded to single precision, as D keeps it
 };
 
 Discriminant ComputeDiscriminant(float a, float b, float c);

@@ -1,54 +1,14 @@
-// The solution area as data: 29 named slots (labels with a caption, lines without) and the enabled
-// state of the factorization command. A solve case returns a whole sheet; the window applies it.
-// Where the slots stand and how they look is the window's business.
+// The solution area as data: each slot of solver/solution_rows.h shown or hidden, with its caption,
+// and the enabled state of the factorization command. A solve case returns a whole sheet; the
+// window applies it.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string>
-#include <string_view>
+
+#include "solver/solution_rows.h"
 
 namespace morvela {
-
-enum class Slot : std::size_t {
-    Label5,
-    Label7,
-    Label8,
-    Label10,
-    Label11,
-    Label12,
-    Label13,
-    Label14,
-    Label15,
-    Label16,
-    Label17,
-    Label18,
-    Label19,
-    Label20,
-    Label21,
-    Label22,
-    Label23,
-    Label24,
-    Label25,
-    Label26,
-    Label27,
-    Label28,
-    Label29,
-    Line6,
-    Line7,
-    Line8,
-    Line9,
-    Line10,
-    Line11,
-};
-inline constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::Line11) + 1;
-
-// The control name of a slot: "Label5", "Line6", ...
-std::string_view SlotName(Slot slot);
-bool IsLineSlot(Slot slot);
-
-inline constexpr std::string_view kIncompleteRemark = "Неполное квадратное уравнение.";
-inline constexpr std::string_view kNoRootsRemark = "Уравнение не имеет корней.";
 
 struct SlotState {
     bool visible = false;

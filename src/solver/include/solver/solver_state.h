@@ -1,6 +1,5 @@
-// The solver's program-wide numbers: the three coefficients as the fields give them now, the
-// discriminant of the last complete equation, the verdict of the last input check and the roots
-// of the last factorization. All single precision, all 0 at start.
+// What the solver keeps between commands: the three coefficients as the fields gave them at the
+// last solve, and whether that solve's input check passed. The factorization reads both.
 #pragma once
 
 #include <string_view>
@@ -11,12 +10,10 @@ enum class Field { A, B, C };
 
 struct SolverState {
     float A = 0, B = 0, C = 0;
-    float D = 0;
-    float InputValid = 0;
-    float FactorRoot1 = 0, FactorRoot2 = 0;
+    bool InputValid = false;
 };
 
-// The Change of a coefficient field: reads that coefficient again from the field's new text.
+// Reads one coefficient again from its field's text.
 void ApplyFieldText(SolverState& state, Field field, std::string_view text);
 
 }  // namespace morvela

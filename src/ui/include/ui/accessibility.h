@@ -12,11 +12,13 @@
 #include <span>
 
 #include "solver/solution_sheet.h"
+#include "ui/control_table.h"
 
 namespace morvela::ui {
 
-// Names and descriptions of the input fields, the buttons and the link label of the main window.
-void DescribeControls(QWidget* window);
+// Names and descriptions of the input fields, the buttons and the link label of the main window,
+// from its controls.
+void DescribeControls(const CreatedControls& form1);
 
 // Names and descriptions of the solution labels for the sheet being shown, and the summary of the
 // solution as the window's description. slots are the window's solution slots in Slot order.

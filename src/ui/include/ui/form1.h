@@ -9,7 +9,9 @@
 
 #include "solver/solution_sheet.h"
 #include "solver/solver_state.h"
+#include "ui/control_table.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,7 +30,7 @@ class Form1 : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    void FindControls();
+    void TakeControls(const CreatedControls& controls);
     void ConnectControls();
     void SetFocusOrder();
 
@@ -40,7 +42,9 @@ class Form1 : public QWidget {
 
     SolverState state_;
     std::array<QLineEdit*, 3> fields_{};
-    std::array<QWidget*, kSlotCount> slots_{};
+    std::array<QWidget*, kSlotCount> slots_{};      // in Slot order
+    std::array<QLabel*, kSlotCount> slotLabels_{};  // the same, null for the drawn lines
+    QLabel* equationTemplate_ = nullptr;
     QPushButton* solveButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QPushButton* factorButton_ = nullptr;

@@ -9,8 +9,8 @@
 #include <QRect>
 #include <array>
 #include <optional>
-#include <string>
 
+#include "solver/solved_equation.h"
 #include "solver/writeup/worked_solution.h"
 
 class QAction;
@@ -23,10 +23,13 @@ namespace morvela::ui {
 class SolutionMenu : public QObject {
     Q_OBJECT
   public:
-    SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fields);
+    // inputFrame and separator bound the solution area from above and from below.
+    SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fields, QWidget* inputFrame,
+                 QWidget* separator);
 
-    // The field texts of the solve whose sheet the window now shows.
-    void ShowSheetOf(const std::array<std::string, 3>& texts);
+    // The solve whose sheet the window now shows; its write-up is composed when it is copied or
+    // printed.
+    void ShowSolved(SolvedEquation solved);
 
     // Where a right click opens the menu: the window's width, from below the input frame down to
     // the separator above the buttons.
@@ -41,13 +44,15 @@ class SolutionMenu : public QObject {
 
     QWidget* window_;
     std::array<QLineEdit*, 3> fields_;
+    QWidget* inputFrame_;
+    QWidget* separator_;
     QMenu* menu_;
     QAction* copy_;
     QAction* print_;
     // The write-up of the sheet shown, composed when it is copied or printed.
     std::optional<writeup::WorkedSolution> Solution() const;
 
-    std::optional<std::array<std::string, 3>> sheetTexts_;
+    std::optional<SolvedEquation> solved_;
 };
 
 }  // namespace morvela::ui

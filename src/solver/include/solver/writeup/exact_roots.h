@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "solver/solved_equation.h"
 #include "solver/writeup/exact_number.h"
-#include "solver/solver_state.h"
 #include "solver/writeup/surd.h"
 #include "solver/writeup/worked_solution.h"
 
@@ -32,9 +32,9 @@ struct ExactPart {
     ExactRoots roots;
 };
 
-// Each for the typed equation of its kind; `state` holds the single-precision coefficients the
-// sheet was computed from.
-ExactPart CompleteEquationPart(const Coefficients& k, const SolverState& state);
+// Each for the typed equation of its kind; `solved` is the solve whose sheet precedes the lines:
+// its single-precision coefficients and its verdict.
+ExactPart CompleteEquationPart(const Coefficients& k, const SolvedEquation& solved);
 ExactPart BZeroPart(const Coefficients& k);
 ExactPart CZeroPart(const Coefficients& k);
 ExactPart BCZeroPart();

@@ -11,7 +11,7 @@
 
 namespace morvela::writeup {
 
-Runs Txt(std::string text);
+Runs Txt(std::string_view text);
 Runs IntRuns(Int v);
 Runs ParenthesizedIfNegative(Int v);  // "(-4)" for −4, "4" for 4
 

@@ -1,0 +1,55 @@
+// Every text of the windows that a user sees or hears: titles, captions, menu items, and what the
+// screen reader says about the controls and the solution. The solver's messages and the sheet's
+// captions are in solver/texts.h.
+#pragma once
+
+#include <string_view>
+
+namespace morvela::ui::texts {
+
+// Titles.
+inline constexpr std::string_view kProgramName = "Morvela";
+inline constexpr std::string_view kMessageTitle = "Ошибка";
+inline constexpr std::string_view kFactorDialogTitle = "Разложение трёхчлена на множители";
+
+// The main window's captions.
+inline constexpr std::string_view kTitleBand = "Решение квадратных уравнений";
+inline constexpr std::string_view kInputFrame = "Введите исходные данные уравнения";
+inline constexpr std::string_view kCaptionA = "A =";
+inline constexpr std::string_view kCaptionB = "B =";
+inline constexpr std::string_view kCaptionC = "C =";
+inline constexpr std::string_view kSolve = "Решить";
+inline constexpr std::string_view kClose = "Закрыть";
+inline constexpr std::string_view kFactorize = "Разложить на множители";
+inline constexpr std::string_view kCopyright = "© 2026 Разработчики Morvela";
+
+// The factorization dialog.
+inline constexpr std::string_view kOk = "OK";
+
+// The solution area's context menu.
+inline constexpr std::string_view kCopySolution = "Копировать решение";
+inline constexpr std::string_view kPrintSolution = "Печать…";
+
+// Accessible descriptions of the main window's controls.
+inline constexpr std::string_view kDescribeA = "Коэффициент при x²";
+inline constexpr std::string_view kDescribeB = "Коэффициент при x";
+inline constexpr std::string_view kDescribeC = "Свободный член";
+inline constexpr std::string_view kDescribeSolve = "Решить уравнение и показать решение";
+inline constexpr std::string_view kDescribeClose = "Закрыть программу";
+inline constexpr std::string_view kDescribeFactorize =
+    "Разложить трёхчлен на множители. Доступно после решения полного уравнения, у которого есть "
+    "корни";
+inline constexpr std::string_view kDescribeLink = "Открыть сайт программы в браузере";
+
+// What the screen reader says about the solution: the part a label plays in its line, where the
+// line stands, and the whole solution as the window's description.
+inline constexpr std::string_view kRoleNumerator = "числитель дроби";
+inline constexpr std::string_view kRoleDenominator = "знаменатель дроби";
+inline constexpr std::string_view kRoleRadicand = "число под знаком корня";
+inline constexpr std::string_view kRoleContinuation = "продолжение строки";
+inline constexpr std::string_view kLineOfSolution = "строка %1 из %2 решения";  // %1 of %2
+inline constexpr std::string_view kNoSolutionYet =
+    "Решения пока нет. Введите коэффициенты A, B и C и нажмите Enter.";
+inline constexpr std::string_view kSolutionLead = "Решение: ";
+
+}  // namespace morvela::ui::texts
