@@ -207,6 +207,24 @@ TEST(ComposeWorkedSolution, FallbackIsMarkedAndExactIsNot) {
               "Ответ: x₁ ≈ -1,064451; x₂ ≈ 0,9394512");
 }
 
+// The write-up takes what the solve decided and works nothing of it out again: the sheet's lines
+// and the fallback's answer come from the result as given, whatever the coefficients would say.
+TEST(ComposeWorkedSolution, ComposesFromTheResultItIsGiven) {
+    SolverState state;
+    SolveOutcome outcome = SolveCommand(state, {"9876543210", "1234567891", "-9876543211"});
+    ASSERT_TRUE(outcome.solved.has_value());
+    SolvedEquation solved = *outcome.solved;
+    solved.roots = {-3, 0.5};
+    solved.sheet[Slot::Equation].caption = "(the restated equation)";
+    WorkedSolution solution = ComposeWorkedSolution(solved);
+    ASSERT_FALSE(solution.exact);
+    EXPECT_EQ(LinearText(solution.lines.front().runs), "(the restated equation)");
+    EXPECT_EQ(LinearText(solution.lines.back().runs), "Ответ: x₁ ≈ -3; x₂ ≈ 0,5");
+
+    solved.roots = {};
+    EXPECT_EQ(LinearText(ComposeWorkedSolution(solved).lines.back().runs), "Ответ: корней нет");
+}
+
 // The exact forms, with every simplification a pupil makes: the line that shows it.
 TEST(ComposeWorkedSolution, Simplifications) {
     struct Case {

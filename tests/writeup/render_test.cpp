@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "solver/writeup/compose.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
+#include "solver/writeup/sheet_lines.h"
 #include "support/composed.h"
 
 namespace morvela::writeup {
 namespace {
+
+using Texts = std::array<std::string_view, 3>;
+
+std::optional<SolvedEquation> Solved(const Texts& texts) {
+    SolverState state;
+    return SolveCommand(state, texts).solved;
+}
 
 Runs T(const char* text) {
     return {TextRun(text)};
@@ -94,6 +104,39 @@ TEST(LinearText, ParenthesesOnlyWhereAPartIsMoreThanOneNumber) {
         return ::testing::AssertionFailure() << "<" << open.back() << "> never closed";
     }
     return ::testing::AssertionSuccess();
+}
+
+// A line of the sheet, as the copy writes it and as the screen reader says it: the same runs,
+// blanks kept or dropped, "/" or " / ", and the signs a speech engine would spell out replaced.
+TEST(LinearText, SheetLinesWrittenAndSpoken) {
+    struct Case {
+        Texts texts;
+        Slot first;  // the line that starts with this slot
+        const char* written;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {{"2", "3", "-5"}, Slot::FirstLeft, "x = (-3 + 7)/4 =  1", "x = (-3 + 7) / 4 = 1"},
+        {{"1", "-3", "2"}, Slot::SecondLeft, "x = (3 - 1)/2 =  1", "x = (3 - 1) / 2 = 1"},
+        {{"-1", "2", "3"}, Slot::FirstLeft, "x = (-2 + 4)/(-2) = -1", "x = (-2 + 4) / -2 = -1"},
+        {{"2", "3", "-5"},
+         Slot::Discriminant,
+         "D = 3² - 4 * 2 * (-5) = 9 + 40 = 49",
+         "D = 3² - 4 × 2 × (-5) = 9 + 40 = 49"},
+        {{"1", "0", "-4"}, Slot::SecondLeft, "x = √4 = +/-  2", "x = √4 = ± 2"},
+        {{"2", "3", "0"}, Slot::FirstLeft, "x = 0", "x = 0"},
+    };
+    for (const Case& c : cases) {
+        auto solved = Solved(c.texts);
+        ASSERT_TRUE(solved.has_value());
+        const auto* line = std::find_if(kSheetLines.begin(), kSheetLines.end(), [&](const auto& l) {
+            return l.Parts().front().slot == c.first;
+        });
+        ASSERT_NE(line, kSheetLines.end());
+        const Runs runs = SheetLineRuns(solved->sheet, *line);
+        EXPECT_EQ(LinearText(runs), c.written) << c.texts[0] << " " << c.texts[1];
+        EXPECT_EQ(LinearText(runs, TextStyle::Spoken), c.spoken) << c.texts[0] << " " << c.texts[1];
+    }
 }
 
 TEST(RenderHtml, WellFormedDocumentsForEveryKind) {
