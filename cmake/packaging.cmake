@@ -1,20 +1,14 @@
-# Installing the program as a desktop program, and its Debian package (cpack -G DEB).
-#
-# The application id names the desktop entry, the AppStream metadata and the icons. It is the
-# site's domain reversed followed by the program's name, so it stays unique as long as the site
-# is ours.
+# Installing the program as a desktop program, and its Debian package (cpack -G DEB). The version
+# is the project's and the application id (MORVELA_APP_ID) the program's, from src/app.
 if(NOT MORVELA_BUILD_UI)
     return()
 endif()
 
 include(GNUInstallDirs)
 
-set(MORVELA_APP_ID "example.morvela.Morvela" CACHE STRING
-    "Desktop application id, the site's domain reversed and the program's name")
 set(MORVELA_MAINTAINER "The Morvela developers <developers@morvela.example>" CACHE STRING
     "Maintainer of the Debian package: name and e-mail address")
 
-target_compile_definitions(morvela PRIVATE MORVELA_APP_ID="${MORVELA_APP_ID}")
 install(TARGETS morvela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
@@ -28,12 +22,13 @@ if(UNIX AND NOT APPLE)
                    ${morvela_data_out}/${MORVELA_APP_ID}.metainfo.xml @ONLY)
     configure_file(${morvela_data_in}/copyright.in ${morvela_data_out}/copyright @ONLY)
     configure_file(${morvela_data_in}/changelog.in ${morvela_data_out}/changelog @ONLY)
+    configure_file(${morvela_data_in}/morvela.1.in ${morvela_data_out}/morvela.1 @ONLY)
 
     # Debian wants the change log and the manual page compressed at the highest level and without
     # a time stamp, so that the package is the same from one build to the next.
     find_program(MORVELA_GZIP gzip REQUIRED)
     set(morvela_gzipped)
-    foreach(source ${morvela_data_out}/changelog ${morvela_data_in}/morvela.1)
+    foreach(source ${morvela_data_out}/changelog ${morvela_data_out}/morvela.1)
         get_filename_component(name ${source} NAME)
         set(copy ${morvela_data_out}/gz/${name})
         add_custom_command(OUTPUT ${copy}.gz
