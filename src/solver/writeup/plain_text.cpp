@@ -60,33 +60,34 @@ std::string Grouped(std::string text) {
     return Contains(text, " ") ? "(" + text + ")" : text;
 }
 
-std::string SpokenText(const Runs& runs) {
-    std::string text;
-    for (const Run& run : runs) {
-        switch (run.kind) {
-            case Run::Kind::Text:
-                text += run.text;
-                break;
-            case Run::Kind::Fraction:
-                text += Grouped(SpokenText(run.upper)) + " / " + Grouped(SpokenText(run.lower));
-                break;
-            case Run::Kind::Radical:
-                text += "\u221A" + Grouped(SpokenText(run.upper));
-                break;
-        }
+std::string FractionText(const Run& run, TextStyle style) {
+    if (style == TextStyle::Spoken) {
+        return Grouped(LinearText(run.upper, style)) + " / " +
+               Grouped(LinearText(run.lower, style));
     }
-    text = Simplified(text);
-    ReplaceAll(text, " * ", " \u00D7 ");
-    ReplaceAll(text, "+/-", "\u00B1");
-    return text;
+    return Part(run.upper, false) + "/" + Part(run.lower, true);
+}
+
+std::string RadicalText(const Run& run, TextStyle style) {
+    if (style == TextStyle::Spoken) {
+        return "\u221A" + Grouped(LinearText(run.upper, style));
+    }
+    std::string radicand = Trimmed(LinearText(run.upper));
+    bool wrap = Contains(radicand, " ") || Contains(radicand, "/") || radicand.starts_with("-");
+    return "\u221A" + (wrap ? "(" + radicand + ")" : radicand);
+}
+
+// Blanks that align columns dropped, signs that speech engines spell out replaced.
+std::string Spoken(std::string_view text) {
+    std::string spoken = Simplified(text);
+    ReplaceAll(spoken, " * ", " \u00D7 ");
+    ReplaceAll(spoken, "+/-", "\u00B1");
+    return spoken;
 }
 
 }  // namespace
 
 std::string LinearText(const Runs& runs, TextStyle style) {
-    if (style == TextStyle::Spoken) {
-        return SpokenText(runs);
-    }
     std::string text;
     for (const Run& run : runs) {
         switch (run.kind) {
@@ -94,18 +95,14 @@ std::string LinearText(const Runs& runs, TextStyle style) {
                 text += run.text;
                 break;
             case Run::Kind::Fraction:
-                text += Part(run.upper, false) + "/" + Part(run.lower, true);
+                text += FractionText(run, style);
                 break;
-            case Run::Kind::Radical: {
-                std::string radicand = Trimmed(LinearText(run.upper));
-                bool wrap =
-                    Contains(radicand, " ") || Contains(radicand, "/") || radicand.starts_with("-");
-                text += "\u221A" + (wrap ? "(" + radicand + ")" : radicand);
+            case Run::Kind::Radical:
+                text += RadicalText(run, style);
                 break;
-            }
         }
     }
-    return text;
+    return style == TextStyle::Spoken ? Spoken(text) : text;
 }
 
 std::string RenderPlainText(const WorkedSolution& solution) {
