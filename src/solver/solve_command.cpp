@@ -25,10 +25,10 @@ SolveOutcome SolveCommand(SolverState& state, const std::array<std::string_view,
     outcome.messages = std::move(check.messages);
     // The fields are read as they stand after the empty ones got their "0", so the coefficients
     // are those of the texts whatever the caller did before.
-    std::array<std::string, 3> solvedTexts;
+    std::array<std::string_view, 3> read;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        solvedTexts[i] = check.fillWithZero[i] ? "0" : texts[i];
-        ApplyFieldText(state, kFields[i], solvedTexts[i]);
+        read[i] = check.fillWithZero[i] ? std::string_view("0") : texts[i];
+        ApplyFieldText(state, kFields[i], read[i]);
     }
     state.InputValid = check.passed;
     if (check.passed && state.A != 0) {
@@ -36,7 +36,9 @@ SolveOutcome SolveCommand(SolverState& state, const std::array<std::string_view,
         solved.a = state.A;
         solved.b = state.B;
         solved.c = state.C;
-        solved.texts = std::move(solvedTexts);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            solved.texts[i] = read[i];
+        }
     }
     return outcome;
 }
