@@ -1,8 +1,8 @@
+#include "extent.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-
-#include "shape.h"
 
 namespace morvela::graph {
 namespace {

@@ -65,12 +65,12 @@ std::string PowerText(std::string digits, int exponent) {
     const int power = exponent + static_cast<int>(digits.size()) - 1;
     std::string mantissa = digits.substr(0, 1);
     if (digits.size() > 1) {
-        mantissa += "," + digits.substr(1);
+        mantissa.append(",").append(digits, 1);
     }
     if (power == 0) {
         return mantissa;
     }
-    std::string ten = "10" + Superscript(power);
+    std::string ten = std::string("10").append(Superscript(power));
     return mantissa == "1" ? ten : mantissa + std::string(kTimes) + ten;
 }
 

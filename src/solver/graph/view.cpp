@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "curve.h"
+#include "extent.h"
 #include "number_labels.h"
 #include "rounded.h"
 #include "scale_ladder.h"
-#include "shape.h"
 #include "solver/texts.h"
 #include "ticks.h"
 
@@ -31,7 +31,8 @@ bool InRange(const BigRational& v) {
     return v == 0 || std::llabs(MagnitudeBits(v)) <= kMaxCoefficientBits;
 }
 
-Shape ShapeOf(const Equation& eq, const std::optional<Vertex>& vertex) {
+// The vertex and the discriminant are given for a parabola only.
+Shape ShapeOf(const Equation& eq, const std::optional<Vertex>& vertex, const BigRational& d) {
     Shape s;
     s.parabola = vertex.has_value();
     s.a = Rounded(eq.a);
@@ -41,7 +42,6 @@ Shape ShapeOf(const Equation& eq, const std::optional<Vertex>& vertex) {
     if (s.parabola) {
         s.vertexX = Rounded(vertex->x);
         s.vertexY = Rounded(vertex->y);
-        const BigRational d = eq.b * eq.b - 4 * eq.a * eq.c;
         s.discriminantSign = d.sign();
         s.halfWidth = std::sqrt(std::fabs(Rounded(d))) / (2 * std::fabs(s.a));
     }
@@ -82,11 +82,10 @@ Layout Choose(const Shape& s, GridSize available) {
 }
 
 // The roots in exact form when they are rational, for their labels; empty otherwise.
-std::vector<BigRational> RationalRoots(const Equation& eq) {
+std::vector<BigRational> RationalRoots(const Equation& eq, const BigRational& d) {
     if (eq.a == 0) {
         return eq.b == 0 ? std::vector<BigRational>{} : std::vector{BigRational(-eq.c / eq.b)};
     }
-    const BigRational d = eq.b * eq.b - 4 * eq.a * eq.c;
     if (d < 0) {
         return {};
     }
@@ -122,8 +121,8 @@ class Placer {
     long double unitsY_;
 };
 
-std::vector<Mark> RootMarks(const Equation& eq, const Placer& place) {
-    const std::vector<BigRational> exact = RationalRoots(eq);
+std::vector<Mark> RootMarks(const Equation& eq, const BigRational& d, const Placer& place) {
+    const std::vector<BigRational> exact = RationalRoots(eq, d);
     std::vector<Mark> marks;
     for (std::size_t i = 0; i < eq.roots.size(); ++i) {
         const long double r = eq.roots[i];
@@ -159,10 +158,12 @@ std::optional<View> ViewOf(const Equation& eq, GridSize available) {
     available.rows = std::max(available.rows, kLeastBoxCells);
 
     std::optional<Vertex> vertex;
+    BigRational discriminant;
     if (eq.a != 0) {
         vertex = VertexOf(eq.a, eq.b, eq.c);
+        discriminant = eq.b * eq.b - 4 * eq.a * eq.c;
     }
-    const Shape s = ShapeOf(eq, vertex);
+    const Shape s = ShapeOf(eq, vertex, discriminant);
     const Layout layout = Choose(s, available);
     const Placer place(layout);
 
@@ -180,7 +181,7 @@ std::optional<View> ViewOf(const Equation& eq, GridSize available) {
         v.vertex = Mark{place.At(s.vertexX, s.vertexY),
                         "(" + ValueText(vertex->x) + "; " + ValueText(vertex->y) + ")"};
     }
-    v.roots = RootMarks(eq, place);
+    v.roots = RootMarks(eq, discriminant, place);
     const bool interceptIsVertex = vertex && eq.b == 0;
     if (layout.withIntercept && eq.c != 0 && !interceptIsVertex) {
         v.intercept = Mark{place.At(0, s.c), ValueText(eq.c)};
