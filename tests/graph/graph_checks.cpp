@@ -127,8 +127,8 @@ void CheckTicks(const std::vector<Tick>& ticks, double origin, int length, Scale
         const Tick& t = ticks[i];
         EXPECT_EQ(t.at, std::round(t.at)) << "a tick off the grid line";
         EXPECT_NE(t.at, origin) << "a tick at the origin";
-        EXPECT_GT(t.at, 0);
-        EXPECT_LT(t.at, length);
+        EXPECT_GE(t.at, 1) << "a tick at the start of the axis";
+        EXPECT_LE(t.at, length - 2) << "a tick under the arrow";
         auto read = ReadNumber(t.label);
         ASSERT_TRUE(read && !read->approximate) << "tick label " << t.label;
         EXPECT_EQ(read->value, BigRational(Exact(t.at - origin) * units)) << t.label;

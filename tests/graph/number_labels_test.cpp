@@ -87,9 +87,11 @@ TEST(GraphNumbers, RoundedValuesKeepTwoPlacesOrThreeDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {1.5351L, "≈1,54"},      {-0.86852L, "≈-0,869"},       {1234.5L, "≈1234,5"},
-        {2.0000001L, "≈2"},      {0.0012345L, "≈0,00123"},     {1.23456e15L, "≈1,23·10¹⁵"},
-        {-9.9999e-7L, "≈-10⁻⁶"}, {-2.5e-300L, "≈-2,5·10⁻³⁰⁰"},
+        {1.5351L, "≈1,54"},           {-0.86852L, "≈-0,869"},
+        {1234.5L, "≈1234,5"},         {2.0000001L, "≈2"},
+        {0.0012345L, "≈0,00123"},     {1.23456e15L, "≈1,23·10¹⁵"},
+        {-9.9999e-7L, "≈-10⁻⁶"},      {0.0L, "0"},
+        {-2.5e-300L, "≈-2,5·10⁻³⁰⁰"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ApproximateText(c.value), c.text) << static_cast<double>(c.value);

@@ -132,6 +132,9 @@ std::string ValueText(const BigRational& v) {
 }
 
 std::string ApproximateText(long double v) {
+    if (v == 0) {
+        return "0";  // has no decimal exponent
+    }
     std::array<char, 64> buf{};
     const int magnitude = DecimalExponent(v);
     std::string text(kApproximately);

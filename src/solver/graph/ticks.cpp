@@ -35,9 +35,10 @@ double WidthInCells(const std::string& text) {
 }
 
 std::vector<Tick> TicksEvery(const AxisLayout& axis, int step) {
-    // Whole steps from the origin that stay a cell away from both ends of the axis.
+    // Whole steps from the origin, a cell away from the axis's start and two from its end, where
+    // the arrow and the axis's letter stand.
     const int first = -((axis.origin - 1) / step);
-    const int last = (axis.cells - 1 - axis.origin) / step;
+    const int last = (axis.cells - 2 - axis.origin) / step;
     // The labels are multiples of step · mantissa · 10^exponent, written with as few places as
     // that needs: 40·10⁻⁴ is 0,004.
     long long unit = static_cast<long long>(step) * axis.scale.mantissa;

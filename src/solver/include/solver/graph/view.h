@@ -57,7 +57,8 @@ inline constexpr double kCurveToleranceCells = 0.01;
 inline constexpr double kNoRootsGapCells = 1;
 
 // A labelled tick: `at` is its place along its axis, in cells from the box's left edge (Ox) or
-// bottom edge (Oy). Labels are spaced so that they do not run into each other with digits about
+// bottom edge (Oy), at least a cell from the start of the axis and two from its end (the arrow and
+// the axis's letter). Labels are spaced so that they do not run into each other with digits about
 // 2 mm wide on 5 mm cells. The origin has no tick; it is labelled texts::kGraphOrigin.
 struct Tick {
     double at = 0;
