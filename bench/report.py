@@ -77,6 +77,15 @@ BENCH_FIGURES = [
         "BM_ToChars/complete_factors",
         "std::to_chars of its 3 numbers",
     ),
+    # Worked out again on every keystroke in the notebook window, before the page and the graph
+    # are repainted within one 60 Hz frame.
+    BenchFigure(
+        "Graph view of 3x² - 2x - 4",
+        "BM_GraphView/complete",
+        "BM_GraphBaseline/complete",
+        "its curve's points evaluated, its labels' numbers through std::to_chars",
+        Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    ),
     # The solve in the window: Enter in Text3 to the sheet applied and repainted, one solve per
     # repetition (Iterations(1), Repetitions(1000), manual time), alternating a complete and an
     # incomplete equation; the baseline's Enter only changes the text of one label.

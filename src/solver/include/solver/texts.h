@@ -51,4 +51,11 @@ inline constexpr std::string_view kAnswerNoRoots = "Ответ: корней н�
 inline constexpr std::string_view kTooLargeNote =
     "Числа слишком велики для точного счёта: ответ записан приближённо, по значениям на экране.";
 
+// The graph of the parabola: its axes, and the scale of Oy where it differs from Ox's.
+inline constexpr std::string_view kGraphAxisX = "x";
+inline constexpr std::string_view kGraphAxisY = "y";
+inline constexpr std::string_view kGraphOrigin = "0";
+// On Oy when its scale differs from that of Ox; the units per cell follow: «… — 5·10⁴».
+inline constexpr std::string_view kGraphYScaleCaption = "по оси y: 1 клетка — ";
+
 }  // namespace morvela::texts

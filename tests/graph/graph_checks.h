@@ -1,0 +1,44 @@
+// What every view of the graph must satisfy, checked against the exact numbers of its equation:
+// shared by the tests of chosen equations and the property tests over many coefficients.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/exact/big_number.h"
+#include "solver/graph/view.h"
+
+namespace morvela::graph::testing {
+
+// The equation with its real roots, as the caller of ViewOf passes them: worked out to 50 digits
+// from the exact coefficients, then rounded.
+Equation WithRoots(const BigRational& a, const BigRational& b, const BigRational& c);
+
+std::string Describe(const Equation& eq);
+
+// A number as the graph writes it: its value, the place of its last written digit, and whether
+// it was written after «≈».
+struct WrittenNumber {
+    BigRational value;
+    BigRational lastPlace;
+    bool approximate = false;
+};
+std::optional<WrittenNumber> ReadNumber(std::string_view text);
+
+BigRational ScaleValue(Scale s);  // worked out here, not by the code under test
+
+struct CheckOptions {
+    GridSize available = kExerciseBookGraph;
+    // The gap under the vertex with no real roots is promised for boxes of the default size.
+    bool expectNoRootsGap = true;
+};
+
+// Adds a failure for everything that is wrong with `v` as the view of `eq`.
+void CheckView(const Equation& eq, const View& v, const CheckOptions& options = {});
+
+// ViewOf, checked with CheckView; fails the test when there is no view.
+View CheckedView(const Equation& eq, const CheckOptions& options = {});
+
+}  // namespace morvela::graph::testing
