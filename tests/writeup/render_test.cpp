@@ -127,7 +127,8 @@ TEST(RenderHtml, EscapesMarkupCharacters) {
 
 // One table per written line, its pieces in cells: a fraction's pieces over its denominator with
 // the bar between them, the text around it over both rows, a radicand's cells under the bar.
-// Only what does not fit that grid gets a table of its own, inside one cell ("{...}").
+// What does not fit that grid is written on one line, but for a one-row radical beside a
+// fraction, a table of its own in one cell ("{...}").
 TEST(RenderHtml, EachLineIsOneTableOfItsPieces) {
     struct Case {
         Runs runs;
@@ -145,11 +146,11 @@ TEST(RenderHtml, EachLineIsOneTableOfItsPieces) {
         // a line without fractions is one row
         {Join({T("x ="), T(" "), Root(T(" 1.666667")), T(" "), T("= +/-  1.290994")}),
          "x = | √ | 1.666667‾ | = +/-  1.290994"},
-        {Join({T("x = "), Frac(Frac(T("1"), T("2")), T("3"))}), "x =^ | {1_ / 2}_ / 3"},
+        {Join({T("x = "), Frac(Frac(T("1"), T("2")), T("3"))}), "x =^ | 1/2_ / 3"},
         {Join({Root(T("2")), T(" + "), Frac(T("1"), T("2"))}), "{√ | 2‾}^ | +^ | 1_ / 2"},
         {Frac(Join({T("1 + "), Root(T("2"))}), Join({T("3 + "), Root(T("5"))})),
-         "1 +_ | √_ | 2‾_ / {3 + | √ | 5‾}:3"},
-        {Frac(Root(Frac(T("1"), T("2"))), T("3")), "{√^ | 1‾_ / 2}_ / 3"},
+         "1 +_ | √_ | 2‾_ / 3 + √5:3"},
+        {Frac(Root(Frac(T("1"), T("2"))), T("3")), "√(1/2)_ / 3"},
     };
     for (const Case& c : cases) {
         WorkedSolution s;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "plain_text.h"
+
 namespace morvela::writeup {
 namespace {
 
@@ -88,14 +90,15 @@ class Grid {
                    bool last);
     void PlaceFraction(const Run& run, bool radicalBar);
     void PlaceRadical(const Run& run, Storey storey, bool lead, bool radicalBar);
-    void PlaceApart(const Run& run, Storey storey, Part part, bool radicalBar);
 
     bool twoStoreys_;
     std::string_view cellStyle_;
     Cells cells_;
 };
 
-// Neighbouring text runs share a cell.
+// Neighbouring text runs share a cell. A fraction inside a fraction, or a radical over a fraction
+// there, would need a table inside a cell, which Writer lays out apart from the row around it; it
+// is written on one line as the plain text has it, "1/2" or "√(5/3)", and joins the text.
 void Grid::Place(const Runs& runs, Storey storey, Part part, bool radicalBar) {
     const std::size_t start = cells_.size();
     std::string text;
@@ -106,17 +109,17 @@ void Grid::Place(const Runs& runs, Storey storey, Part part, bool radicalBar) {
         }
     };
     for (const Run& run : runs) {
-        if (run.kind == Run::Kind::Text) {
-            text += run.text;
+        bool tall = run.kind == Run::Kind::Fraction ||
+                    (run.kind == Run::Kind::Radical && RunsOverTwoStoreys(run.upper));
+        if (run.kind == Run::Kind::Text || (tall && storey != Storey::Line)) {
+            text += run.kind == Run::Kind::Text ? run.text : LinearText({run});
             continue;
         }
         flush(false);
         if (run.kind == Run::Kind::Radical) {
             PlaceRadical(run, storey, part == Part::Fraction && cells_.size() == start, radicalBar);
-        } else if (storey == Storey::Line) {
-            PlaceFraction(run, radicalBar);
         } else {
-            PlaceApart(run, storey, part, radicalBar);
+            PlaceFraction(run, radicalBar);
         }
     }
     flush(true);
@@ -146,7 +149,7 @@ void Grid::PlaceText(std::string_view text, Storey storey, Part part, bool radic
 }
 
 // The numerator's pieces over the denominator's; the part that is one piece spans the other's
-// columns. When both have several pieces the denominator becomes one piece with a table of its own.
+// columns. When both have several pieces the denominator is written on one line as one piece.
 void Grid::PlaceFraction(const Run& run, bool radicalBar) {
     Grid upper(true, cellStyle_);
     upper.Place(Trimmed(run.upper), Storey::Numerator, Part::Fraction, radicalBar);
@@ -161,8 +164,8 @@ void Grid::PlaceFraction(const Run& run, bool radicalBar) {
         denominator.push_back({"", Storey::Denominator});
     }
     if (numerator.size() > 1 && denominator.size() > 1) {
-        denominator = {{LineTableHtml(Trimmed(run.lower), cellStyle_), Storey::Denominator, false,
-                        Align::Centre, 1, true}};
+        denominator = {{CellText(LinearText(Trimmed(run.lower)), true, true), Storey::Denominator,
+                        false, Align::Centre}};
     }
     if (numerator.size() == 1) {
         numerator.front().span = static_cast<int>(denominator.size());
@@ -173,24 +176,18 @@ void Grid::PlaceFraction(const Run& run, bool radicalBar) {
     cells_.insert(cells_.end(), denominator.begin(), denominator.end());
 }
 
-// The sign, then the radicand's pieces under the bar. A radicand that needs both storeys is
-// possible only on the line itself, where the bar runs along the top of the upper storey; a
-// one-storey radical beside a fraction, or a two-storey one inside a fraction, is set apart.
+// The sign, then the radicand's pieces under the bar. Over a fraction (on the line itself) the bar
+// runs along the top of the numerator. A radical that needs one row beside a fraction is a
+// one-row table in a cell of its own, over both rows, which Writer keeps on the line.
 void Grid::PlaceRadical(const Run& run, Storey storey, bool lead, bool radicalBar) {
-    bool tall = RunsOverTwoStoreys(run.upper);
-    bool fits = storey == Storey::Line ? tall == twoStoreys_ : !tall;
-    if (!fits) {
-        PlaceApart(run, storey, Part::Line, radicalBar);
+    if (storey == Storey::Line && twoStoreys_ && !RunsOverTwoStoreys(run.upper)) {
+        cells_.push_back(
+            {LineTableHtml({run}, cellStyle_), storey, radicalBar, Align::Left, 1, true});
         return;
     }
     std::string sign = std::string(lead ? kNoBreakSpace : "") + std::string(kRadicalSign);
     cells_.push_back({sign, storey, radicalBar, lead ? Align::Right : Align::Left});
     Place(Trimmed(run.upper), storey, Part::Radicand, true);
-}
-
-void Grid::PlaceApart(const Run& run, Storey storey, Part part, bool radicalBar) {
-    Align align = part == Part::Fraction ? Align::Centre : Align::Left;
-    cells_.push_back({LineTableHtml({run}, cellStyle_), storey, radicalBar, align, 1, true});
 }
 
 std::string Style(const Cell& cell, std::string_view cellStyle) {

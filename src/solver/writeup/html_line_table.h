@@ -2,9 +2,10 @@
 // pieces of the line. Word processors import a table as a block, so a table per piece breaks the
 // line apart; one table per line keeps it on one row. A fraction is two stacked cells, its bar the
 // border between them, and the text around it spans both rows, centred on the bar. A radical is
-// the sign in a cell beside its radicand, whose cells carry the bar as a top border. Only what does
-// not fit this grid (a fraction inside a fraction, a lone radical beside a fraction) gets a table
-// of its own, inside a cell of its own. The document around the lines is html_text's.
+// the sign in a cell beside its radicand, whose cells carry the bar as a top border. What does not
+// fit this grid is written on one line as the plain text has it ("(1/2)/3" has the numerator
+// "1/2"), but for a one-row radical beside a fraction: a one-row table in a cell of its own.
+// The document around the lines is html_text's.
 #pragma once
 
 #include <string>
