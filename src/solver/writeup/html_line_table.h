@@ -15,7 +15,7 @@
 
 namespace morvela::writeup {
 
-// The five characters HTML gives a meaning to, as entities.
+// &, <, > and the double quote, as the entities HTML reads them from.
 std::string EscapedHtml(std::string_view text);
 
 // cellStyle: CSS added to every cell (the line's bold, italic or underline).

@@ -1,5 +1,7 @@
 #include "html_text.h"
 
+#include <algorithm>
+
 #include "html_line_table.h"
 #include "plain_text.h"
 
