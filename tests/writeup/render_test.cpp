@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "html_table.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
@@ -59,7 +60,7 @@ TEST(LinearText, ParenthesesOnlyWhereAPartIsMoreThanOneNumber) {
 
 // Every element opened is closed, in order; no stray "<" or "&" in the text.
 ::testing::AssertionResult WellFormed(const std::string& html) {
-    const std::vector<std::string> voidElements = {"meta", "!DOCTYPE"};
+    const std::vector<std::string> voidElements = {"meta", "!DOCTYPE", "img"};
     std::vector<std::string> open;
     for (std::size_t i = 0; i < html.size();) {
         if (html[i] == '&') {
@@ -166,23 +167,137 @@ TEST(RenderHtml, EscapesMarkupCharacters) {
     EXPECT_NE(html.find("&lt;1&gt;"), std::string::npos);
 }
 
-TEST(RenderHtml, FractionIsTwoStoreyAndRadicalHasItsBar) {
-    WorkedSolution s;
-    s.lines.push_back(
-        {LineRole::Step, Join({T("x = "), Frac(Join({T("1 ± "), Root(T("13"))}), T("3"))})});
-    std::string html = RenderHtml(s);
-    // The numerator cell carries the bar and holds "1 ± √13"; the radicand sits under a top
-    // border right after the radical sign; the denominator is in the fraction's second row.
-    std::size_t bar = html.find("border-bottom:1px solid black\">");
-    std::size_t numerator = html.find(">1 ± </td>", bar);
-    std::size_t sign = html.find(">\u221A</td>", numerator);
-    std::size_t radicand = html.find("border-top:1px solid black\">13</td>", sign);
-    std::size_t nextRow = html.find("</tr><tr>", radicand);
-    std::size_t denominator = html.find("text-align:center\">3</td>", nextRow);
-    for (std::size_t found : {bar, numerator, sign, radicand, nextRow, denominator}) {
-        EXPECT_NE(found, std::string::npos) << html;
+// One table per written line, its pieces in cells: a fraction's pieces over its denominator with
+// the bar between them, the text around it over both rows, a radicand's cells under the bar.
+// What does not fit that grid is written on one line, but for a one-row radical beside a
+// fraction, a table of its own in one cell ("{...}").
+TEST(RenderHtml, EachLineIsOneTableOfItsPieces) {
+    struct Case {
+        Runs runs;
+        const char* cells;  // see html_table::Describe
+    };
+    const Case cases[] = {
+        {Join({T("x = "), Frac(Join({T("1 ± "), Root(T("13"))}), T("3")), T(" ≈ -0,8685171")}),
+         "x =^ | 1 ±_ | √_ | 13‾_ | ≈ -0,8685171^ / 3:3"},
+        // a sign that touches the fraction has a cell of its own, set against it
+        {Join({T("x₁ = "), T("-"), Frac(Root(T("15")), T("3"))}), "x₁ =^ | -^ | √_ | 15‾_ / 3:2"},
+        {Join({T("x₁ = "), Frac(T(" -3 - 7"), T("4")), T(" = "), T("-"), Frac(T("10"), T("4"))}),
+         "x₁ =^ | -3 - 7_ | =^ | -^ | 10_ / 4 | 4"},
+        // a radical over a fraction: its bar runs along the top of the numerator
+        {Join({T("x = ±"), Root(Frac(T("5"), T("3")))}), "x =^ | ±^ | √^ | 5‾_ / 3"},
+        // a line without fractions is one row
+        {Join({T("x ="), T(" "), Root(T(" 1.666667")), T(" "), T("= +/-  1.290994")}),
+         "x = | √ | 1.666667‾ | = +/-  1.290994"},
+        {Join({T("x = "), Frac(Frac(T("1"), T("2")), T("3"))}), "x =^ | 1/2_ / 3"},
+        {Join({Root(T("2")), T(" + "), Frac(T("1"), T("2"))}), "{√ | 2‾}^ | +^ | 1_ / 2"},
+        {Frac(Join({T("1 + "), Root(T("2"))}), Join({T("3 + "), Root(T("5"))})),
+         "1 +_ | √_ | 2‾_ / 3 + √5:3"},
+        {Frac(Root(Frac(T("1"), T("2"))), T("3")), "√(1/2)_ / 3"},
+    };
+    for (const Case& c : cases) {
+        WorkedSolution s;
+        s.lines.push_back({LineRole::Step, c.runs});
+        std::string html = RenderHtml(s);
+        EXPECT_TRUE(WellFormed(html)) << html;
+        auto tables = html_table::TopTables(html);
+        ASSERT_EQ(tables.size(), 1u) << html;
+        EXPECT_EQ(html_table::Describe(tables.front()), c.cells) << LinearText(c.runs);
+        EXPECT_EQ(html.find("inline-table"), std::string::npos);
     }
-    EXPECT_NE(html.find("white-space:pre\">x = </td>"), std::string::npos) << html;
+}
+
+// What stands on the line itself beside fractions and radicals ("□"), as the word processor shows
+// it: the runs of the write-up's text, with the sheet's blanks ("=  1.535184") kept.
+std::string LineLevelText(const Runs& runs) {
+    std::string text;
+    for (const Run& run : runs) {
+        if (run.kind == Run::Kind::Text) {
+            text += run.text;
+        } else if (!text.ends_with("□")) {
+            text += "□";
+        }
+    }
+    return text;
+}
+
+std::string LineLevelText(const html_table::Table& table) {
+    const bool twoRows = table.rows.size() == 2;
+    std::string text;
+    for (const html_table::Cell& cell : table.rows.front()) {
+        bool piece = (twoRows && cell.rows == 1) || cell.barAbove || cell.text == "\u221A" ||
+                     cell.text.starts_with("{");
+        if (!piece) {
+            text += cell.text;
+        } else if (!text.ends_with("□")) {
+            text += "□";
+        }
+    }
+    return text;
+}
+
+TEST(RenderHtml, BlanksBesideFractionsSurviveTheImport) {
+    for (Texts texts : {Texts{"3", "-2", "-4"}, Texts{"2", "3", "-5"}, Texts{"1/2", "-1/3", "-1"},
+                        Texts{"3", "0", "-5"}, Texts{"1", "-2", "1"}}) {
+        const WorkedSolution solution = *testing::ComposedFor(texts);
+        const auto tables = html_table::TopTables(RenderHtml(solution));
+        std::size_t table = 0;
+        for (const Line& line : solution.lines) {
+            std::string expected = LineLevelText(line.runs);
+            if (expected.find("□") == std::string::npos) {
+                continue;
+            }
+            ASSERT_LT(table, tables.size()) << texts[0];
+            // A last blank shows only where the line goes on.
+            while (expected.ends_with(" ")) {
+                expected.pop_back();
+            }
+            std::string shown = LineLevelText(tables[table++]);
+            while (shown.ends_with(" ")) {
+                shown.pop_back();
+            }
+            EXPECT_EQ(shown, expected) << texts[0] << " " << texts[1] << " " << texts[2];
+        }
+        EXPECT_EQ(table, tables.size());
+    }
+}
+
+TEST(RenderHtml, PictureGoesAfterItsLineAsADataUri) {
+    WorkedSolution s;
+    s.lines.push_back({LineRole::Equation, T("x² = 4")});
+    s.lines.push_back({LineRole::Answer, T("Ответ: x₁ = -2; x₂ = 2")});
+    // RFC 4648's test vectors: every length of the last group of three bytes.
+    struct Case {
+        const char* bytes;
+        const char* base64;
+    };
+    const Case encodings[] = {{"", ""},
+                              {"f", "Zg=="},
+                              {"fo", "Zm8="},
+                              {"foo", "Zm9v"},
+                              {"foob", "Zm9vYg=="},
+                              {"fooba", "Zm9vYmE="},
+                              {"foobar", "Zm9vYmFy"}};
+    for (const Case& c : encodings) {
+        std::string html = RenderHtml(s, HtmlPicture{c.bytes, 300, 200, 0, "График"});
+        EXPECT_NE(html.find("<img src=\"data:image/png;base64," + std::string(c.base64) + "\""),
+                  std::string::npos)
+            << c.bytes;
+    }
+    std::string bytes = {'\x89', 'P', 'N', 'G', '\0', '\xff', '\xfe', '\x01'};
+    for (std::size_t after : {0u, 1u, 7u}) {
+        std::string html = RenderHtml(s, HtmlPicture{bytes, 300, 200, after, "y = x² - 4 & <ось>"});
+        EXPECT_TRUE(WellFormed(html)) << html;
+        std::size_t picture = html.find("<img src=\"data:image/png;base64,iVBORwD//gE=\"");
+        ASSERT_NE(picture, std::string::npos) << html;
+        EXPECT_NE(
+            html.find("width=\"300\" height=\"200\" alt=\"y = x² - 4 &amp; &lt;ось&gt;\"", picture),
+            std::string::npos);
+        std::size_t answer = html.find("Ответ");
+        EXPECT_EQ(picture < answer, after == 0) << after;  // past the last line it comes last
+        EXPECT_LT(html.find("x² = 4</div>"), picture);
+        EXPECT_EQ(html.find("<img", picture + 1), std::string::npos);
+    }
+    EXPECT_EQ(RenderHtml(s).find("<img"), std::string::npos);
 }
 
 TEST(RenderHtml, PlainLinesStayPlainText) {

@@ -1,15 +1,27 @@
 // The worked solution as an HTML document for the clipboard, so that it pastes into a word
-// processor with real two-storey fractions and radicals. Fractions and radicals are small tables
-// (a cell with a bottom border over the denominator; "√" beside a cell with a top border), since
-// word processors import tables far better than inline-block boxes. Styles are inline.
+// processor with real two-storey fractions and radicals: a line of plain text is a paragraph, a
+// line with fractions or radicals one table (html_line_table.h). Styles are inline. The caller
+// may add one picture, already drawn as PNG, after a given line; it travels inside the document
+// as a data URI, since a pasted document has no folder to find a file in.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 
-std::string RenderHtml(const WorkedSolution& solution);
+struct HtmlPicture {
+    std::string png;  // the file's bytes
+    int width = 0;    // the size it is shown at, in CSS pixels
+    int height = 0;
+    std::size_t afterLine = 0;  // index into the lines; past the last one, it comes last
+    std::string description;    // the alt text
+};
+
+std::string RenderHtml(const WorkedSolution& solution,
+                       const std::optional<HtmlPicture>& picture = std::nullopt);
 
 }  // namespace morvela::writeup
