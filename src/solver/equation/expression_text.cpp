@@ -20,15 +20,15 @@ bool IsNumberLike(const Node& n) {
 }
 
 // Whether a school writes this product without a sign: before a bracket («2(x + 1)»,
-// «(x - 1)(x + 3)»), and between a number and the unknown («2x», «3x²»). Never right after a
-// quotient: «1/2 · x», not «1/2x».
+// «(x - 1)(x + 3)») unless it holds a lone negative factor, and between a number and the unknown
+// («2x», «3x²»). Never right after a quotient: «1/2 · x», not «1/2x».
 bool WrittenSideBySide(const Node& left, const Node& right) {
     if (left.kind == NodeKind::Divide) {
         return false;
     }
     const Node& start = right.kind == NodeKind::Power ? right.operands[0] : right;
     if (start.kind == NodeKind::Group) {
-        return true;
+        return start.operands[0].kind != NodeKind::Negate;  // «2 · (-3)», as printed for -3
     }
     const Node& last = left.kind == NodeKind::Multiply ? left.operands[1] : left;
     return start.kind == NodeKind::Unknown && IsNumberLike(last);

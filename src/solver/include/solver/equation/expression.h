@@ -117,10 +117,20 @@ Value Evaluate(const Node& node, const Value& unknown) {
     return Evaluate(node, unknown, [](const BigRational& v) { return Value(v); });
 }
 
+// A number as a tree: a Number node, under a Negate when negative, a Divide of two Numbers when
+// not whole, or a Number with a decimal comma when `decimal` and it has a finite decimal form.
+// For writing a value into a tree, as a substitution check does.
+Node ValueNode(const BigRational& value, bool decimal = false);
+
+// The tree with every unknown replaced by `value`.
+Node Substitute(const Node& node, const Node& value);
+
 // The tree in standard notation, as a school writes it on one line: «-» for minus, powers as
 // superscripts, round brackets, the decimal comma, «/» for division, implied multiplication
-// before a bracket and between a number and the unknown, « · » elsewhere and always after a
-// division (so that «1/2 · x» cannot be taken for 1/(2x)); a negated factor goes in brackets.
+// before a bracket and between a number and the unknown, « · » elsewhere, always after a
+// division (so that «1/2 · x» cannot be taken for 1/(2x)) and before a negative factor, which
+// goes in brackets («2 · (-3)», «3 - (-5)», «(-5)²»). Brackets the tree lacks are added where
+// its structure needs them. Reading the text back gives a tree that prints the same.
 // `unknown` is the letter to print for the unknown.
 std::string ExpressionText(const Node& node, std::string_view unknown = "x");
 
