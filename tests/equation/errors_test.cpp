@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"brackets too deep", Repeated("(", 33) + "x" + Repeated(")", 33) + " = 1",
                   "В «" + Repeated("(", 33) + "» больше 32 скобок, вложенных друг в друга.", "("},
         ErrorCase{"missing term", "2x + = 1", "После «2x +» не хватает слагаемого.", "+"},
+        // A long piece keeps its start and end, or only its end when it leads up to the fault.
+        ErrorCase{"missing term after a long side", "x" + Repeated(" + 1", 22) + " + = 1",
+                  "После «…1 + 1 + 1 + 1 + 1 + 1 +» не хватает слагаемого.", "+"},
+        ErrorCase{"long unclosed bracket", "(x" + Repeated(" + 1", 22) + " = 1",
+                  "Скобка в «(x + 1 + 1 + 1 + 1 + 1 +…1 + 1 + 1 + 1» не закрыта.", "("},
         ErrorCase{"missing term in brackets", "3(x -) = 1", "После «(x -» не хватает слагаемого.",
                   "-"},
         ErrorCase{"left side empty", "= 5", "Перед знаком «=» ничего не написано: «= 5».", "="},

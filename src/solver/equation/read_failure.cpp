@@ -50,7 +50,14 @@ std::vector<std::string> Characters(std::string_view text, Span piece) {
     return chars;
 }
 
+// chars[from, to) without the blanks at its ends, which a cut may leave.
 std::string Join(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
+    while (from < to && chars[from] == " ") {
+        ++from;
+    }
+    while (to > from && chars[to - 1] == " ") {
+        --to;
+    }
     std::string out;
     for (std::size_t i = from; i < to; ++i) {
         out += chars[i];
