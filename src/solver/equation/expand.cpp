@@ -8,6 +8,7 @@
 #include "collect.h"
 #include "read_failure.h"
 #include "solver/texts.h"
+#include "whole_text.h"
 
 namespace morvela::equation {
 namespace {
@@ -148,8 +149,8 @@ Expander::Terms Expander::Multiply(const Terms& left, const Terms& right, const 
 
 Monomial Expander::Times(const Monomial& l, const Monomial& r, const Node& whole) {
     if (l.power + r.power > kMaxDegree) {
-        Fail(whole.span, Fill(texts::kReadDegreeTooLarge,
-                              {Quote(text_, whole.span), std::to_string(kMaxDegree)}));
+        Fail(whole.span,
+             Fill(texts::kReadDegreeTooLarge, {Quote(text_, whole.span), WholeText(kMaxDegree)}));
     }
     return {arithmetic_.Times(l.coefficient, r.coefficient), l.power + r.power,
             l.decimal || r.decimal, l.source};
@@ -182,8 +183,8 @@ Expander::Terms Expander::Power(const Node& node) {
         degree = std::max(degree, m.power);
     }
     if (degree * n > kMaxDegree) {
-        Fail(node.span, Fill(texts::kReadDegreeTooLarge,
-                             {Quote(text_, node.span), std::to_string(kMaxDegree)}));
+        Fail(node.span,
+             Fill(texts::kReadDegreeTooLarge, {Quote(text_, node.span), WholeText(kMaxDegree)}));
     }
     if (n == 1) {
         return base;
@@ -203,7 +204,7 @@ Expander::Terms Expander::Power(const Node& node) {
 void Expander::Refuse(const LimitReached& limit, Span piece) const {
     const std::string_view pattern =
         limit.work ? texts::kReadTooMuchWork : texts::kReadNumberTooLarge;
-    Fail(piece, Fill(pattern, {Quote(text_, piece), std::to_string(kMaxDigits)}));
+    Fail(piece, Fill(pattern, {Quote(text_, piece), WholeText(kMaxDigits)}));
 }
 
 }  // namespace morvela::equation

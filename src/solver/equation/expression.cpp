@@ -29,14 +29,16 @@ Node ValueNode(const BigRational& value, bool decimal) {
         return Operation(NodeKind::Negate, {ValueNode(Negative(value), decimal)});
     }
     if (IsWhole(value)) {
-        return NumberNode(Num(value).str(), value);
+        return NumberNode(CoefficientText(value, false), value);
     }
     const std::string text = CoefficientText(value, decimal);
     if (text.find(',') != std::string::npos) {
         return NumberNode(text, value);
     }
-    return Operation(NodeKind::Divide, {NumberNode(Num(value).str(), BigRational(Num(value))),
-                                        NumberNode(Den(value).str(), BigRational(Den(value)))});
+    const BigRational num(Num(value));
+    const BigRational den(Den(value));
+    return Operation(NodeKind::Divide, {NumberNode(CoefficientText(num, false), num),
+                                        NumberNode(CoefficientText(den, false), den)});
 }
 
 Node Substitute(const Node& node, const Node& value) {

@@ -2,6 +2,7 @@
 
 #include "solver/equation/expression.h"
 #include "superscript.h"
+#include "whole_text.h"
 
 namespace morvela::equation {
 namespace {
@@ -119,7 +120,7 @@ std::string SuperscriptText(int exponent) {
     if (exponent == 1) {
         return {};
     }
-    std::string digits = std::to_string(exponent);
+    std::string digits = WholeText(exponent);
     std::string out;
     for (char c : digits) {
         out += c == '-' ? std::string_view("⁻") : kDigits[c - '0'];

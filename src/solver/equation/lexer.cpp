@@ -5,6 +5,7 @@
 #include "read_failure.h"
 #include "solver/texts.h"
 #include "utf8.h"
+#include "whole_text.h"
 
 namespace morvela::equation {
 namespace {
@@ -299,7 +300,7 @@ std::vector<std::string> StandardForms(const Lexed& lexed) {
                 break;
             case TokenKind::Superscript:
                 forms.emplace_back("^");
-                forms.push_back(std::to_string(t.exponent));
+                forms.push_back(WholeText(t.exponent));
                 break;
             case TokenKind::Open:
                 forms.emplace_back("(");

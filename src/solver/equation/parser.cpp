@@ -7,6 +7,7 @@
 #include "read_failure.h"
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
+#include "whole_text.h"
 
 namespace morvela::equation {
 namespace {
@@ -244,8 +245,7 @@ class Parser {
     }
 
     [[noreturn]] void BadExponent(Span piece) const {
-        Fail(piece,
-             Fill(texts::kReadBadExponent, {Quote(text_, piece), std::to_string(kMaxExponent)}));
+        Fail(piece, Fill(texts::kReadBadExponent, {Quote(text_, piece), WholeText(kMaxExponent)}));
     }
 
     Node Primary(After after) {
@@ -272,7 +272,7 @@ class Parser {
         if (++depth_ > kMaxNesting) {
             const Span piece{outerOpen_, open.span.end() - outerOpen_};
             Fail(open.span,
-                 Fill(texts::kReadTooDeep, {Quote(text_, piece), std::to_string(kMaxNesting)}));
+                 Fill(texts::kReadTooDeep, {Quote(text_, piece), WholeText(kMaxNesting)}));
         }
         if (At(TokenKind::Close)) {
             const Span piece = Through(open.span, tokens_[at_].span);

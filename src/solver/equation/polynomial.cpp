@@ -1,22 +1,21 @@
 #include "solver/equation/polynomial.h"
 
-#include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "collect.h"
 #include "exact_ops.h"
 #include "superscript.h"
+#include "whole_text.h"
 
 namespace morvela::equation {
 namespace {
 
+// Through std::to_chars while it fits in 64 bits.
 std::string IntegerText(const BigInt& value) {
     if (value >= std::numeric_limits<std::int64_t>::min() &&
         value <= std::numeric_limits<std::int64_t>::max()) {
-        char buffer[24];
-        const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr;
-        return std::string(buffer, end);
+        return WholeText(static_cast<std::int64_t>(value));
     }
     return value.str();
 }

@@ -10,6 +10,7 @@
 #include "solver/texts.h"
 #include "superscript.h"
 #include "utf8.h"
+#include "whole_text.h"
 
 namespace morvela::equation {
 namespace {
@@ -25,7 +26,7 @@ void CheckLength(std::string_view text) {
     }
     const std::size_t shown = OffsetAfterChars(text, kTooLongQuote);
     Fail({cap, text.size() - cap},
-         Fill(texts::kReadTooLong, {Quote(text, {0, shown}) + "…", std::to_string(kMaxChars)}));
+         Fill(texts::kReadTooLong, {Quote(text, {0, shown}) + "…", WholeText(kMaxChars)}));
 }
 
 void CheckEncoding(std::string_view text) {

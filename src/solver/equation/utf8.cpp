@@ -8,15 +8,23 @@ Decoded DecodeAt(std::string_view text, std::size_t offset) {
     if (lead < 0x80) {
         return {lead, 1, true};
     }
+    // The lead byte gives the length, its own bits of the code, and the least code of that
+    // length (below it the form is overlong).
     std::size_t length = 0;
     char32_t code = 0;
-    char32_t least = 0;  // below it the form is overlong
+    char32_t least = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, least = 0x80;
+        length = 2;
+        code = lead & 0x1F;
+        least = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, least = 0x800;
+        length = 3;
+        code = lead & 0x0F;
+        least = 0x800;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, least = 0x10000;
+        length = 4;
+        code = lead & 0x07;
+        least = 0x10000;
     } else {
         return {};
     }
