@@ -1,7 +1,9 @@
 #include "solver/equation/reader.h"
 
-#include <array>
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "expand.h"
 #include "lexer.h"
