@@ -85,6 +85,41 @@ BENCH_FIGURES = [
         "BM_GraphBaseline/complete",
         "its curve's points evaluated, its labels' numbers through std::to_chars",
         Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    BenchFigure(
+        "Read «(x − 1)(x + 3) = 12»",
+        "BM_ReadEquation/product",
+        "BM_PlainSolve/product",
+        "the plain solve of 1, 2, -15",
+        Goal("under 5 us", lambda median, ratio: median < 5e3),
+    ),
+    BenchFigure(
+        "Read «3x² − 2x − 4 = 0»",
+        "BM_ReadEquation/standard",
+        "BM_PlainSolve/standard",
+        "the plain solve of 3, -2, -4",
+        Goal("under 5 us", lambda median, ratio: median < 5e3),
+    ),
+    # The slowest 1,000-character texts found; the bounds must keep them from being slow.
+    BenchFigure(
+        "Read, worst found: powers of long fractions",
+        "BM_ReadWorst/fraction_powers",
+        None,
+        "",
+        Goal("under 20 ms", lambda median, ratio: median < 20e6),
+    ),
+    BenchFigure(
+        "Read, worst found: long fractions in brackets to the 8th",
+        "BM_ReadWorst/fraction_binomials",
+        None,
+        "",
+        Goal("under 20 ms", lambda median, ratio: median < 20e6),
+    ),
+    BenchFigure(
+        "Read, worst found: brackets to the 8th, cancelling",
+        "BM_ReadWorst/bracket_powers",
+        None,
+        "",
+        Goal("under 20 ms", lambda median, ratio: median < 20e6),
     ),
     # The solve in the window: Enter in Text3 to the sheet applied and repainted, one solve per
     # repetition (Iterations(1), Repetitions(1000), manual time), alternating a complete and an

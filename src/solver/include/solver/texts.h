@@ -58,4 +58,62 @@ inline constexpr std::string_view kGraphOrigin = "0";
 // On Oy when its scale differs from that of Ox; the units per cell follow: «… — 5·10⁴».
 inline constexpr std::string_view kGraphYScaleCaption = "по оси y: 1 клетка — ";
 
+// Reading an equation typed as text: what the reader refuses, and where.
+// {1}, {2}, {3} stand for pieces of the pupil's text (or limits), put in by the reader.
+inline constexpr std::string_view kReadEmpty = "Уравнение не записано: строка пустая.";
+inline constexpr std::string_view kReadTooLong =
+    "Строка «{1}» слишком длинная: в уравнении может быть не больше {2} знаков.";
+inline constexpr std::string_view kReadNotUtf8 =
+    "Непонятный байт {1}: текст записан не в кодировке UTF-8.";
+inline constexpr std::string_view kReadUnknownSymbol = "Непонятный знак «{1}» {2}.";
+inline constexpr std::string_view kReadUnknownLetter =
+    "Непонятное обозначение «{1}» {2}: неизвестное пишут буквой x (или одной из букв t, y, z, u, "
+    "v, w).";
+inline constexpr std::string_view kReadTwoUnknowns =
+    "В уравнении две разные буквы, «{1}» и «{2}», а неизвестное должно быть одно.";
+inline constexpr std::string_view kReadTwoEquals =
+    "Знак «=» в уравнении должен быть один, а здесь их больше: «{1}».";
+inline constexpr std::string_view kReadLeftSideEmpty =
+    "Перед знаком «=» ничего не написано: «{1}».";
+inline constexpr std::string_view kReadRightSideEmpty =
+    "После знака «=» ничего не написано: «{1}».";
+inline constexpr std::string_view kReadMissingTerm = "После «{1}» не хватает слагаемого.";
+inline constexpr std::string_view kReadMissingFactor = "После «{1}» не хватает множителя.";
+inline constexpr std::string_view kReadMissingDivisor = "После «{1}» не хватает делителя.";
+inline constexpr std::string_view kReadMissingExponent =
+    "После «{1}» не хватает показателя степени.";
+inline constexpr std::string_view kReadMissingBefore = "Перед «{1}» не хватает числа или x.";
+inline constexpr std::string_view kReadEmptyBrackets = "В скобках «{1}» ничего не написано.";
+inline constexpr std::string_view kReadTooManySigns =
+    "Слишком много знаков подряд в «{1}»: перед числом или x может стоять только один.";
+inline constexpr std::string_view kReadUnclosedBracket = "Скобка в «{1}» не закрыта.";
+inline constexpr std::string_view kReadExtraCloser =
+    "Закрывающая скобка «{1}» {2} лишняя: открывающей для неё нет.";
+inline constexpr std::string_view kReadMismatchedBrackets =
+    "Скобки в «{1}» не парные: открыта «{2}», а закрыта «{3}».";
+inline constexpr std::string_view kReadTooDeep =
+    "В «{1}» больше {2} скобок, вложенных друг в друга.";
+inline constexpr std::string_view kReadNoOperator = "Между «{1}» и «{2}» нет знака действия.";
+inline constexpr std::string_view kReadBadSeparator =
+    "Запятая или точка в «{1}» должна стоять между цифрами одного числа.";
+inline constexpr std::string_view kReadBadExponent =
+    "Показатель степени в «{1}» должен быть целым числом от 1 до {2}.";
+inline constexpr std::string_view kReadTwoPowers =
+    "Две степени подряд в «{1}»: степень степени записывают со скобками.";
+inline constexpr std::string_view kReadDivisionByZero = "Деление на ноль в «{1}».";
+inline constexpr std::string_view kReadUnknownInDenominator =
+    "Неизвестное стоит в знаменателе в «{1}»: это дробное рациональное уравнение, а не "
+    "квадратное.";
+inline constexpr std::string_view kReadDegreeAboveTwo =
+    "После приведения подобных слагаемых остаётся {1} из «{2}»: уравнение выше второй степени.";
+inline constexpr std::string_view kReadDegreeTooLarge =
+    "При раскрытии скобок в «{1}» получается степень выше {2}.";
+inline constexpr std::string_view kReadNumberTooLarge =
+    "При вычислении «{1}» получается число длиннее {2} цифр.";
+inline constexpr std::string_view kReadTooMuchWork =
+    "Числа в «{1}» слишком длинные: вычисления с ними заняли бы слишком много времени.";
+// Where a piece is: one of these takes the place of a {2} above, or of the {1} of kReadNotUtf8.
+inline constexpr std::string_view kReadAtStart = "в начале строки";
+inline constexpr std::string_view kReadAfter = "после «{1}»";
+
 }  // namespace morvela::texts

@@ -1,0 +1,210 @@
+#include "expand.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "collect.h"
+#include "read_failure.h"
+#include "solver/texts.h"
+#include "whole_text.h"
+
+namespace morvela::equation {
+namespace {
+
+bool HasRepeatedPower(const std::vector<Monomial>& terms) {
+    unsigned seen = 0;  // powers are 0 to kMaxDegree
+    for (const Monomial& m : terms) {
+        const unsigned bit = 1u << m.power;
+        if (seen & bit) {
+            return true;
+        }
+        seen |= bit;
+    }
+    return false;
+}
+
+}  // namespace
+
+ExpandedSide Expander::Side(const Node& side) {
+    opened_ = false;
+    ExpandedSide out;
+    AddTerms(side, false, out.terms);
+    out.bracketsOpened = opened_;
+    return out;
+}
+
+std::vector<Monomial> Expander::Difference(const ExpandedSide& left, const ExpandedSide& right) {
+    const Span whole{0, text_.size()};
+    try {
+        Terms all = left.terms;
+        all.reserve(all.size() + right.terms.size());
+        for (const Monomial& m : right.terms) {
+            all.push_back(m);
+            all.back().coefficient = arithmetic_.Negate(m.coefficient);
+        }
+        return Collect(all, [&](const BigRational& a, const BigRational& b) {
+            return arithmetic_.Plus(a, b);
+        });
+    } catch (const LimitReached& limit) {
+        Refuse(limit, whole);
+    }
+}
+
+// The terms of the side's top-level sum, each marked with the term it came from.
+void Expander::AddTerms(const Node& node, bool negate, Terms& out) {
+    if (node.kind == NodeKind::Add || node.kind == NodeKind::Subtract) {
+        AddTerms(node.operands[0], negate, out);
+        AddTerms(node.operands[1], negate != (node.kind == NodeKind::Subtract), out);
+        return;
+    }
+    Terms terms = Expand(node);
+    if (negate) {
+        try {
+            terms = Negated(std::move(terms));
+        } catch (const LimitReached& limit) {
+            Refuse(limit, node.span);
+        }
+    }
+    for (Monomial& m : terms) {
+        m.source = node.span;
+        out.push_back(std::move(m));
+    }
+}
+
+// A limit reached inside is reported for the innermost node being worked out.
+Expander::Terms Expander::Expand(const Node& node) {
+    try {
+        return ExpandUnchecked(node);
+    } catch (const LimitReached& limit) {
+        Refuse(limit, node.span);
+    }
+}
+
+Expander::Terms Expander::ExpandUnchecked(const Node& node) {
+    switch (node.kind) {
+        case NodeKind::Number:
+            return {{node.number.value, 0, node.number.isDecimal(), node.span}};
+        case NodeKind::Unknown:
+            return {{BigRational(1), 1, false, node.span}};
+        case NodeKind::Group:
+            opened_ = true;
+            return Expand(node.operands[0]);
+        case NodeKind::Negate:
+            return Negated(Expand(node.operands[0]));
+        case NodeKind::Add:
+        case NodeKind::Subtract: {
+            Terms terms = Expand(node.operands[0]);
+            Terms right = Expand(node.operands[1]);
+            if (node.kind == NodeKind::Subtract) {
+                right = Negated(std::move(right));
+            }
+            std::move(right.begin(), right.end(), std::back_inserter(terms));
+            return terms;
+        }
+        case NodeKind::Multiply: {
+            const Terms left = Operand(node.operands[0]);
+            const Terms right = Operand(node.operands[1]);
+            return Multiply(left, right, node);
+        }
+        case NodeKind::Divide:
+            return Divide(node);
+        case NodeKind::Power:
+            return Power(node);
+    }
+    return {};
+}
+
+// A factor of a product or the base of a power: like terms collected first, as a pupil
+// collects «(x + x)» before multiplying.
+Expander::Terms Expander::Operand(const Node& operand) {
+    Terms terms = Expand(operand);
+    return HasRepeatedPower(terms) ? Collected(terms) : terms;
+}
+
+Expander::Terms Expander::Collected(const Terms& terms) {
+    return Collect(
+        terms, [&](const BigRational& a, const BigRational& b) { return arithmetic_.Plus(a, b); });
+}
+
+Expander::Terms Expander::Negated(Terms terms) {
+    for (Monomial& m : terms) {
+        m.coefficient = arithmetic_.Negate(m.coefficient);
+    }
+    return terms;
+}
+
+// Every pairwise product, left terms outer, in order.
+Expander::Terms Expander::Multiply(const Terms& left, const Terms& right, const Node& whole) {
+    Terms product;
+    product.reserve(left.size() * right.size());
+    for (const Monomial& l : left) {
+        for (const Monomial& r : right) {
+            product.push_back(Times(l, r, whole));
+        }
+    }
+    return product;
+}
+
+Monomial Expander::Times(const Monomial& l, const Monomial& r, const Node& whole) {
+    if (l.power + r.power > kMaxDegree) {
+        Fail(whole.span,
+             Fill(texts::kReadDegreeTooLarge, {Quote(text_, whole.span), WholeText(kMaxDegree)}));
+    }
+    return {arithmetic_.Times(l.coefficient, r.coefficient), l.power + r.power,
+            l.decimal || r.decimal, l.source};
+}
+
+// Division by a number: each term divided by it. The divisor has no unknown (the parser saw to
+// it), so it collects to one number, or to none when it is zero.
+Expander::Terms Expander::Divide(const Node& node) {
+    Terms terms = Expand(node.operands[0]);
+    const Terms divisor = Collected(Expand(node.operands[1]));
+    if (divisor.empty()) {
+        Fail(node.span, Fill(texts::kReadDivisionByZero, {Quote(text_, node.span)}));
+    }
+    const Monomial reciprocal{arithmetic_.Inverse(divisor[0].coefficient), 0, divisor[0].decimal,
+                              node.span};
+    for (Monomial& m : terms) {
+        m = Times(m, reciprocal, node);
+    }
+    return terms;
+}
+
+// A one-term base is raised term-wise, a two-term base squared by the school formula
+// a² + 2ab + b², a longer one squared as a product of two brackets. Higher powers are
+// multiplied out and collected at each step, as a pupil does with (a + b)³.
+Expander::Terms Expander::Power(const Node& node) {
+    const Terms base = Operand(node.operands[0]);
+    const int n = node.exponent;
+    int degree = 0;
+    for (const Monomial& m : base) {
+        degree = std::max(degree, m.power);
+    }
+    if (degree * n > kMaxDegree) {
+        Fail(node.span,
+             Fill(texts::kReadDegreeTooLarge, {Quote(text_, node.span), WholeText(kMaxDegree)}));
+    }
+    if (n == 1) {
+        return base;
+    }
+    if (n == 2 && base.size() == 2) {
+        const Monomial two{BigRational(2), 0, false, node.span};
+        return {Times(base[0], base[0], node), Times(Times(two, base[0], node), base[1], node),
+                Times(base[1], base[1], node)};
+    }
+    Terms power = Multiply(base, base, node);
+    for (int i = 2; i < n; ++i) {
+        power = Multiply(Collected(power), base, node);
+    }
+    return n > 2 ? Collected(power) : power;
+}
+
+void Expander::Refuse(const LimitReached& limit, Span piece) const {
+    const std::string_view pattern =
+        limit.work ? texts::kReadTooMuchWork : texts::kReadNumberTooLarge;
+    Fail(piece, Fill(pattern, {Quote(text_, piece), WholeText(kMaxDigits)}));
+}
+
+}  // namespace morvela::equation

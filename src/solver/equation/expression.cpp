@@ -1,0 +1,57 @@
+#include "solver/equation/expression.h"
+
+#include <utility>
+
+#include "exact_ops.h"
+#include "solver/equation/polynomial.h"
+
+namespace morvela::equation {
+namespace {
+
+Node NumberNode(std::string written, BigRational value) {
+    Node node;
+    node.kind = NodeKind::Number;
+    node.number = {std::move(written), std::move(value)};
+    return node;
+}
+
+Node Operation(NodeKind kind, std::vector<Node> operands) {
+    Node node;
+    node.kind = kind;
+    node.operands = std::move(operands);
+    return node;
+}
+
+}  // namespace
+
+Node ValueNode(const BigRational& value, bool decimal) {
+    if (value < 0) {
+        return Operation(NodeKind::Negate, {ValueNode(Negative(value), decimal)});
+    }
+    if (IsWhole(value)) {
+        return NumberNode(CoefficientText(value, false), value);
+    }
+    const std::string text = CoefficientText(value, decimal);
+    if (text.find(',') != std::string::npos) {
+        return NumberNode(text, value);
+    }
+    const BigRational num(Num(value));
+    const BigRational den(Den(value));
+    return Operation(NodeKind::Divide, {NumberNode(CoefficientText(num, false), num),
+                                        NumberNode(CoefficientText(den, false), den)});
+}
+
+Node Substitute(const Node& node, const Node& value) {
+    if (node.kind == NodeKind::Unknown) {
+        return value;
+    }
+    std::vector<Node> operands;
+    operands.reserve(node.operands.size());
+    for (const Node& operand : node.operands) {
+        operands.push_back(Substitute(operand, value));
+    }
+    return {node.kind,      std::move(operands), node.number, node.exponent,
+            node.powerForm, node.implied,        node.span};
+}
+
+}  // namespace morvela::equation

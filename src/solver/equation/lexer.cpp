@@ -1,0 +1,319 @@
+#include "lexer.h"
+
+#include <algorithm>
+
+#include "read_failure.h"
+#include "solver/texts.h"
+#include "utf8.h"
+#include "whole_text.h"
+
+namespace morvela::equation {
+namespace {
+
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+bool IsSeparator(char32_t c) {
+    return c == U'.' || c == U',';
+}
+
+// Latin x and X, Cyrillic х and Х.
+bool IsX(char32_t c) {
+    return c == U'x' || c == U'X' || c == 0x0445 || c == 0x0425;
+}
+
+// The other letters an unknown may have, kept as written.
+bool IsOtherUnknown(char32_t c) {
+    return c == U't' || c == U'y' || c == U'z' || c == U'u' || c == U'v' || c == U'w';
+}
+
+// Letters of the alphabets a pupil's text may carry: Latin, Greek, Cyrillic.
+bool IsLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) ||
+           (c >= 0x0370 && c <= 0x03FF) || (c >= 0x0400 && c <= 0x052F);
+}
+
+// The value of a superscript digit, or -1.
+int SuperscriptDigit(char32_t c) {
+    switch (c) {
+        case 0x2070:
+            return 0;
+        case 0x00B9:
+            return 1;
+        case 0x00B2:
+            return 2;
+        case 0x00B3:
+            return 3;
+        default:
+            return (c >= 0x2074 && c <= 0x2079) ? static_cast<int>(c - 0x2070) : -1;
+    }
+}
+
+bool IsSuperscriptSign(char32_t c) {
+    return c == 0x207A || c == 0x207B;  // ⁺ ⁻
+}
+
+// One-character signs.
+bool SignKind(char32_t c, TokenKind& kind) {
+    switch (c) {
+        case U'+':
+        case 0xFF0B:  // fullwidth plus
+            kind = TokenKind::Plus;
+            return true;
+        case U'-':
+        case 0x2212:  // minus sign
+        case 0xFE63:  // small hyphen-minus
+        case 0xFF0D:  // fullwidth hyphen-minus
+            kind = TokenKind::Minus;
+            return true;
+        case U'*':
+        case 0x00D7:  // ×
+        case 0x00B7:  // middle dot
+        case 0x2217:  // asterisk operator
+        case 0x2219:  // bullet operator
+        case 0x22C5:  // dot operator
+            kind = TokenKind::Times;
+            return true;
+        case U'/':
+        case U':':
+        case 0x00F7:  // ÷
+        case 0x2044:  // fraction slash
+        case 0x2215:  // division slash
+            kind = TokenKind::Divide;
+            return true;
+        case U'^':
+            kind = TokenKind::Caret;
+            return true;
+        case U'(':
+        case U'[':
+            kind = TokenKind::Open;
+            return true;
+        case U')':
+        case U']':
+            kind = TokenKind::Close;
+            return true;
+        case U'=':
+            kind = TokenKind::Equals;
+            return true;
+        default:
+            // Hyphen, non-breaking hyphen, figure dash, en dash, em dash, horizontal bar.
+            if (c >= 0x2010 && c <= 0x2015) {
+                kind = TokenKind::Minus;
+                return true;
+            }
+            return false;
+    }
+}
+
+class Lexer {
+  public:
+    explicit Lexer(std::string_view text) : text_(text) {}
+
+    Lexed Run() {
+        while (i_ < text_.size()) {
+            const Decoded d = DecodeAt(text_, i_);
+            if (IsBlank(d.code)) {
+                i_ += d.length;
+                blank_ = true;
+            } else if (IsDigit(d.code) || IsSeparator(d.code)) {
+                NumberToken();
+            } else if (SuperscriptDigit(d.code) >= 0 || IsSuperscriptSign(d.code)) {
+                SuperscriptToken();
+            } else if (IsLetter(d.code)) {
+                LetterToken(d);
+            } else {
+                SignToken(d);
+            }
+        }
+        return std::move(lexed_);
+    }
+
+  private:
+    char32_t CodeAt(std::size_t i) const { return i < text_.size() ? DecodeAt(text_, i).code : 0; }
+
+    void Push(TokenKind kind, std::size_t begin, int exponent = 0) {
+        const Span span{begin, i_ - begin};
+        lexed_.tokens.push_back({kind, span, text_.substr(begin, i_ - begin), blank_, exponent});
+        blank_ = false;
+    }
+
+    std::size_t SkipDigits(std::size_t i) const {
+        while (i < text_.size() && IsDigit(static_cast<unsigned char>(text_[i]))) {
+            ++i;
+        }
+        return i;
+    }
+
+    // Digits, then a point or comma only if a digit follows it. Anything else with a point or
+    // comma («3.», «,5», «2.5.3») is refused whole.
+    void NumberToken() {
+        const std::size_t begin = i_;
+        i_ = SkipDigits(i_);
+        if (i_ > begin && i_ + 1 < text_.size() && IsSeparator(CodeAt(i_)) &&
+            IsDigit(CodeAt(i_ + 1))) {
+            i_ = SkipDigits(i_ + 1);
+        }
+        if (i_ < text_.size() && IsSeparator(CodeAt(i_))) {
+            std::size_t end = i_;
+            while (end < text_.size() && (IsDigit(CodeAt(end)) || IsSeparator(CodeAt(end)))) {
+                ++end;
+            }
+            const Span piece{begin, end - begin};
+            Fail(piece, Fill(texts::kReadBadSeparator, {Quote(text_, piece)}));
+        }
+        Push(TokenKind::Number, begin);
+    }
+
+    void SuperscriptToken() {
+        const std::size_t begin = i_;
+        int value = 0;
+        bool whole = true;
+        while (i_ < text_.size()) {
+            const Decoded d = DecodeAt(text_, i_);
+            const int digit = SuperscriptDigit(d.code);
+            if (digit >= 0) {
+                value = std::min(value * 10 + digit, 1000);
+            } else if (IsSuperscriptSign(d.code)) {
+                whole = false;
+            } else {
+                break;
+            }
+            i_ += d.length;
+        }
+        Push(TokenKind::Superscript, begin, whole ? value : -1);
+    }
+
+    void LetterToken(const Decoded& d) {
+        const std::size_t begin = i_;
+        if (!IsX(d.code) && !IsOtherUnknown(d.code)) {
+            UnknownLetter();
+        }
+        i_ += d.length;
+        const std::string_view written = text_.substr(begin, d.length);
+        const std::string_view standard = IsX(d.code) ? std::string_view("x") : written;
+        if (firstLetter_.empty()) {
+            firstLetter_ = written;
+            lexed_.unknown = std::string(standard);
+        } else if (lexed_.unknown != standard) {
+            Fail({begin, d.length}, Fill(texts::kReadTwoUnknowns, {firstLetter_, written}));
+        }
+        Push(TokenKind::Letter, begin);
+    }
+
+    // Quotes the whole word the letter stands in («sin», «tan»), not just the letter.
+    [[noreturn]] void UnknownLetter() const {
+        std::size_t begin = i_;
+        while (begin > 0) {
+            std::size_t lead = begin - 1;
+            while (lead > 0 && (static_cast<unsigned char>(text_[lead]) & 0xC0) == 0x80) {
+                --lead;
+            }
+            if (!IsLetter(DecodeAt(text_, lead).code)) {
+                break;
+            }
+            begin = lead;
+        }
+        std::size_t end = i_;
+        while (end < text_.size() && IsLetter(DecodeAt(text_, end).code)) {
+            end += DecodeAt(text_, end).length;
+        }
+        const Span word{begin, end - begin};
+        Fail(word, Fill(texts::kReadUnknownLetter, {Quote(text_, word), Where(text_, begin)}));
+    }
+
+    void SignToken(const Decoded& d) {
+        const std::size_t begin = i_;
+        TokenKind kind;
+        if (!SignKind(d.code, kind)) {
+            const Span piece{begin, d.length};
+            Fail(piece,
+                 Fill(texts::kReadUnknownSymbol, {Quote(text_, piece), Where(text_, begin)}));
+        }
+        i_ += d.length;
+        if (d.code == U'*' && i_ < text_.size() && text_[i_] == '*') {
+            ++i_;
+            kind = TokenKind::DoubleStar;
+        }
+        Push(kind, begin);
+    }
+
+    std::string_view text_;
+    std::size_t i_ = 0;
+    bool blank_ = false;
+    std::string_view firstLetter_;
+    Lexed lexed_;
+};
+
+bool EndsOperand(TokenKind k) {
+    return k == TokenKind::Number || k == TokenKind::Letter || k == TokenKind::Close ||
+           k == TokenKind::Superscript;
+}
+
+bool StartsOperand(TokenKind k) {
+    return k == TokenKind::Number || k == TokenKind::Letter || k == TokenKind::Open;
+}
+
+}  // namespace
+
+Lexed Lex(std::string_view text) {
+    return Lexer(text).Run();
+}
+
+std::vector<std::string> StandardForms(const Lexed& lexed) {
+    std::vector<std::string> forms;
+    forms.reserve(lexed.tokens.size() * 2);
+    const Token* previous = nullptr;
+    for (const Token& t : lexed.tokens) {
+        if (previous && EndsOperand(previous->kind) && StartsOperand(t.kind)) {
+            // Side by side: a product, or the square of «x2».
+            const bool square = previous->kind == TokenKind::Letter && t.kind == TokenKind::Number;
+            forms.emplace_back(square ? "^" : "·");
+        }
+        previous = &t;
+        switch (t.kind) {
+            case TokenKind::Number: {
+                std::string digits(t.text);
+                std::replace(digits.begin(), digits.end(), '.', ',');
+                forms.push_back(std::move(digits));
+                break;
+            }
+            case TokenKind::Letter:
+                forms.push_back(lexed.unknown);
+                break;
+            case TokenKind::Plus:
+                forms.emplace_back("+");
+                break;
+            case TokenKind::Minus:
+                forms.emplace_back("-");
+                break;
+            case TokenKind::Times:
+                forms.emplace_back("·");
+                break;
+            case TokenKind::Divide:
+                forms.emplace_back("/");
+                break;
+            case TokenKind::Caret:
+            case TokenKind::DoubleStar:
+                forms.emplace_back("^");
+                break;
+            case TokenKind::Superscript:
+                forms.emplace_back("^");
+                forms.push_back(WholeText(t.exponent));
+                break;
+            case TokenKind::Open:
+                forms.emplace_back("(");
+                break;
+            case TokenKind::Close:
+                forms.emplace_back(")");
+                break;
+            case TokenKind::Equals:
+                forms.emplace_back("=");
+                break;
+        }
+    }
+    return forms;
+}
+
+}  // namespace morvela::equation

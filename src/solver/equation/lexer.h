@@ -1,0 +1,50 @@
+// The pupil's text as tokens: every form of a sign mapped to its kind, blanks dropped (but noted,
+// since «x2» and «x 2» differ), letters checked against the unknown. Errors in single characters
+// (an unknown symbol or letter, a misplaced decimal comma, two unknowns) are found here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/equation/expression.h"
+
+namespace morvela::equation {
+
+enum class TokenKind {
+    Number,  // digits with at most one decimal point or comma between them
+    Letter,  // the unknown
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Caret,        // ^
+    DoubleStar,   // **
+    Superscript,  // a run of superscript digits (and signs, which make it no exponent)
+    Open,
+    Close,
+    Equals,
+};
+
+struct Token {
+    TokenKind kind = TokenKind::Number;
+    Span span;
+    std::string_view text;     // the token as written
+    bool blankBefore = false;  // blanks between it and the token before
+    int exponent = 0;          // Superscript: its value, or -1 when it is no whole number
+};
+
+struct Lexed {
+    std::vector<Token> tokens;
+    std::string unknown = "x";  // the letter to print for the unknown
+};
+
+// Throws ReadFailure.
+Lexed Lex(std::string_view text);
+
+// The tokens as they count for «did the reading change more than symbol forms»: each sign in
+// its standard form, the unknown as printed, numbers with the decimal comma, a power as «^» and
+// its digits, and «·» between two operands written side by side.
+std::vector<std::string> StandardForms(const Lexed& lexed);
+
+}  // namespace morvela::equation

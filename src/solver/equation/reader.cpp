@@ -1,0 +1,111 @@
+#include "solver/equation/reader.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "expand.h"
+#include "lexer.h"
+#include "parser.h"
+#include "read_failure.h"
+#include "solver/texts.h"
+#include "superscript.h"
+#include "utf8.h"
+#include "whole_text.h"
+
+namespace morvela::equation {
+namespace {
+
+// Characters of the text quoted when it is too long to read.
+constexpr std::size_t kTooLongQuote = 24;
+
+// Refused before anything else is done: only the first kMaxChars + 1 characters are looked at.
+void CheckLength(std::string_view text) {
+    const std::size_t cap = OffsetAfterChars(text, kMaxChars);
+    if (cap == text.size()) {
+        return;
+    }
+    const std::size_t shown = OffsetAfterChars(text, kTooLongQuote);
+    Fail({cap, text.size() - cap},
+         Fill(texts::kReadTooLong, {Quote(text, {0, shown}) + "…", WholeText(kMaxChars)}));
+}
+
+void CheckEncoding(std::string_view text) {
+    const std::size_t bad = FirstInvalidByte(text);
+    if (bad < text.size()) {
+        Fail({bad, 1}, Fill(texts::kReadNotUtf8, {Where(text, bad)}));
+    }
+}
+
+// a, b, c and the degree; a power above 2 that does not cancel is refused, quoting the term of
+// the text it came from.
+void SetCoefficients(std::string_view text, const std::vector<Monomial>& collected,
+                     Reading& reading) {
+    int top = -1;
+    for (const Monomial& m : collected) {
+        top = std::max(top, m.power);
+    }
+    if (top > 2) {
+        for (const ExpandedSide* side : {&reading.left, &reading.right}) {
+            for (const Monomial& m : side->terms) {
+                if (m.power == top) {
+                    Fail(m.source,
+                         Fill(texts::kReadDegreeAboveTwo,
+                              {reading.unknown + SuperscriptText(top), Quote(text, m.source)}));
+                }
+            }
+        }
+    }
+    for (const Monomial& m : collected) {
+        (m.power == 2 ? reading.a : m.power == 1 ? reading.b : reading.c) = m.coefficient;
+    }
+    reading.degree = static_cast<Degree>(top);
+}
+
+// True when the reading changed more than blanks and the forms of signs, or read «x2» as x²,
+// or multiplied right after a quotient or a caret power («1/2x»), which a pupil may have meant
+// otherwise.
+bool ShowUnderstood(const Lexed& written, const Parsed& parsed, const std::string& understood) {
+    if (parsed.squareFromDigit || parsed.ambiguousProduct) {
+        return true;
+    }
+    try {
+        return StandardForms(written) != StandardForms(Lex(understood));
+    } catch (const ReadFailure&) {
+        return true;  // cannot happen: the standard notation always reads
+    }
+}
+
+Reading Read(std::string_view text) {
+    CheckLength(text);
+    CheckEncoding(text);
+    const Lexed lexed = Lex(text);
+    if (lexed.tokens.empty()) {
+        Fail({0, text.size()}, std::string(texts::kReadEmpty));
+    }
+    Parsed parsed = Parse(text, lexed);
+    Reading reading;
+    reading.unknown = lexed.unknown;
+    Expander expander(text);
+    reading.left = expander.Side(parsed.equation.left);
+    reading.right = expander.Side(parsed.equation.right);
+    SetCoefficients(text, expander.Difference(reading.left, reading.right), reading);
+    reading.understood = EquationText(parsed.equation, reading.unknown);
+    reading.showUnderstood = ShowUnderstood(lexed, parsed, reading.understood);
+    reading.squareFromDigit = parsed.squareFromDigit;
+    reading.equation = std::move(parsed.equation);
+    return reading;
+}
+
+}  // namespace
+
+std::variant<Reading, ReadError> ReadEquation(std::string_view text) {
+    try {
+        return Read(text);
+    } catch (ReadFailure& failure) {
+        return std::move(failure.error);
+    }
+}
+
+}  // namespace morvela::equation

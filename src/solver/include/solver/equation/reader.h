@@ -1,0 +1,100 @@
+// Reads one line of text, as a pupil types or pastes an equation, into the equation as written,
+// both sides with brackets opened and the collected a·x² + b·x + c = 0 (left side minus right
+// side), or into one Russian sentence saying what is wrong and where. Everything is exact; no
+// input makes the call throw (short of running out of memory), crash or take long, and no input
+// is silently misread: a reading that changed more than blanks and symbol forms says so in
+// showUnderstood.
+//
+// What it accepts:
+//  - numbers: digits with at most one decimal point or comma between digits («3,5», «0.25»);
+//  - the unknown: Latin x or X, Cyrillic х or Х (all of them x), or one of the Latin t, y, z, u,
+//    v, w (kept as written); one unknown letter per equation, any other letter is an error;
+//  - + and every minus pages use (- − – — ‐ ‑ ‒ ― ﹣ －); multiplication * × · ⋅ ∙ or implied
+//    («2x», «3(x + 1)», «x(x - 1)», «(x - 1)(x + 3)», «(x + 1)x»); division / ÷ : ∕ ⁄;
+//  - powers x², x^2, x**2 (superscript or whole exponent 1 to 9), and «x2»: a 2 written right after
+//    the unknown, with no blank, is a square, the only digit read that way («x 2» and «x3» are
+//    errors, not guesses);
+//  - brackets ( ) and [ ], nested at most kMaxNesting deep;
+//  - blanks anywhere, the no-break, thin and other Unicode spaces and tabs included;
+//  - «=» once, or not at all (then the right side is 0);
+//  - one sign before a term or a factor after an operation sign («x + -3», «2 · -3»), read as
+//    if in brackets;
+//  - at most kMaxChars characters; a longer text is refused before any other work.
+// Bounds that keep every reading fast: exponents 1 to 9, powers of the unknown up to
+// kMaxDegree while brackets are opened, numerators and denominators up to about kMaxDigits
+// decimal digits, and kWorkBudget for the arithmetic on long fractions; past each the reading is
+// refused with its own message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "solver/equation/expression.h"
+#include "solver/equation/polynomial.h"
+#include "solver/exact/big_number.h"
+
+namespace morvela::equation {
+
+inline constexpr std::size_t kMaxChars = 1000;  // characters (code points) of the text
+inline constexpr int kMaxExponent = 9;          // largest exponent written
+inline constexpr int kMaxDegree = 16;           // largest power of the unknown while expanding
+inline constexpr int kMaxDigits = 2000;         // about; the cap is kMaxBits
+inline constexpr std::size_t kMaxBits = 6644;   // of a numerator or denominator: 2000 digits
+inline constexpr int kMaxNesting = 32;          // brackets inside brackets
+// Work on long fractions, in limb operations: Boost reduces every fraction by a gcd whose time
+// grows with the square of the length, so a reading that would need more than this (a few
+// milliseconds) is refused. Numbers of a pupil's size spend a few hundred.
+inline constexpr std::uint64_t kWorkBudget = 20'000'000;
+
+// A side with its brackets opened: every product of brackets as pairwise products in order
+// («(x - 1)(x + 3)» gives x², 3x, -x, -3), the square of a two-term bracket by the school
+// formula («(2x + 1)²» gives 4x², 4x, 1), a number times a bracket distributed, division by a
+// number applied to each term. Like terms are not collected, except inside a bracket that is
+// multiplied or raised to a power (a pupil collects «(x + x)» before multiplying) and in powers
+// above the square, which come out collected.
+struct ExpandedSide {
+    std::vector<Monomial> terms;
+    bool bracketsOpened = false;  // the side has brackets: the step «Раскроем скобки» applies
+};
+
+// The degree of the collected equation.
+enum class Degree {
+    AllZero = -1,  // every coefficient is 0: true for every x
+    Zero = 0,      // c ≠ 0 only: true for no x
+    One = 1,
+    Two = 2,
+};
+
+struct Reading {
+    Equation equation;    // as written
+    std::string unknown;  // the letter to print: "x" for x, X, х and Х, else the pupil's letter
+    std::string understood;  // the equation in standard notation (EquationText)
+    // Whether to show `understood` to the pupil: the reading changed more than blanks and the
+    // forms of signs. Decided on tokens: the pupil's, each in its standard form (every minus
+    // «-», every multiplication sign and a product written side by side «·», «/» for ÷ and :,
+    // round brackets, «^n» for every power, the decimal comma, x for X, х and Х), against those
+    // of `understood`. So «= 0» added, a unary plus dropped or a signed factor put in brackets
+    // show it; and it is always true when «x2» was read as x², or when a product with no sign
+    // followed a quotient or a caret power («1/2x» read as 1/2 · x, «x^2x» as x² · x).
+    bool showUnderstood = false;
+    bool squareFromDigit = false;  // some «x2» was read as x²
+    ExpandedSide left;
+    ExpandedSide right;
+    // left − right collected: a·x² + b·x + c = 0. Signs are as they come (15x = 4x² − 9 gives
+    // a = −4): making a positive is a step of the write-up.
+    BigRational a, b, c;
+    Degree degree = Degree::AllZero;
+};
+
+struct ReadError {
+    std::string message;  // one Russian sentence quoting the piece of the text at fault
+    Span where;           // that piece, in bytes of the text, for underlining it
+};
+
+std::variant<Reading, ReadError> ReadEquation(std::string_view text);
+
+}  // namespace morvela::equation

@@ -1,0 +1,131 @@
+// Fuzz target over the equation reader: the input is one line of text, any bytes. A reading it
+// accepts must agree with the equation as written: degree at most 2 and matching a, b, c; each
+// side's monomials and a·x² + b·x + c equal to the tree at two points; the standard form read
+// back to the same coefficients, printing itself. A refusal must be one non-empty sentence in
+// valid UTF-8 pointing inside the text. Any fault prints the input and aborts, so that libFuzzer
+// keeps it.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "solver/equation/expression.h"
+#include "solver/equation/reader.h"
+
+namespace morvela::equation::fuzz {
+namespace {
+
+std::string_view input;
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "\nFAULT: %s\n  input (%zu bytes):", what.c_str(), input.size());
+    for (unsigned char c : input.substr(0, 200)) {
+        std::fprintf(stderr, (c >= 0x20 && c < 0x7F) ? "%c" : "\\x%02X", c);
+    }
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+// Strict UTF-8, written here rather than taken from the reader, which it checks.
+bool ValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        std::size_t n = lead < 0x80                    ? 1
+                        : lead >= 0xC2 && lead <= 0xDF ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+        if (n == 0 || i + n > s.size()) {
+            return false;
+        }
+        std::uint32_t code = n == 1 ? lead : lead & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+BigRational MonomialSum(const std::vector<Monomial>& terms, const BigRational& x) {
+    BigRational sum = 0;
+    for (const Monomial& m : terms) {
+        BigRational term = m.coefficient;
+        for (int i = 0; i < m.power; ++i) {
+            term *= x;
+        }
+        sum += term;
+    }
+    return sum;
+}
+
+void CheckReading(const Reading& r) {
+    const Degree expected = r.a != 0   ? Degree::Two
+                            : r.b != 0 ? Degree::One
+                            : r.c != 0 ? Degree::Zero
+                                       : Degree::AllZero;
+    if (r.degree != expected) {
+        Fail("the degree does not match a, b, c");
+    }
+    for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {
+        const BigRational left = Evaluate(r.equation.left, x);
+        const BigRational right = Evaluate(r.equation.right, x);
+        if (MonomialSum(r.left.terms, x) != left || MonomialSum(r.right.terms, x) != right) {
+            Fail("a side's monomials differ from the side as written");
+        }
+        if (r.a * x * x + r.b * x + r.c != left - right) {
+            Fail("a, b, c differ from the equation as written");
+        }
+    }
+    const std::variant<Reading, ReadError> again = ReadEquation(r.understood);
+    const Reading* standard = std::get_if<Reading>(&again);
+    if (!standard) {
+        Fail("the standard form «" + r.understood +
+             "» is refused: " + std::get<ReadError>(again).message);
+    }
+    if (standard->a != r.a || standard->b != r.b || standard->c != r.c) {
+        Fail("the standard form «" + r.understood + "» reads to other coefficients");
+    }
+    if (standard->understood != r.understood || standard->showUnderstood) {
+        Fail("the standard form «" + r.understood + "» does not read back to itself");
+    }
+}
+
+void CheckError(const ReadError& e) {
+    if (e.message.empty() || !ValidUtf8(e.message)) {
+        Fail("the message is empty or not UTF-8");
+    }
+    if (e.message.back() != '.' || e.message.find('\n') != std::string::npos) {
+        Fail("the message is not one sentence: " + e.message);
+    }
+    if (e.where.offset > input.size() || e.where.length > input.size() - e.where.offset) {
+        Fail("the message points outside the text: " + e.message);
+    }
+}
+
+}  // namespace
+}  // namespace morvela::equation::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace morvela::equation;
+    fuzz::input = std::string_view(reinterpret_cast<const char*>(data), size);
+    const std::variant<Reading, ReadError> result = ReadEquation(fuzz::input);
+    if (const Reading* reading = std::get_if<Reading>(&result)) {
+        fuzz::CheckReading(*reading);
+    } else {
+        fuzz::CheckError(std::get<ReadError>(result));
+    }
+    return 0;
+}
