@@ -46,6 +46,7 @@ inline constexpr std::string_view kVietaHeading = "Проверка по тео�
 inline constexpr std::string_view kCheckHolds = " \u2014 верно";
 inline constexpr std::string_view kAnswer = "Ответ: ";
 inline constexpr std::string_view kAnswerNoRoots = "Ответ: корней нет";
+inline constexpr std::string_view kAnyNumber = " — любое число";  // after "Ответ: x"
 
 // The write-up, when the exact forms do not fit.
 inline constexpr std::string_view kTooLargeNote =

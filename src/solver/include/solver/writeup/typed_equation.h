@@ -1,0 +1,30 @@
+// The worked solution of an equation typed as text, the way a pupil writes the whole way: the
+// equation as read, brought to a·x² + b·x + c = 0 with whole coefficients, then solved as the
+// coefficient fields would solve it; a linear equation or one without x solved briefly. Reading is
+// the equation reader's business, solving the solve command's, the lines after the sheet the
+// composer's; this file puts them in order.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "solver/equation/reader.h"
+#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/writeup_options.h"
+
+namespace morvela::writeup {
+
+struct TypedSolution {
+    WorkedSolution solution;
+    // The three coefficient texts the equation was brought to, when it is quadratic: what the main
+    // window's fields would hold for it.
+    std::optional<std::array<std::string, 3>> fieldTexts;
+};
+
+std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
+    std::string_view text, const WriteupOptions& options = {});
+
+}  // namespace morvela::writeup
