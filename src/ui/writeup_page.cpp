@@ -54,6 +54,7 @@ LineStyle StyleOf(LineRole role) {
             return {.pointSize = 12, .bold = true, .framed = true, .rowsBefore = 1};
         case LineRole::Sheet:
         case LineRole::Step:
+        case LineRole::Graph:
             break;
     }
     return {.pointSize = 12};

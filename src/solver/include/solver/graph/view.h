@@ -80,6 +80,8 @@ struct Equation {
     // The real roots in ascending order, as the exact solution gives them rounded: none, one for
     // a double root or a linear equation, or two.
     std::vector<long double> roots;
+
+    bool operator==(const Equation&) const = default;
 };
 
 struct View {

@@ -4,8 +4,11 @@
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "solver/graph/view.h"
 
 namespace morvela::writeup {
 
@@ -35,11 +38,13 @@ enum class LineRole {
     Heading,  // the title of an added part ("Проверка …", "Второй способ …")
     Note,     // a remark on rounding or on a fallback
     Answer,
+    Graph,  // the graph of the parabola (or line): no runs, the painters draw `graph`
 };
 
 struct Line {
     LineRole role = LineRole::Step;
     Runs runs;
+    std::optional<graph::Equation> graph;  // Graph lines only
     bool operator==(const Line&) const = default;
 };
 
