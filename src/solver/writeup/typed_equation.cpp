@@ -1,109 +1,77 @@
 #include "solver/writeup/typed_equation.h"
 
-#include <boost/multiprecision/integer.hpp>
-
-#include "solver/equation/polynomial.h"
 #include "solver/solve_command.h"
 #include "solver/texts.h"
+#include "solver/writeup/brief_solution.h"
 #include "solver/writeup/compose.h"
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/polynomial_runs.h"
+#include "solver/writeup/reduction.h"
 #include "solver/writeup/school_text.h"
+#include "solver/writeup/unknown_letter.h"
 
 namespace morvela::writeup {
 namespace {
 
-using boost::multiprecision::denominator;
-using boost::multiprecision::numerator;
-
-// a·x² + b·x + c = 0 as a school tidies it: a positive leading coefficient, whole coefficients,
-// no common factor.
-std::array<BigInt, 3> WholeCoefficients(const equation::Reading& reading) {
-    const std::array<BigRational, 3> read{reading.a, reading.b, reading.c};
-    BigInt common = 1;
-    for (const BigRational& v : read) {
-        common = boost::multiprecision::lcm(common, BigInt(denominator(v)));
-    }
-    std::array<BigInt, 3> whole;
-    BigInt divisor = 0;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        whole[i] = numerator(BigRational(read[i] * common));
-        divisor = boost::multiprecision::gcd(divisor, whole[i]);
-    }
-    const bool negate = read[0] < 0 || (read[0] == 0 && read[1] < 0);
-    for (BigInt& v : whole) {
-        v /= divisor;
-        if (negate) {
-            v = -v;
-        }
-    }
-    return whole;
-}
-
-Line EquationLine(const equation::Reading& reading) {
-    return {LineRole::Equation, Txt(reading.understood)};
-}
-
-// The sheet's solution of the whole coefficients, under the equation as the pupil wrote it.
-TypedSolution Quadratic(const equation::Reading& reading) {
-    const std::array<BigInt, 3> whole = WholeCoefficients(reading);
-    std::array<std::string, 3> texts;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        texts[i] = whole[i].str();
-    }
+// The solution of the whole coefficients as the coefficient fields give it: the sheet, then what
+// the composer adds after it. The one place where the composer is called.
+WorkedSolution WholeSolution(const std::array<std::string, 3>& texts,
+                             const WriteupOptions& /*options*/,
+                             const equation::Equation& /*written*/) {
     SolverState state;
     const SolveOutcome outcome = SolveCommand(state, {texts[0], texts[1], texts[2]});
-    TypedSolution typed;
-    typed.solution.lines.push_back(EquationLine(reading));
     if (!outcome.solved) {
-        typed.solution.exact = false;
-        typed.solution.lines.push_back({LineRole::Note, Txt(texts::kTooLargeNote)});
-        return typed;
+        // Beyond single precision the sheet has nothing to show.
+        WorkedSolution none;
+        none.exact = false;
+        none.lines.push_back(RunsLine(LineRole::Note, Txt(texts::kTooLargeForSheet)));
+        return none;
     }
-    WorkedSolution solved = ComposeWorkedSolution(*outcome.solved);
-    for (Line& line : solved.lines) {
-        if (line.role == LineRole::Equation) {
-            line.role = LineRole::Sheet;
-        }
-        typed.solution.lines.push_back(std::move(line));
-    }
-    typed.solution.exact = solved.exact;
-    typed.fieldTexts = texts;
-    return typed;
+    return ComposeWorkedSolution(*outcome.solved);
 }
 
-// b·x + c = 0, or an equation without x.
-TypedSolution Brief(const equation::Reading& reading) {
-    TypedSolution typed;
-    typed.solution.lines.push_back(EquationLine(reading));
-    std::string answer(texts::kAnswer);
-    switch (reading.degree) {
-        case equation::Degree::AllZero:
-            answer += reading.unknown + std::string(texts::kAnyNumber);
-            break;
-        case equation::Degree::Zero:
-            answer = texts::kAnswerNoRoots;
-            break;
-        default:
-            answer +=
-                reading.unknown + " = " + equation::CoefficientText(-reading.c / reading.b, false);
-            break;
+// The composed solution after the steps. Its heading, the equation restated, is left out when
+// the last step (or the heading) already states it as written there; otherwise it stays as a
+// line of the sheet.
+void Append(WrittenSteps& steps, WorkedSolution solved, WorkedSolution& into) {
+    std::vector<Line>& lines = steps.lines;
+    const std::string last = LinearText(steps.lastEquation);
+    for (Line& line : solved.lines) {
+        if (line.role == LineRole::Equation) {
+            if (LinearText(line.runs) == last) {
+                continue;
+            }
+            line.role = LineRole::Sheet;
+        }
+        lines.push_back(std::move(line));
     }
-    typed.solution.lines.push_back({LineRole::Answer, Txt(answer)});
-    return typed;
+    into.lines = std::move(lines);
+    into.exact = solved.exact;
 }
 
 }  // namespace
 
 std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
-    std::string_view text, const WriteupOptions& /*options*/) {
+    std::string_view text, const WriteupOptions& options) {
     auto read = equation::ReadEquation(text);
     if (auto* error = std::get_if<equation::ReadError>(&read)) {
         return std::move(*error);
     }
     const auto& reading = std::get<equation::Reading>(read);
+    WrittenSteps steps = OpeningSteps(reading, text);
+    TypedSolution typed;
     if (reading.degree == equation::Degree::Two) {
-        return Quadratic(reading);
+        const WholeCoefficients whole = ReduceQuadratic(reading, steps);
+        const std::array<std::string, 3> fields{WholeNumberText(whole.a), WholeNumberText(whole.b),
+                                                WholeNumberText(whole.c)};
+        Append(steps, WholeSolution(fields, options, reading.equation), typed.solution);
+        typed.fieldTexts = fields;
+    } else {
+        SolveBriefly(reading, steps);
+        typed.solution.lines = std::move(steps.lines);
     }
-    return Brief(reading);
+    WriteUnknownAs(typed.solution.lines, reading.unknown);
+    return typed;
 }
 
 }  // namespace morvela::writeup

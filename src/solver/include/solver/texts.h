@@ -117,4 +117,22 @@ inline constexpr std::string_view kReadTooMuchWork =
 inline constexpr std::string_view kReadAtStart = "в начале строки";
 inline constexpr std::string_view kReadAfter = "после «{1}»";
 
+// An equation typed as text: the steps that bring it to a·x² + b·x + c = 0 with whole
+// coefficients (each lead is followed by the equation it gives; multiplying by a number is the
+// write-up's kMultiplyBothSidesBy above), and the brief solution of an equation of degree 1 or 0.
+inline constexpr std::string_view kUnderstoodAs = "Понято как: ";
+inline constexpr std::string_view kOpenBrackets = "Раскроем скобки: ";
+inline constexpr std::string_view kMoveAllLeft = "Перенесём все слагаемые в левую часть: ";
+inline constexpr std::string_view kCollectLikeTerms = "Приведём подобные слагаемые: ";
+inline constexpr std::string_view kOrderByPowers = "Запишем слагаемые по убыванию степеней: ";
+inline constexpr std::string_view kDivideBothSidesBy = "Разделим обе части уравнения на ";
+// The linear equation's way: unknowns to the left, numbers to the right.
+inline constexpr std::string_view kMoveUnknownsLeft =
+    "Перенесём слагаемые с x в левую часть, а числа — в правую: ";
+inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении x.";
+inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении x.";
+// Whole coefficients the sheet cannot take (beyond single precision).
+inline constexpr std::string_view kTooLargeForSheet =
+    "Числа в этом уравнении слишком велики для вычислений на листе: решение не записано.";
+
 }  // namespace morvela::texts

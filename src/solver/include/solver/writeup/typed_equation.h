@@ -1,8 +1,9 @@
-// The worked solution of an equation typed as text, the way a pupil writes the whole way: the
-// equation as read, brought to a·x² + b·x + c = 0 with whole coefficients, then solved as the
-// coefficient fields would solve it; a linear equation or one without x solved briefly. Reading is
-// the equation reader's business, solving the solve command's, the lines after the sheet the
-// composer's; this file puts them in order.
+// The worked solution of an equation typed as text, the whole way a pupil writes it: the
+// equation, the steps that bring it to a·x² + b·x + c = 0 with whole coefficients (reduction.h),
+// then the solution of those coefficients exactly as the coefficient fields give it; an equation
+// of degree 1 or 0 solved briefly instead (brief_solution.h). Every line writes the pupil's letter
+// for the unknown. Reading is the equation reader's business, solving the solve command's, the
+// lines after the sheet the composer's; this file puts them in order.
 #pragma once
 
 #include <array>

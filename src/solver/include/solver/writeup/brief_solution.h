@@ -1,0 +1,15 @@
+// An equation that is not quadratic once collected, solved briefly the way a linear equation is
+// solved at school: the terms with the unknown to the left and the numbers to the right, like
+// terms collected, then x = d : b. When the unknown cancels, the collected 0 · x = d (or the
+// numbers alone, c₁ = c₂) shows why it holds for every x or for none. The answer line comes last.
+#pragma once
+
+#include "solver/equation/reader.h"
+#include "solver/writeup/reduction.h"
+
+namespace morvela::writeup {
+
+// Continues the opening steps; reading.degree must not be Two.
+void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps);
+
+}  // namespace morvela::writeup
