@@ -1,55 +1,291 @@
+// The worked solution of an equation typed as text: the steps that bring it to whole
+// coefficients, line by line, followed by exactly what the coefficient fields give for them; the
+// brief solutions of degree 1 and 0; the pupil's letter on every line; coefficients beyond the
+// sheet; errors of the reader passed on.
 #include "solver/writeup/typed_equation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "solver/texts.h"
 #include "solver/writeup/plain_text.h"
+#include "support/composed.h"
 
 namespace morvela::writeup {
 namespace {
 
-struct TypedCase {
+std::vector<std::string> TextLines(const std::vector<Line>& lines) {
+    std::vector<std::string> texts;
+    for (const Line& line : lines) {
+        texts.push_back(LinearText(line.runs));
+    }
+    return texts;
+}
+
+TypedSolution MustCompose(std::string_view text) {
+    auto typed = ComposeTypedEquation(text);
+    if (auto* error = std::get_if<equation::ReadError>(&typed)) {
+        ADD_FAILURE() << "«" << text << "» was not read: " << error->message;
+        return {};
+    }
+    return std::get<TypedSolution>(std::move(typed));
+}
+
+// The equation a step line ends with: what follows the lead's ": ".
+std::string StatedEquation(const std::string& line) {
+    const std::size_t colon = line.find(": ");
+    return colon == std::string::npos ? line : line.substr(colon + 2);
+}
+
+struct ReductionCase {
     const char* text;
-    const char* firstLine;
+    std::vector<std::string> steps;  // the heading, then each step
+    std::array<std::string, 3> fields;
     const char* answer;
-    std::optional<std::array<std::string, 3>> fields;
 };
 
-// Whatever the pupil typed, the first line is the equation as read and the last the answer; a
-// quadratic one is brought to whole coefficients with a positive a, as the fields would hold it.
-const TypedCase kCases[] = {
-    {"(x − 1)(x + 3) = 12", "(x - 1)(x + 3) = 12", "Ответ: x₁ = -5; x₂ = 3",
-     std::array<std::string, 3>{"1", "2", "-15"}},
-    {"15x = 4x² − 9", "15x = 4x² - 9", "Ответ: x₁ = (15 - 3√41)/8; x₂ = (15 + 3√41)/8",
-     std::array<std::string, 3>{"4", "-15", "-9"}},
-    {"2x² − 6x − 3,5 = 0", "2x² - 6x - 3,5 = 0", "Ответ: x₁ = -0,5; x₂ = 3,5",
-     std::array<std::string, 3>{"4", "-12", "-7"}},
-    {"x/2 + 1/3 = 0", "x/2 + 1/3 = 0", "Ответ: x = -2/3", std::nullopt},
-    {"2x = 4", "2x = 4", "Ответ: x = 2", std::nullopt},
-    {"x + 1 = x + 1", "x + 1 = x + 1", "Ответ: x — любое число", std::nullopt},
-    {"x = x + 1", "x = x + 1", "Ответ: корней нет", std::nullopt},
+const ReductionCase kReductions[] = {
+    {"(x − 1)(x + 3) = 12",
+     {"(x - 1)(x + 3) = 12", "Раскроем скобки: x² + 3x - x - 3 = 12",
+      "Перенесём все слагаемые в левую часть: x² + 3x - x - 3 - 12 = 0",
+      "Приведём подобные слагаемые: x² + 2x - 15 = 0"},
+     {"1", "2", "-15"},
+     "Ответ: x₁ = -5; x₂ = 3"},
+    {"x² − 9x = −18",
+     {"x² - 9x = -18", "Перенесём все слагаемые в левую часть: x² - 9x + 18 = 0"},
+     {"1", "-9", "18"},
+     "Ответ: x₁ = 3; x₂ = 6"},
+    // Moved, then multiplied by −1, which writes the powers in order at the same time.
+    {"15x = 4x² − 9",
+     {"15x = 4x² - 9", "Перенесём все слагаемые в левую часть: 15x - 4x² + 9 = 0",
+      "Умножим обе части уравнения на -1: 4x² - 15x - 9 = 0"},
+     {"4", "-15", "-9"},
+     "Ответ: x₁ = (15 - 3√41)/8; x₂ = (15 + 3√41)/8"},
+    // Pasted: Cyrillic х, a lost square, an en dash, no-break and thin spaces. The heading is the
+    // text as typed, its blanks made plain.
+    {"х2\u00A0–\u00A010\u2009=\u20093x",
+     {"х2 – 10 = 3x", "Понято как: x² - 10 = 3x",
+      "Перенесём все слагаемые в левую часть: x² - 10 - 3x = 0",
+      "Запишем слагаемые по убыванию степеней: x² - 3x - 10 = 0"},
+     {"1", "-3", "-10"},
+     "Ответ: x₁ = -2; x₂ = 5"},
+    {"2x² − 6x − 3,5 = 0",
+     {"2x² - 6x - 3,5 = 0", "Умножим обе части уравнения на 2: 4x² - 12x - 7 = 0"},
+     {"4", "-12", "-7"},
+     "Ответ: x₁ = -0,5; x₂ = 3,5"},
+    {"x(x − 1) = 1",
+     {"x(x - 1) = 1", "Раскроем скобки: x² - x = 1",
+      "Перенесём все слагаемые в левую часть: x² - x - 1 = 0"},
+     {"1", "-1", "-1"},
+     "Ответ: x₁ = (1 - √5)/2; x₂ = (1 + √5)/2"},
+    {"x^2 - 4", {"x^2 - 4", "Понято как: x² - 4 = 0"}, {"1", "0", "-4"}, "Ответ: x₁ = -2; x₂ = 2"},
+    {"x²/2 - x/3 = 1/6",
+     {"x²/2 - x/3 = 1/6", "Перенесём все слагаемые в левую часть: x²/2 - x/3 - 1/6 = 0",
+      "Умножим обе части уравнения на 6: 3x² - 2x - 1 = 0"},
+     {"3", "-2", "-1"},
+     "Ответ: x₁ = -1/3; x₂ = 1"},
+    {"-x²/2 + x + 4 = 0",
+     {"-x²/2 + x + 4 = 0", "Умножим обе части уравнения на -2: x² - 2x - 8 = 0"},
+     {"1", "-2", "-8"},
+     "Ответ: x₁ = -2; x₂ = 4"},
+    {"-2x² + 4x + 6 = 0",
+     {"-2x² + 4x + 6 = 0", "Разделим обе части уравнения на -2: x² - 2x - 3 = 0"},
+     {"1", "-2", "-3"},
+     "Ответ: x₁ = -1; x₂ = 3"},
+    // Fractions cleared, then the common factor divided out.
+    {"(2x² + 4x)/3 = 0",
+     {"(2x² + 4x)/3 = 0", "Раскроем скобки: 2x²/3 + 4x/3 = 0",
+      "Умножим обе части уравнения на 3: 2x² + 4x = 0",
+      "Разделим обе части уравнения на 2: x² + 2x = 0"},
+     {"1", "2", "0"},
+     "Ответ: x₁ = -2; x₂ = 0"},
+    {"4x² = 2(x + 1)²",
+     {"4x² = 2(x + 1)²", "Раскроем скобки: 4x² = 2x² + 4x + 2",
+      "Перенесём все слагаемые в левую часть: 4x² - 2x² - 4x - 2 = 0",
+      "Приведём подобные слагаемые: 2x² - 4x - 2 = 0",
+      "Разделим обе части уравнения на 2: x² - 2x - 1 = 0"},
+     {"1", "-2", "-1"},
+     "Ответ: x₁ = 1 - √2; x₂ = 1 + √2"},
+    {"x + x² - 2 + 3x = 0",
+     {"x + x² - 2 + 3x = 0", "Приведём подобные слагаемые: x² + 4x - 2 = 0"},
+     {"1", "4", "-2"},
+     "Ответ: x₁ = -2 - √6; x₂ = -2 + √6"},
+    {"5 - 6x + x² = 0",
+     {"5 - 6x + x² = 0", "Запишем слагаемые по убыванию степеней: x² - 6x + 5 = 0"},
+     {"1", "-6", "5"},
+     "Ответ: x₁ = 1; x₂ = 5"},
+    // Nothing to do: the heading is the equation the sheet solves.
+    {"3x² − 2x − 4 = 0",
+     {"3x² - 2x - 4 = 0"},
+     {"3", "-2", "-4"},
+     "Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3"},
 };
 
-TEST(ComposeTypedEquation, EquationFirstAnswerLastFieldsForQuadratics) {
-    for (const TypedCase& c : kCases) {
-        auto typed = ComposeTypedEquation(c.text);
-        ASSERT_TRUE(std::holds_alternative<TypedSolution>(typed)) << c.text;
-        const TypedSolution& solution = std::get<TypedSolution>(typed);
-        const auto& lines = solution.solution.lines;
-        ASSERT_GE(lines.size(), 2u) << c.text;
-        EXPECT_EQ(lines.front().role, LineRole::Equation) << c.text;
-        EXPECT_EQ(LinearText(lines.front().runs), c.firstLine) << c.text;
-        EXPECT_EQ(lines.back().role, LineRole::Answer) << c.text;
-        EXPECT_EQ(LinearText(lines.back().runs), c.answer) << c.text;
-        EXPECT_EQ(solution.fieldTexts, c.fields) << c.text;
+// After the steps comes the fields' write-up of the whole coefficients, line for line; its
+// restated equation is left out where the last step has just written the same.
+TEST(TypedEquation, StepsThenTheFieldsSolutionOfTheWholeCoefficients) {
+    for (const ReductionCase& c : kReductions) {
+        SCOPED_TRACE(c.text);
+        const TypedSolution typed = MustCompose(c.text);
+        ASSERT_EQ(typed.fieldTexts, c.fields);
+        const auto fields = testing::ComposedFor({c.fields[0], c.fields[1], c.fields[2]});
+        ASSERT_TRUE(fields.has_value());
+        std::vector<std::string> expected = c.steps;
+        std::vector<std::string> sheet = TextLines(fields->lines);
+        if (sheet.front() == StatedEquation(c.steps.back())) {
+            sheet.erase(sheet.begin());
+        }
+        expected.insert(expected.end(), sheet.begin(), sheet.end());
+        EXPECT_EQ(TextLines(typed.solution.lines), expected);
+        EXPECT_EQ(LinearText(typed.solution.lines.back().runs), c.answer);
+        EXPECT_TRUE(typed.solution.exact);
+
+        // One heading, the page's: the fields' own became a line of the sheet or was left out.
+        const auto& lines = typed.solution.lines;
+        EXPECT_EQ(lines.front().role, LineRole::Equation);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const Line& l) { return l.role == LineRole::Equation; }),
+                  1);
+        EXPECT_EQ(lines.back().role, LineRole::Answer);
     }
 }
 
-TEST(ComposeTypedEquation, ReaderErrorsComeBackUnchanged) {
-    auto typed = ComposeTypedEquation("1/x = 2");
-    ASSERT_TRUE(std::holds_alternative<equation::ReadError>(typed));
-    auto direct = equation::ReadEquation("1/x = 2");
-    EXPECT_EQ(std::get<equation::ReadError>(typed).message,
-              std::get<equation::ReadError>(direct).message);
+// The sheet restates the equation in its own way («1x») where the steps did not: that line stays.
+TEST(TypedEquation, TheSheetsOwnRestatementStaysWhereItDiffers) {
+    const TypedSolution typed = MustCompose("x² + x = 0");
+    const std::vector<std::string> lines = TextLines(typed.solution.lines);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "x² + x = 0");
+    EXPECT_EQ(lines[1], "x² + 1x = 0");
+    EXPECT_EQ(typed.solution.lines[1].role, LineRole::Sheet);
+}
+
+// Coefficients that are not whole are drawn over a bar, the unknown in the numerator; decimals
+// stay decimals.
+TEST(TypedEquation, FractionCoefficientsAreDrawnAsFractions) {
+    const TypedSolution typed = MustCompose("x²/2 - 1,5x = 1/6");
+    const Line& moved = typed.solution.lines.at(1);
+    ASSERT_EQ(LinearText(moved.runs),
+              "Перенесём все слагаемые в левую часть: x²/2 - 1,5x - 1/6 = 0");
+    std::vector<std::pair<std::string, std::string>> fractions;
+    for (const writeup::Run& run : moved.runs) {
+        if (run.kind == Run::Kind::Fraction) {
+            fractions.emplace_back(LinearText(run.upper), LinearText(run.lower));
+        }
+    }
+    const std::vector<std::pair<std::string, std::string>> expected{{"x²", "2"}, {"1", "6"}};
+    EXPECT_EQ(fractions, expected);
+}
+
+struct BriefCase {
+    const char* text;
+    std::vector<std::string> lines;
+};
+
+const BriefCase kBrief[] = {
+    {"2x = 4", {"2x = 4", "x = 4/2 = 2", "Ответ: x = 2"}},
+    {"3x = 2", {"3x = 2", "x = 2/3", "Ответ: x = 2/3"}},
+    {"3(x - 1) = x + 2",
+     {"3(x - 1) = x + 2", "Раскроем скобки: 3x - 3 = x + 2",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: 3x - x = 2 + 3",
+      "Приведём подобные слагаемые: 2x = 5", "x = 5/2", "Ответ: x = 2,5"}},
+    {"x/2 + 1/3 = 0",
+     {"x/2 + 1/3 = 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: x/2 = -1/3",
+      "x = -1/3 : 1/2 = -2/3", "Ответ: x = -2/3"}},
+    {"0,5x = -1,5", {"0,5x = -1,5", "x = -1,5 : 0,5 = -3", "Ответ: x = -3"}},
+    {"5 = 4 - x",
+     {"5 = 4 - x", "Перенесём слагаемые с x в левую часть, а числа — в правую: x = 4 - 5",
+      "Приведём подобные слагаемые: x = -1", "Ответ: x = -1"}},
+    {"6 - 4x = 0",
+     {"6 - 4x = 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: -4x = -6",
+      "x = -6/(-4) = 3/2", "Ответ: x = 1,5"}},
+    // The squares cancel: degree 1.
+    {"x² + x = x² + 3",
+     {"x² + x = x² + 3",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: x² + x - x² = 3",
+      "Приведём подобные слагаемые: x = 3", "Ответ: x = 3"}},
+    {"x + 1 = x + 1",
+     {"x + 1 = x + 1", "Перенесём слагаемые с x в левую часть, а числа — в правую: x - x = 1 - 1",
+      "Приведём подобные слагаемые: 0 · x = 0", "Равенство верно при любом значении x.",
+      "Ответ: x — любое число"}},
+    {"2(x + 1) = 2x + 5",
+     {"2(x + 1) = 2x + 5", "Раскроем скобки: 2x + 2 = 2x + 5",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: 2x - 2x = 5 - 2",
+      "Приведём подобные слагаемые: 0 · x = 3", "Равенство неверно при любом значении x.",
+      "Ответ: корней нет"}},
+    {"2 + 3 = 5",
+     {"2 + 3 = 5", "Приведём подобные слагаемые: 5 = 5", "Равенство верно при любом значении x.",
+      "Ответ: x — любое число"}},
+    {"0 = 5", {"0 = 5", "Равенство неверно при любом значении x.", "Ответ: корней нет"}},
+};
+
+TEST(TypedEquation, DegreeOneAndZeroSolvedBriefly) {
+    for (const BriefCase& c : kBrief) {
+        SCOPED_TRACE(c.text);
+        const TypedSolution typed = MustCompose(c.text);
+        EXPECT_EQ(TextLines(typed.solution.lines), c.lines);
+        EXPECT_FALSE(typed.fieldTexts.has_value());
+        EXPECT_EQ(typed.solution.lines.front().role, LineRole::Equation);
+        EXPECT_EQ(typed.solution.lines.back().role, LineRole::Answer);
+    }
+}
+
+std::string WithLetter(std::string text, char letter) {
+    std::replace(text.begin(), text.end(), 'x', letter);
+    return text;
+}
+
+// Whatever letter the pupil used, the write-up is the one for x with that letter wherever x
+// stood: the steps, the sheet's lines, the roots' names, the check and the answer.
+TEST(TypedEquation, ThePupilsLetterStandsForXOnEveryLine) {
+    const char* const texts[] = {"(x - 1)(x + 3) = 12", "x^2 = 5",       "3x^2 - 2x - 4 = 0",
+                                 "x^2 + x = 0",         "x/2 + 1/3 = 0", "x + 1 = x + 1",
+                                 "x(x + 1) = x"};
+    for (const char letter : {'t', 'y', 'z', 'u', 'v', 'w'}) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(WithLetter(text, letter));
+            const TypedSolution withX = MustCompose(text);
+            const TypedSolution withLetter = MustCompose(WithLetter(text, letter));
+            std::vector<std::string> expected = TextLines(withX.solution.lines);
+            for (std::string& line : expected) {
+                line = WithLetter(line, letter);
+            }
+            EXPECT_EQ(TextLines(withLetter.solution.lines), expected);
+            const std::string plain = RenderPlainText(withLetter.solution);
+            EXPECT_EQ(plain.find('x'), std::string::npos) << plain;
+        }
+    }
+}
+
+// The sheet computes in single precision; whole coefficients beyond it get the steps and a note,
+// and no line that could be wrong.
+TEST(TypedEquation, CoefficientsBeyondTheSheetGetTheStepsAndANote) {
+    const std::string huge(45, '9');
+    const TypedSolution typed = MustCompose("(x + 1)² = " + huge);
+    const std::vector<std::string> expected{
+        "(x + 1)² = " + huge,
+        "Раскроем скобки: x² + 2x + 1 = " + huge,
+        "Перенесём все слагаемые в левую часть: x² + 2x + 1 - " + huge + " = 0",
+        "Приведём подобные слагаемые: x² + 2x - " + std::string(44, '9') + "8 = 0",
+        std::string(texts::kTooLargeForSheet),
+    };
+    EXPECT_EQ(TextLines(typed.solution.lines), expected);
+    EXPECT_EQ(typed.solution.lines.back().role, LineRole::Note);
+    EXPECT_FALSE(typed.solution.exact);
+}
+
+TEST(TypedEquation, ReaderErrorsComeBackUnchanged) {
+    for (const char* text : {"1/x = 2", "x = = 1", "x³ = 1", "1 1/3 = x", ""}) {
+        SCOPED_TRACE(text);
+        auto typed = ComposeTypedEquation(text);
+        ASSERT_TRUE(std::holds_alternative<equation::ReadError>(typed));
+        auto direct = equation::ReadEquation(text);
+        EXPECT_EQ(std::get<equation::ReadError>(typed).message,
+                  std::get<equation::ReadError>(direct).message);
+    }
 }
 
 }  // namespace

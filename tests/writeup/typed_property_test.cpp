@@ -1,0 +1,323 @@
+// Generated equations of the kinds pupils write, through the whole write-up, checked against the
+// equation as written rather than against the write-up's own arithmetic:
+//  - every root the answer line gives, read back from its text (fractions, decimals, k√m) and
+//    put into both sides as written (in Q(√m) when it is irrational), makes them exactly equal;
+//    the answer has as many roots as the equation has, «любое число» only when every x fits and
+//    «корней нет» only when none does;
+//  - the heading and the equation every step states read back to the same equation, up to the
+//    factor a step multiplies by, and the fields' coefficients are whole, coprime, with a > 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/equation/expression.h"
+#include "solver/equation/reader.h"
+#include "solver/texts.h"
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/typed_equation.h"
+#include "support/generated_equations.h"
+#include "support/quadratic_field.h"
+
+namespace morvela::writeup {
+namespace {
+
+using morvela::testing::Generator;
+using morvela::testing::IsSquare;
+using morvela::testing::Surd;
+
+constexpr std::string_view kRoot = "\u221A";
+
+// A value of the answer line: "-2", "3,5", "-2/3", "1 - √5", "(15 - 3√41)/8", "-√15/3", all in
+// Q(√m) for the one radicand m of the line.
+class ValueReader {
+  public:
+    ValueReader(std::string_view text, const BigInt& m) : text_(text), m_(m) {}
+
+    std::optional<Surd> Read() {
+        std::optional<Surd> value = Sum();
+        Skip();
+        if (!value || pos_ != text_.size()) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+  private:
+    void Skip() {
+        while (pos_ < text_.size() && text_[pos_] == ' ') {
+            ++pos_;
+        }
+    }
+    bool Take(std::string_view piece) {
+        Skip();
+        if (text_.substr(pos_).starts_with(piece)) {
+            pos_ += piece.size();
+            return true;
+        }
+        return false;
+    }
+    Surd Of(const BigRational& v) const { return {v, 0, m_}; }
+
+    std::optional<Surd> Sum() {
+        std::optional<Surd> value = Signed();
+        while (value) {
+            if (Take("+")) {
+                auto term = Signed();
+                value = term ? std::optional(*value + *term) : std::nullopt;
+            } else if (Take("-")) {
+                auto term = Signed();
+                value = term ? std::optional(*value - *term) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+    std::optional<Surd> Signed() {
+        if (Take("-")) {
+            auto value = Signed();
+            return value ? std::optional(-*value) : std::nullopt;
+        }
+        return Quotient();
+    }
+    std::optional<Surd> Quotient() {
+        std::optional<Surd> value = Primary();
+        while (value && Take("/")) {
+            auto divisor = Primary();
+            value = divisor ? std::optional(*value / *divisor) : std::nullopt;
+        }
+        return value;
+    }
+    // "(…)", "12", "3,5", "3√41", "√5".
+    std::optional<Surd> Primary() {
+        if (Take("(")) {
+            auto value = Sum();
+            return value && Take(")") ? value : std::nullopt;
+        }
+        Skip();
+        std::optional<BigRational> number = Number();
+        if (Take(kRoot)) {
+            std::optional<BigRational> radicand = Number();
+            if (!radicand || *radicand != BigRational(m_)) {
+                return std::nullopt;
+            }
+            return Surd{0, number.value_or(1), m_};
+        }
+        return number ? std::optional(Of(*number)) : std::nullopt;
+    }
+    std::optional<BigRational> Number() {
+        const std::size_t start = pos_;
+        std::string digits;
+        std::size_t places = 0;
+        bool comma = false;
+        while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) ||
+                                       (text_[pos_] == ',' && !comma))) {
+            if (text_[pos_] == ',') {
+                comma = true;
+            } else {
+                digits += text_[pos_];
+                places += comma;
+            }
+            ++pos_;
+        }
+        if (digits.empty()) {
+            pos_ = start;
+            return std::nullopt;
+        }
+        // No leading zeros: Boost reads "025" as octal.
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        return BigRational(BigInt(digits), boost::multiprecision::pow(BigInt(10), places));
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    BigInt m_;
+};
+
+struct Answer {
+    enum class Kind { Roots, None, Every } kind = Kind::Roots;
+    std::vector<Surd> roots;
+    BigInt m;
+};
+
+// «Ответ: x₁ = …; x₂ = …», «Ответ: x = …», «Ответ: корней нет», «Ответ: x — любое число».
+std::optional<Answer> ReadAnswer(const std::string& line) {
+    if (line == texts::kAnswerNoRoots) {
+        return Answer{Answer::Kind::None, {}, 0};
+    }
+    if (!line.starts_with(texts::kAnswer)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(line).substr(texts::kAnswer.size());
+    if (rest.ends_with(texts::kAnyNumber)) {
+        return Answer{Answer::Kind::Every, {}, 0};
+    }
+    Answer answer;
+    if (const std::size_t root = rest.find(kRoot); root != std::string_view::npos) {
+        std::size_t end = root + kRoot.size();
+        while (end < rest.size() && std::isdigit(static_cast<unsigned char>(rest[end]))) {
+            ++end;
+        }
+        answer.m = BigInt(std::string(rest.substr(root + kRoot.size(), end - root - kRoot.size())));
+    }
+    std::size_t from = 0;
+    while (from < rest.size()) {
+        std::size_t end = rest.find("; ", from);
+        end = end == std::string_view::npos ? rest.size() : end;
+        const std::string_view item = rest.substr(from, end - from);
+        const std::size_t equals = item.find(" = ");
+        if (equals == std::string_view::npos) {
+            return std::nullopt;
+        }
+        std::optional<Surd> value = ValueReader(item.substr(equals + 3), answer.m).Read();
+        if (!value) {
+            return std::nullopt;
+        }
+        answer.roots.push_back(*value);
+        from = end + 2;
+    }
+    return answer;
+}
+
+bool ProportionalCoefficients(const equation::Reading& x, const equation::Reading& y) {
+    const auto zero = [](const equation::Reading& r) { return r.a == 0 && r.b == 0 && r.c == 0; };
+    return zero(x) == zero(y) && x.a * y.b == x.b * y.a && x.a * y.c == x.c * y.a &&
+           x.b * y.c == x.c * y.b;
+}
+
+std::string WithLetter(std::string_view text, const std::string& letter) {
+    std::string out;
+    for (char ch : text) {
+        out += ch == 'x' ? letter : std::string(1, ch);
+    }
+    return out;
+}
+
+// The heading and every line a step lead opens state an equation of the same roots.
+void CheckStatedEquations(const equation::Reading& reading, const WorkedSolution& solution) {
+    std::vector<std::string> leads;
+    for (std::string_view lead :
+         {texts::kUnderstoodAs, texts::kOpenBrackets, texts::kMoveAllLeft, texts::kCollectLikeTerms,
+          texts::kOrderByPowers, texts::kMultiplyBothSidesBy, texts::kDivideBothSidesBy,
+          texts::kMoveUnknownsLeft}) {
+        leads.push_back(WithLetter(lead, reading.unknown));
+    }
+    for (const Line& line : solution.lines) {
+        const std::string text = LinearText(line.runs);
+        std::string stated;
+        if (line.role == LineRole::Equation) {
+            stated = text;
+        } else if (line.role == LineRole::Step &&
+                   std::any_of(leads.begin(), leads.end(),
+                               [&](const std::string& lead) { return text.starts_with(lead); })) {
+            stated = text.substr(text.find(": ") + 2);
+        } else {
+            continue;
+        }
+        auto again = equation::ReadEquation(stated);
+        const auto* read = std::get_if<equation::Reading>(&again);
+        ASSERT_NE(read, nullptr) << "«" << stated << "» does not read: "
+                                 << std::get<equation::ReadError>(again).message;
+        EXPECT_TRUE(ProportionalCoefficients(*read, reading)) << "«" << stated << "»";
+    }
+}
+
+void CheckFields(const equation::Reading& reading, const TypedSolution& typed) {
+    ASSERT_EQ(typed.fieldTexts.has_value(), reading.degree == equation::Degree::Two);
+    if (!typed.fieldTexts) {
+        return;
+    }
+    const BigInt a((*typed.fieldTexts)[0]), b((*typed.fieldTexts)[1]), c((*typed.fieldTexts)[2]);
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(gcd(gcd(a, b), c), 1);
+    EXPECT_EQ(BigRational(a) * reading.b, BigRational(b) * reading.a);
+    EXPECT_EQ(BigRational(a) * reading.c, BigRational(c) * reading.a);
+}
+
+void CheckAnswer(const equation::Reading& reading, const Answer& answer) {
+    const equation::Node& left = reading.equation.left;
+    const equation::Node& right = reading.equation.right;
+    const auto number = [&](const BigRational& v) { return Surd{v, 0, answer.m}; };
+    for (const Surd& root : answer.roots) {
+        EXPECT_TRUE(equation::Evaluate(left, root, number) ==
+                    equation::Evaluate(right, root, number))
+            << "root " << root.r << " + " << root.s << "·√" << answer.m;
+    }
+    std::size_t roots = 0;
+    switch (reading.degree) {
+        case equation::Degree::AllZero:
+        case equation::Degree::Zero:
+            EXPECT_EQ(answer.kind, reading.degree == equation::Degree::AllZero
+                                       ? Answer::Kind::Every
+                                       : Answer::Kind::None);
+            for (int x : {-3, 0, 2}) {
+                const BigRational at(x);
+                EXPECT_EQ(equation::Evaluate(left, at) == equation::Evaluate(right, at),
+                          answer.kind == Answer::Kind::Every);
+            }
+            return;
+        case equation::Degree::One:
+            roots = 1;
+            break;
+        case equation::Degree::Two: {
+            const BigRational d = reading.b * reading.b - 4 * reading.a * reading.c;
+            roots = d > 0 ? 2 : d == 0 ? 1 : 0;
+            break;
+        }
+    }
+    EXPECT_EQ(answer.roots.size(), roots);
+    EXPECT_EQ(answer.kind, roots == 0 ? Answer::Kind::None : Answer::Kind::Roots);
+    if (answer.roots.size() == 2) {
+        EXPECT_FALSE(answer.roots[0] == answer.roots[1]);
+    }
+    BigInt root;
+    if (answer.m != 0) {
+        EXPECT_FALSE(IsSquare(answer.m, root)) << "√" << answer.m << " is not taken out";
+    }
+}
+
+TEST(TypedEquationProperty, AnswersAreRootsOfTheEquationAsWrittenAndStepsKeepIt) {
+    Generator generator(20241203);
+    int quadratic = 0;
+    int irrational = 0;
+    int brief = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = generator.Equation();
+        SCOPED_TRACE(text);
+        auto composed = ComposeTypedEquation(text);
+        auto read = equation::ReadEquation(text);
+        ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
+        const auto& typed = std::get<TypedSolution>(composed);
+        const auto& reading = std::get<equation::Reading>(read);
+        ASSERT_TRUE(typed.solution.exact);
+
+        const std::string answerLine = LinearText(typed.solution.lines.back().runs);
+        ASSERT_EQ(typed.solution.lines.back().role, LineRole::Answer);
+        const std::optional<Answer> answer = ReadAnswer(answerLine);
+        ASSERT_TRUE(answer.has_value()) << "cannot read «" << answerLine << "»";
+        CheckAnswer(reading, *answer);
+        CheckStatedEquations(reading, typed.solution);
+        CheckFields(reading, typed);
+        if (reading.unknown != "x") {
+            EXPECT_EQ(RenderPlainText(typed.solution).find('x'), std::string::npos);
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+        quadratic += reading.degree == equation::Degree::Two;
+        irrational += answer->m != 0;
+        brief += reading.degree != equation::Degree::Two;
+    }
+    // The generator must reach what the checks are for.
+    EXPECT_GT(quadratic, 500);
+    EXPECT_GT(irrational, 150);
+    EXPECT_GT(brief, 30);
+}
+
+}  // namespace
+}  // namespace morvela::writeup
