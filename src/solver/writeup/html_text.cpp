@@ -65,11 +65,26 @@ std::string PictureHtml(const HtmlPicture& picture) {
 
 }  // namespace
 
+std::string HtmlDocumentStart(std::string_view title) {
+    return "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\"><title>" +
+           EscapedHtml(title) + "</title></head>\n<body>\n";
+}
+
+std::string HtmlLines(const std::vector<Line>& lines) {
+    std::string html;
+    for (const Line& line : lines) {
+        html += LineHtml(line);
+    }
+    return html;
+}
+
+std::string_view HtmlDocumentEnd() {
+    return "</body></html>\n";
+}
+
 std::string RenderHtml(const WorkedSolution& solution, const std::optional<HtmlPicture>& picture) {
     const std::vector<Line>& lines = solution.lines;
-    std::string title = lines.empty() ? "" : LinearText(lines.front().runs);
-    std::string html = "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\"><title>" +
-                       EscapedHtml(title) + "</title></head>\n<body>\n";
+    std::string html = HtmlDocumentStart(lines.empty() ? "" : LinearText(lines.front().runs));
     // Past the last line the picture comes last.
     std::size_t pictureAfter = picture ? std::min(picture->afterLine, lines.size() - 1) : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -81,7 +96,7 @@ std::string RenderHtml(const WorkedSolution& solution, const std::optional<HtmlP
     if (picture && lines.empty()) {
         html += PictureHtml(*picture);
     }
-    return html + "</body></html>\n";
+    return html.append(HtmlDocumentEnd());
 }
 
 }  // namespace morvela::writeup

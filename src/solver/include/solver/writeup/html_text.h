@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "solver/writeup/worked_solution.h"
 
@@ -23,5 +25,11 @@ struct HtmlPicture {
 
 std::string RenderHtml(const WorkedSolution& solution,
                        const std::optional<HtmlPicture>& picture = std::nullopt);
+
+// The same document in pieces, for several solutions one after another (an answer key) written
+// as they come: the start with its title, the lines of each solution, the end.
+std::string HtmlDocumentStart(std::string_view title);
+std::string HtmlLines(const std::vector<Line>& lines);
+std::string_view HtmlDocumentEnd();
 
 }  // namespace morvela::writeup

@@ -1,0 +1,79 @@
+// Every Russian text of the command line: the help, the version line, the messages on standard
+// error and the lines that separate the solutions of a batch. {1}, {2} stand for what the
+// program puts in. The solver's and the windows' texts are in their own catalogues.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace morvela::app::texts {
+
+// The help, in the order it is printed; the options' lines come from the options table.
+inline constexpr std::string_view kHelpUsage =
+    "Использование:\n"
+    "  morvela                           открыть окно программы\n"
+    "  morvela --solve УРАВНЕНИЕ [--html]\n"
+    "  morvela --solve - [--html] < ФАЙЛ\n";
+inline constexpr std::string_view kHelpDescription =
+    "Morvela решает квадратные уравнения и записывает решение так, как его пишут в школьной\n"
+    "тетради: приведение уравнения к виду ax² + bx + c = 0, дискриминант, корни, проверку и "
+    "ответ.\n";
+inline constexpr std::string_view kHelpOptionsHeading = "Параметры:\n";
+inline constexpr std::string_view kHelpBatch =
+    "С «--solve -» уравнения читаются со стандартного ввода, по одному в строке; пустые строки\n"
+    "пропускаются. Решения выводятся одно за другим, каждое под строкой «№ N», где N — номер\n"
+    "строки ввода, и отделяются пустой строкой. Строка, которую не удалось прочитать,\n"
+    "пропускается, а сообщение о ней с её номером выводится в стандартный поток ошибок.\n";
+inline constexpr std::string_view kHelpExitStatus =
+    "Код завершения:\n"
+    "  0  все уравнения прочитаны и решены\n"
+    "  1  хотя бы одно уравнение прочитать не удалось\n"
+    "  2  параметры записаны неверно\n"
+    "  3  решение не удалось записать в стандартный вывод\n";
+
+// The options, for the table in command_line.h.
+inline constexpr std::string_view kOptionHelp = "показать эту справку и выйти";
+inline constexpr std::string_view kOptionVersion = "показать версию программы и выйти";
+inline constexpr std::string_view kOptionSolve =
+    "вывести решение уравнения текстом; «-» — читать уравнения со стандартного ввода";
+inline constexpr std::string_view kOptionHtml = "вывести решение в HTML (вместе с --solve)";
+inline constexpr std::string_view kValueEquation = "УРАВНЕНИЕ";
+
+// "Morvela 1.01".
+inline constexpr std::string_view kVersionLine = "Morvela {1}\n";
+
+// Usage errors, each followed by kSeeHelp.
+inline constexpr std::string_view kUnknownOption = "неизвестный параметр «{1}».";
+inline constexpr std::string_view kMissingValue = "после «{1}» не хватает значения.";
+inline constexpr std::string_view kUnexpectedValue = "параметру «{1}» значение не нужно.";
+inline constexpr std::string_view kSolveTwice = "параметр --solve можно указать только один раз.";
+inline constexpr std::string_view kHtmlWithoutSolve =
+    "параметр --html действует только вместе с --solve.";
+inline constexpr std::string_view kExtraArgument =
+    "лишний аргумент «{1}»: уравнение пишут сразу после --solve, в кавычках.";
+inline constexpr std::string_view kSeeHelp = "Справка: morvela --help\n";
+
+// Messages on standard error: "morvela: " and the message.
+inline constexpr std::string_view kMessagePrefix = "morvela: ";
+inline constexpr std::string_view kLineMessage = "строка {1}: {2}";
+inline constexpr std::string_view kOutputFailed = "решение не удалось записать.";
+
+// A batch: the line over each solution, and the title of its HTML document.
+inline constexpr std::string_view kSolutionNumber = "№ {1}";
+inline constexpr std::string_view kBatchTitle = "Решения уравнений";
+
+// {1}, {2} of a text replaced by the pieces.
+inline std::string Fill(std::string_view text, std::initializer_list<std::string_view> pieces) {
+    std::string out(text);
+    char mark[] = "{1}";
+    for (std::string_view piece : pieces) {
+        if (const std::size_t at = out.find(mark); at != std::string::npos) {
+            out.replace(at, 3, piece);
+        }
+        ++mark[1];
+    }
+    return out;
+}
+
+}  // namespace morvela::app::texts

@@ -1,0 +1,57 @@
+// The program's command line: one table of its options, and what a given command line asks for.
+// A command line with none of the table's options starts the window as before, every argument
+// left to Qt (its own -platform, -style, …); a plain argument is reserved for opening an equation
+// in the window and is ignored there for now. With an option of the table the whole command line
+// is read strictly by QCommandLineParser, and nothing needs a display.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app_texts.h"
+
+namespace morvela::app {
+
+enum class OptionId { Help, Version, Solve, Html };
+
+struct OptionRow {
+    OptionId id;
+    std::string_view shortName;  // "h", or empty
+    std::string_view longName;   // "help"
+    std::string_view valueName;  // empty for a switch
+    std::string_view description;
+};
+
+// Every option the program reads; the help lists them in this order.
+inline constexpr std::array kOptions{
+    OptionRow{OptionId::Help, "h", "help", "", texts::kOptionHelp},
+    OptionRow{OptionId::Version, "v", "version", "", texts::kOptionVersion},
+    OptionRow{OptionId::Solve, "", "solve", texts::kValueEquation, texts::kOptionSolve},
+    OptionRow{OptionId::Html, "", "html", "", texts::kOptionHtml},
+};
+
+// What the program does.
+enum class Mode { Window, Help, Version, Solve, UsageError };
+
+struct Command {
+    Mode mode = Mode::Window;
+    std::string equation;  // Solve: the equation, or "-" for one per line of standard input
+    bool html = false;     // Solve: HTML instead of plain text
+    std::string error;     // UsageError: what is wrong, one Russian sentence
+};
+
+// The exit statuses of the text commands (the window returns Qt's).
+enum ExitStatus {
+    kEveryEquationRead = 0,
+    kSomeEquationNotRead = 1,
+    kUsageError = 2,
+    kOutputFailed = 3,
+};
+
+Command ReadCommandLine(int argc, char** argv);
+
+// The help text, built from the options table.
+std::string HelpText();
+
+}  // namespace morvela::app
