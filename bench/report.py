@@ -2,11 +2,13 @@
 """Prints every benchmark figure beside its baseline, as a ratio, and against its goal.
 
 Reads what scripts/bench left in one results folder: Google Benchmark's JSON files (one per
-benchmark executable, run with repetitions) and startup.json from bench/startup_probe. A figure
+benchmark executable, run with repetitions), startup.json from bench/startup_probe and batch.json
+from bench/batch_probe.py. A figure
 whose benchmark is not in the results is listed as not measured, so the table always shows what
 is still missing. Standard library only.
 
-To add a figure, add one entry to BENCH_FIGURES or STARTUP_FIGURES.
+To add a figure, add one entry to BENCH_FIGURES or STARTUP_FIGURES. The batch command line
+(batch.json from bench/batch_probe.py) has a table of its own.
 """
 
 import json
@@ -85,6 +87,7 @@ BENCH_FIGURES = [
         "BM_GraphBaseline/complete",
         "its curve's points evaluated, its labels' numbers through std::to_chars",
         Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    ),
     BenchFigure(
         "Read «(x − 1)(x + 3) = 12»",
         "BM_ReadEquation/product",
@@ -98,6 +101,21 @@ BENCH_FIGURES = [
         "BM_PlainSolve/standard",
         "the plain solve of 3, -2, -4",
         Goal("under 5 us", lambda median, ratio: median < 5e3),
+    ),
+    # The whole write-up of a typed equation, redone by a window on every keystroke.
+    BenchFigure(
+        "Whole write-up of «(x − 1)(x + 3) = 12»",
+        "BM_TypedWriteup/product",
+        "BM_FieldsSolve/product",
+        "the plain solve of 1, 2, -15",
+        Goal("under 50 us", lambda median, ratio: median < 50e3),
+    ),
+    BenchFigure(
+        "Whole write-up of «3x² − 2x − 4 = 0»",
+        "BM_TypedWriteup/standard",
+        "BM_FieldsSolve/standard",
+        "the plain solve of 3, -2, -4",
+        Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
     # The slowest 1,000-character texts found; the bounds must keep them from being slow.
     BenchFigure(
@@ -147,6 +165,11 @@ STARTUP_FIGURES = [
         "Peak resident memory", "peak_rss_kb", "KiB", "morvela", "baseline", WITHIN_10_PERCENT
     ),
 ]
+
+# The batch command line (bench/batch_probe.py): `morvela --solve -` on a file of generated
+# equations, output to /dev/null, against the same program's `--version`, which pays the same
+# start-up and exit; the rate counts the whole run, start-up included.
+BATCH_GOAL_PER_SECOND = 20000
 
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -279,6 +302,27 @@ def startup_rows(startup):
     return rows
 
 
+def batch_rows(batch):
+    if not batch:
+        return [["Batch --solve -", "not measured (no batch.json)", "", "", ""]]
+    count = batch["equations"]
+    runs = statistics.median(batch["batch_ms"])
+    start = statistics.median(batch["version_ms"])
+    rate = count / (runs / 1e3)
+    per_equation = (runs - start) / count * 1e3
+    met = "met" if rate >= BATCH_GOAL_PER_SECOND else "MISSED"
+    return [
+        [
+            f"Batch --solve - of {count:,} equations to /dev/null",
+            f"{runs:,.1f} ms  {spread(batch['batch_ms'])}  ({rate:,.0f} equations/s, "
+            f"{per_equation:.1f} us each beyond start-up)",
+            f"{start:,.1f} ms  {spread(batch['version_ms'])}  the same program's --version",
+            f"{runs / start:.1f}x",
+            f">= {BATCH_GOAL_PER_SECOND:,} equations/s: {met}",
+        ]
+    ]
+
+
 def print_table(title, rows):
     header = ["figure", "median", "baseline (same run)", "ratio", "goal"]
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
@@ -324,6 +368,12 @@ def main() -> int:
         runs = len(startup["programs"][0]["first_paint_ms"])
         print(f"Start-up: {runs} runs per program, alternating, offscreen platform")
     print_table("Start-up and memory", startup_rows(startup))
+    batch_path = folder / "batch.json"
+    batch = json.loads(batch_path.read_text()) if batch_path.exists() else None
+    if batch:
+        runs = len(batch["batch_ms"])
+        print(f"Batch command line: {runs} runs each, alternating, pinned to one core")
+    print_table("Command line", batch_rows(batch))
     return 1 if errors else 0
 
 

@@ -1,9 +1,11 @@
-// Fuzz target over the equation reader: the input is one line of text, any bytes. A reading it
-// accepts must agree with the equation as written: degree at most 2 and matching a, b, c; each
-// side's monomials and a·x² + b·x + c equal to the tree at two points; the standard form read
-// back to the same coefficients, printing itself. A refusal must be one non-empty sentence in
-// valid UTF-8 pointing inside the text. Any fault prints the input and aborts, so that libFuzzer
-// keeps it.
+// Fuzz target over the equation reader and the typed write-up: the input is one line of text, any
+// bytes. A reading it accepts must agree with the equation as written: degree at most 2 and
+// matching a, b, c; each side's monomials and a·x² + b·x + c equal to the tree at two points; the
+// standard form read back to the same coefficients, printing itself. It is then written out whole
+// (the write-up's options taken from the input's bytes) and rendered as plain text and HTML, both
+// valid UTF-8, the answer the last line but for a graph after it (or, for numbers beyond the
+// sheet, the note that says so). A refusal must be one non-empty sentence in valid UTF-8 pointing
+// inside the text. Any fault prints the input and aborts, so that libFuzzer keeps it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,9 @@
 
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
+#include "solver/writeup/html_text.h"
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/typed_equation.h"
 
 namespace morvela::equation::fuzz {
 namespace {
@@ -103,6 +108,48 @@ void CheckReading(const Reading& r) {
     }
 }
 
+// Seven switches from the input's bytes, so that every combination of parts gets written.
+writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
+    unsigned bits = 0;
+    for (unsigned char c : bytes) {
+        bits ^= c;
+    }
+    const auto on = [&](int bit) { return ((bits >> bit) & 1u) != 0; };
+    return {.secondFormula = on(0),
+            .vietaGuess = on(1),
+            .coefficientShortcuts = on(2),
+            .completingSquare = on(3),
+            .substitutionCheck = on(4),
+            .complexRoots = on(5),
+            .graph = on(6)};
+}
+
+void CheckWriteUp() {
+    const auto typed = writeup::ComposeTypedEquation(input, OptionsFrom(input));
+    const auto* composed = std::get_if<writeup::TypedSolution>(&typed);
+    if (!composed) {
+        Fail("the write-up refuses a text the reader accepts");
+    }
+    const writeup::WorkedSolution& solution = composed->solution;
+    if (!ValidUtf8(writeup::RenderPlainText(solution)) ||
+        !ValidUtf8(writeup::RenderHtml(solution))) {
+        Fail("the write-up is not UTF-8");
+    }
+    auto last = solution.lines.rbegin();
+    while (last != solution.lines.rend() && last->role == writeup::LineRole::Graph) {
+        ++last;
+    }
+    const bool answered = last != solution.lines.rend() && last->role == writeup::LineRole::Answer;
+    const bool beyondSheet =
+        !solution.exact && last != solution.lines.rend() && last->role == writeup::LineRole::Note;
+    if (!answered && !beyondSheet) {
+        Fail("the write-up does not end with the answer");
+    }
+    if (solution.lines.front().role != writeup::LineRole::Equation) {
+        Fail("the write-up does not start with the equation");
+    }
+}
+
 void CheckError(const ReadError& e) {
     if (e.message.empty() || !ValidUtf8(e.message)) {
         Fail("the message is empty or not UTF-8");
@@ -124,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::variant<Reading, ReadError> result = ReadEquation(fuzz::input);
     if (const Reading* reading = std::get_if<Reading>(&result)) {
         fuzz::CheckReading(*reading);
+        fuzz::CheckWriteUp();
     } else {
         fuzz::CheckError(std::get<ReadError>(result));
     }

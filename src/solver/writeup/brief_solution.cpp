@@ -78,7 +78,7 @@ Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bD
         return Join({Txt("x = "), written, Txt(" = "), NumberRuns(x)});
     }
     Runs divisor = NumberRuns(b, bDecimal);
-    if (b < 0) {
+    if (b.sign() < 0) {
         divisor = Join({Txt("("), divisor, Txt(")")});
     }
     return Join({Txt("x = "), NumberRuns(d, dDecimal), Txt(" : "), divisor, Txt(" = "),

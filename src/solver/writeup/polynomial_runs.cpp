@@ -49,13 +49,14 @@ std::optional<unsigned> DecimalPlaces(BigInt denominator) {
 }
 
 // |value| over a bar, the unknown's `power` in the numerator: 7/2, 3x²/2, x/2.
-Runs FractionOfMagnitude(const BigRational& magnitude, int power) {
+Run FractionOfMagnitude(const BigRational& magnitude, int power) {
     const BigInt& num = numerator(magnitude);
     std::string upper = power > 0 && num == 1 ? "" : WholeNumberText(num);
     if (power > 0) {
         upper += "x" + PowerText(power);
     }
-    return {FractionRun(Txt(upper), Txt(WholeNumberText(denominator(magnitude))))};
+    return FractionRun({TextRun(std::move(upper))},
+                       {TextRun(WholeNumberText(denominator(magnitude)))});
 }
 
 // Whether `decimal` writes a value of this denominator as a decimal rather than a fraction.
@@ -63,28 +64,53 @@ bool WrittenWhole(const BigRational& value, bool decimal) {
     return denominator(value) == 1 || (decimal && DecimalPlaces(denominator(value)));
 }
 
-// One term without its sign.
-Runs MagnitudeRuns(const equation::Monomial& m) {
-    const BigRational magnitude = abs(m.coefficient);
-    if (!WrittenWhole(magnitude, m.decimal)) {
-        return FractionOfMagnitude(magnitude, m.power);
+// Runs written left to right, adjacent pieces of text in one run, so that a line is as short
+// to render as the sheet's.
+class RunsWriter {
+  public:
+    void Text(std::string_view text) {
+        if (runs_.empty() || runs_.back().kind != Run::Kind::Text) {
+            runs_.push_back(TextRun({}));
+        }
+        runs_.back().text.append(text);
     }
-    if (m.power == 0) {
-        return Txt(equation::CoefficientText(magnitude, m.decimal));
+    void Fraction(Run fraction) { runs_.push_back(std::move(fraction)); }
+    Runs Take() { return std::move(runs_); }
+
+  private:
+    Runs runs_;
+};
+
+// One term with the sign before it: "-3x²", " + x/2", " - 3,5".
+void WriteTerm(RunsWriter& out, const equation::Monomial& m, bool first) {
+    // Signs are read with sign(): comparing a rational with 0 builds a rational first.
+    const bool negative = m.coefficient.sign() < 0;
+    out.Text(first ? (negative ? "-" : "") : (negative ? " - " : " + "));
+    const BigInt& den = denominator(m.coefficient);
+    if (den == 1) {
+        const BigInt& num = numerator(m.coefficient);
+        if (m.power == 0 || !(num == 1 || num == -1)) {
+            out.Text(WholeNumberText(negative ? BigInt(-num) : num));
+        }
+    } else if (const BigRational magnitude = abs(m.coefficient);
+               WrittenWhole(magnitude, m.decimal)) {
+        out.Text(equation::CoefficientText(magnitude, true));
+    } else {
+        out.Fraction(FractionOfMagnitude(magnitude, m.power));
+        return;
     }
-    const std::string factor =
-        magnitude == 1 ? "" : equation::CoefficientText(magnitude, m.decimal);
-    return Txt(factor + "x" + PowerText(m.power));
+    if (m.power > 0) {
+        out.Text("x");
+        out.Text(PowerText(m.power));
+    }
 }
 
-// Adjacent text runs made one, so that a line is as short to render as the sheet's.
-void Append(Runs& runs, Runs more) {
-    for (Run& run : more) {
-        if (run.kind == Run::Kind::Text && !runs.empty() && runs.back().kind == Run::Kind::Text) {
-            runs.back().text += run.text;
-        } else {
-            runs.push_back(std::move(run));
-        }
+void WriteSide(RunsWriter& out, std::span<const equation::Monomial> terms) {
+    if (terms.empty()) {
+        out.Text("0");
+    }
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        WriteTerm(out, terms[i], i == 0);
     }
 }
 
@@ -105,8 +131,11 @@ Runs NumberRuns(const BigRational& value, bool decimal) {
     if (WrittenWhole(value, decimal)) {
         return Txt(equation::CoefficientText(value, decimal));
     }
-    Runs fraction = FractionOfMagnitude(abs(value), 0);
-    return value < 0 ? Join({Txt("-"), fraction}) : fraction;
+    Run fraction = FractionOfMagnitude(abs(value), 0);
+    if (value.sign() < 0) {
+        return {TextRun("-"), std::move(fraction)};
+    }
+    return {std::move(fraction)};
 }
 
 Runs AnswerValueRuns(const BigRational& value) {
@@ -115,24 +144,18 @@ Runs AnswerValueRuns(const BigRational& value) {
 }
 
 Runs MonomialRuns(std::span<const equation::Monomial> terms) {
-    if (terms.empty()) {
-        return Txt("0");
-    }
-    Runs runs;
-    for (const equation::Monomial& m : terms) {
-        const bool negative = m.coefficient < 0;
-        Append(runs, Txt(runs.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ")));
-        Append(runs, MagnitudeRuns(m));
-    }
-    return runs;
+    RunsWriter out;
+    WriteSide(out, terms);
+    return out.Take();
 }
 
 Runs EquationRuns(std::span<const equation::Monomial> left,
                   std::span<const equation::Monomial> right) {
-    Runs runs = MonomialRuns(left);
-    Append(runs, Txt(" = "));
-    Append(runs, MonomialRuns(right));
-    return runs;
+    RunsWriter out;
+    WriteSide(out, left);
+    out.Text(" = ");
+    WriteSide(out, right);
+    return out.Take();
 }
 
 }  // namespace morvela::writeup

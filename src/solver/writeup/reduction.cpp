@@ -8,6 +8,7 @@
 
 #include "solver/equation/written_line.h"
 #include "solver/texts.h"
+#include "solver/writeup/plain_text.h"
 #include "solver/writeup/polynomial_runs.h"
 #include "solver/writeup/school_text.h"
 
@@ -42,25 +43,40 @@ std::string Lead(std::string_view lead, const BigInt& by) {
 std::vector<Monomial> NonZeroTerms(const std::vector<Monomial>& terms) {
     std::vector<Monomial> out;
     std::copy_if(terms.begin(), terms.end(), std::back_inserter(out),
-                 [](const Monomial& m) { return m.coefficient != 0; });
+                 [](const Monomial& m) { return m.coefficient.sign() != 0; });
     return out;
 }
 
+void WrittenSteps::Heading(Runs equation) {
+    equationLine_ = lines.size();
+    equationFrom_ = 0;
+    lines.push_back(RunsLine(LineRole::Equation, std::move(equation)));
+}
+
 void WrittenSteps::Add(std::string_view lead, Runs equation) {
-    lines.push_back(RunsLine(LineRole::Step, Join({Txt(lead), equation})));
-    lastEquation = std::move(equation);
+    Runs runs{TextRun(std::string(lead))};
+    runs.insert(runs.end(), std::make_move_iterator(equation.begin()),
+                std::make_move_iterator(equation.end()));
+    equationLine_ = lines.size();
+    equationFrom_ = 1;
+    lines.push_back(RunsLine(LineRole::Step, std::move(runs)));
+}
+
+std::string WrittenSteps::LastEquationText() const {
+    const Runs& runs = lines.at(equationLine_).runs;
+    return LinearText(Runs(runs.begin() + static_cast<std::ptrdiff_t>(equationFrom_), runs.end()));
 }
 
 WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text) {
     WrittenSteps steps;
     // The standard notation with x, as every line is written until the pupil's letter goes in.
-    const std::string understood = equation::EquationText(reading.equation);
+    std::string understood =
+        reading.unknown == "x" ? reading.understood : equation::EquationText(reading.equation);
     if (reading.showUnderstood) {
-        steps.lines.push_back(RunsLine(LineRole::Equation, Txt(equation::WrittenLine(text))));
-        steps.Add(texts::kUnderstoodAs, Txt(understood));
+        steps.Heading(Txt(equation::WrittenLine(text)));
+        steps.Add(texts::kUnderstoodAs, {TextRun(std::move(understood))});
     } else {
-        steps.lastEquation = Txt(understood);
-        steps.lines.push_back(RunsLine(LineRole::Equation, steps.lastEquation));
+        steps.Heading({TextRun(std::move(understood))});
     }
     if (reading.left.bracketsOpened || reading.right.bracketsOpened) {
         steps.Add(texts::kOpenBrackets, EquationRuns(reading.left.terms, reading.right.terms));
@@ -80,18 +96,24 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
     }
 
     // Whole coefficients: times the common denominator, over the common factor of the results.
-    const std::array<BigRational, 3> read{reading.a, reading.b, reading.c};
+    // On the integers only: rational arithmetic in Boost reduces every result by a gcd.
+    const std::array<const BigRational*, 3> read{&reading.a, &reading.b, &reading.c};
     BigInt denominators = 1;
-    for (const BigRational& v : read) {
-        denominators = boost::multiprecision::lcm(denominators, BigInt(denominator(v)));
+    for (const BigRational* v : read) {
+        if (denominator(*v) != 1) {
+            denominators = boost::multiprecision::lcm(denominators, denominator(*v));
+        }
     }
     std::array<BigInt, 3> whole;
     BigInt factor = 0;
     for (std::size_t i = 0; i < read.size(); ++i) {
-        whole[i] = numerator(BigRational(read[i] * denominators));
+        whole[i] = numerator(*read[i]);
+        if (denominators != 1) {
+            whole[i] *= denominators / denominator(*read[i]);
+        }
         factor = boost::multiprecision::gcd(factor, whole[i]);
     }
-    int sign = reading.a < 0 ? -1 : 1;
+    int sign = reading.a.sign() < 0 ? -1 : 1;
     const bool tidied = denominators > 1 || factor > 1 || sign < 0;
 
     std::vector<Monomial> collected = equation::CollectLikeTerms(left);

@@ -35,7 +35,7 @@ WorkedSolution WholeSolution(const std::array<std::string, 3>& texts,
 // line of the sheet.
 void Append(WrittenSteps& steps, WorkedSolution solved, WorkedSolution& into) {
     std::vector<Line>& lines = steps.lines;
-    const std::string last = LinearText(steps.lastEquation);
+    const std::string last = steps.LastEquationText();
     for (Line& line : solved.lines) {
         if (line.role == LineRole::Equation) {
             if (LinearText(line.runs) == last) {

@@ -4,7 +4,9 @@
 // composer's business, and the pupil's letter for x is written into the whole write-up afterwards.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,13 +22,20 @@ inline Line RunsLine(LineRole role, Runs runs) {
     return {role, std::move(runs), std::nullopt};
 }
 
-// The lines written so far, and the equation the last of them states.
+// The lines written so far, and which of them states an equation last.
 struct WrittenSteps {
     std::vector<Line> lines;
-    Runs lastEquation;
 
+    // The heading: the equation as the pupil wrote it, or the text as typed.
+    void Heading(Runs equation);
     // «lead» followed by the equation, which becomes the last one stated.
     void Add(std::string_view lead, Runs equation);
+    // The plain text of the equation stated last, by the heading or after a step's lead.
+    std::string LastEquationText() const;
+
+  private:
+    std::size_t equationLine_ = 0;
+    std::size_t equationFrom_ = 0;  // the first of its line's runs that is the equation's
 };
 
 // The terms whose coefficient is not 0: a 0 the pupil wrote is not carried from step to step.

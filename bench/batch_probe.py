@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Times the program's batch command line, `morvela --solve -`, on a file of generated equations.
+
+Writes a file of EQUATIONS lines of the kinds pupils type (products, both sides, the standard
+form, pasted forms with a Cyrillic х and a lost square, decimals, fractions, linear equations,
+equations without x, other letters), checks once that the program solves every line of it, then
+runs it RUNS times with its output to /dev/null, alternating with the same program's `--version`:
+the start-up and exit that every batch pays whatever its length, so that the cost per equation is
+the difference. Writes its times to OUT.json for bench/report.py. Standard library only.
+
+usage: batch_probe.py MORVELA RUNS OUT.json [EQUATIONS]
+"""
+
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+SEED = 20241203
+
+
+def number(rng, low=1, high=12):
+    return rng.randint(low, high)
+
+
+def signed(rng, value):
+    return f"- {value}" if rng.random() < 0.5 else f"+ {value}"
+
+
+# Each kind: a function of the random source that returns one line.
+KINDS = [
+    lambda r: f"(x − {number(r)})(x + {number(r)}) = {number(r, 0, 30)}",
+    lambda r: f"{number(r, 1, 9)}x² {signed(r, number(r))}x {signed(r, number(r))} = 0",
+    lambda r: f"x² − {number(r)}x = −{number(r, 1, 40)}",
+    lambda r: f"{number(r, 2, 20)}x = {number(r, 1, 9)}x² − {number(r)}",
+    lambda r: f"х2 – {number(r)} = {number(r)}x",
+    lambda r: f"{number(r, 1, 5)}x² − {number(r)}x − {number(r)},{number(r, 1, 9)} = 0",
+    lambda r: f"x²/{number(r, 2, 5)} - x/{number(r, 2, 5)} = 1/{number(r, 2, 9)}",
+    lambda r: f"x(x − {number(r)}) = {number(r)}",
+    lambda r: f"(2x + {number(r)})^2 = {number(r)}x",
+    lambda r: f"{number(r)}(x - {number(r)}) = x + {number(r)}",
+    lambda r: f"x + {number(r)} = x + {number(r)}",
+    lambda r: f"t^2 - {number(r)}t + {number(r)} = 0",
+    lambda r: f"y*y = {number(r)}",
+]
+
+
+def equations(count):
+    rng = random.Random(SEED)
+    return [rng.choice(KINDS)(rng) for _ in range(count)]
+
+
+def timed(command, stdin_path):
+    with open(stdin_path, "rb") as stdin, open("/dev/null", "wb") as devnull:
+        start = time.perf_counter_ns()
+        status = subprocess.run(command, stdin=stdin, stdout=devnull, check=False).returncode
+        elapsed = (time.perf_counter_ns() - start) / 1e6
+    if status != 0:
+        raise SystemExit(f"{' '.join(command)} exited with {status}")
+    return elapsed
+
+
+def main():
+    if len(sys.argv) not in (4, 5):
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, runs, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    count = int(sys.argv[4]) if len(sys.argv) == 5 else 20000
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
+        f.write("\n".join(equations(count)) + "\n")
+        path = f.name
+    try:
+        return measure(program, runs, out, count, path)
+    finally:
+        os.unlink(path)
+
+
+def measure(program, runs, out, count, path):
+    # The figure is only worth something if every line was solved.
+    with open(path, "rb") as stdin:
+        check = subprocess.run([program, "--solve", "-"], stdin=stdin, capture_output=True)
+    solved = sum(line.startswith("№ ") for line in check.stdout.decode("utf-8").splitlines())
+    if check.returncode != 0 or solved != count:
+        raise SystemExit(f"the batch solved {solved} of {count} lines (status {check.returncode})")
+
+    batch, version = [], []
+    for _ in range(runs):
+        batch.append(timed([program, "--solve", "-"], path))
+        version.append(timed([program, "--version"], path))
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump({"equations": count, "batch_ms": batch, "version_ms": version}, f)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
