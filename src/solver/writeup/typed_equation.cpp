@@ -14,14 +14,15 @@ namespace morvela::writeup {
 namespace {
 
 // The solution of the whole coefficients as the coefficient fields give it: the sheet, then what
-// the composer adds after it. The one place where the composer is called.
+// the composer adds after it. The one place that composes it, with what its optional parts need
+// (which of them to write, the equation as written for a check by substitution); coefficients
+// beyond single precision, where the sheet has nothing to show, get a note instead.
 WorkedSolution WholeSolution(const std::array<std::string, 3>& texts,
                              const WriteupOptions& /*options*/,
                              const equation::Equation& /*written*/) {
     SolverState state;
     const SolveOutcome outcome = SolveCommand(state, {texts[0], texts[1], texts[2]});
     if (!outcome.solved) {
-        // Beyond single precision the sheet has nothing to show.
         WorkedSolution none;
         none.exact = false;
         none.lines.push_back(RunsLine(LineRole::Note, Txt(texts::kTooLargeForSheet)));
@@ -30,11 +31,10 @@ WorkedSolution WholeSolution(const std::array<std::string, 3>& texts,
     return ComposeWorkedSolution(*outcome.solved);
 }
 
-// The composed solution after the steps. Its heading, the equation restated, is left out when
-// the last step (or the heading) already states it as written there; otherwise it stays as a
-// line of the sheet.
-void Append(WrittenSteps& steps, WorkedSolution solved, WorkedSolution& into) {
-    std::vector<Line>& lines = steps.lines;
+// The steps, then the solution. Its heading, the equation restated, is left out when the last
+// step (or the page's heading) states it in the same words; otherwise it stays as a line of the
+// sheet, so that the page has one heading.
+WorkedSolution Joined(WrittenSteps steps, WorkedSolution solved) {
     const std::string last = steps.LastEquationText();
     for (Line& line : solved.lines) {
         if (line.role == LineRole::Equation) {
@@ -43,10 +43,10 @@ void Append(WrittenSteps& steps, WorkedSolution solved, WorkedSolution& into) {
             }
             line.role = LineRole::Sheet;
         }
-        lines.push_back(std::move(line));
+        steps.lines.push_back(std::move(line));
     }
-    into.lines = std::move(lines);
-    into.exact = solved.exact;
+    solved.lines = std::move(steps.lines);
+    return solved;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         const WholeCoefficients whole = ReduceQuadratic(reading, steps);
         const std::array<std::string, 3> fields{WholeNumberText(whole.a), WholeNumberText(whole.b),
                                                 WholeNumberText(whole.c)};
-        Append(steps, WholeSolution(fields, options, reading.equation), typed.solution);
+        typed.solution = Joined(std::move(steps), WholeSolution(fields, options, reading.equation));
         typed.fieldTexts = fields;
     } else {
         SolveBriefly(reading, steps);
