@@ -6,7 +6,8 @@ form, pasted forms with a Cyrillic х and a lost square, decimals, fractions, li
 equations without x, other letters), checks once that the program solves every line of it, then
 runs it RUNS times with its output to /dev/null, alternating with the same program's `--version`:
 the start-up and exit that every batch pays whatever its length, so that the cost per equation is
-the difference. Writes its times to OUT.json for bench/report.py. Standard library only.
+the difference. Each run's processor time is measured (and its wall time beside it). Writes the
+times to OUT.json for bench/report.py. Standard library only.
 
 usage: batch_probe.py MORVELA RUNS OUT.json [EQUATIONS]
 """
@@ -54,13 +55,18 @@ def equations(count):
 
 
 def timed(command, stdin_path):
+    """The run's processor time (user and system) and its wall time, in milliseconds. The
+    processor time is the figure: on a shared machine the wall time also counts the waits for a
+    core that other programs hold."""
     with open(stdin_path, "rb") as stdin, open("/dev/null", "wb") as devnull:
         start = time.perf_counter_ns()
-        status = subprocess.run(command, stdin=stdin, stdout=devnull, check=False).returncode
-        elapsed = (time.perf_counter_ns() - start) / 1e6
-    if status != 0:
-        raise SystemExit(f"{' '.join(command)} exited with {status}")
-    return elapsed
+        process = subprocess.Popen(command, stdin=stdin, stdout=devnull)
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = (time.perf_counter_ns() - start) / 1e6
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        raise SystemExit(f"{' '.join(command)} exited with {process.returncode}")
+    return (usage.ru_utime + usage.ru_stime) * 1e3, wall
 
 
 def main():
@@ -86,12 +92,14 @@ def measure(program, runs, out, count, path):
     if check.returncode != 0 or solved != count:
         raise SystemExit(f"the batch solved {solved} of {count} lines (status {check.returncode})")
 
-    batch, version = [], []
+    times = {"batch_ms": [], "version_ms": [], "batch_wall_ms": [], "version_wall_ms": []}
     for _ in range(runs):
-        batch.append(timed([program, "--solve", "-"], path))
-        version.append(timed([program, "--version"], path))
+        for name, command in (("batch", [program, "--solve", "-"]), ("version", [program, "--version"])):
+            cpu, wall = timed(command, path)
+            times[f"{name}_ms"].append(cpu)
+            times[f"{name}_wall_ms"].append(wall)
     with open(out, "w", encoding="utf-8") as f:
-        json.dump({"equations": count, "batch_ms": batch, "version_ms": version}, f)
+        json.dump({"equations": count, **times}, f)
     return 0
 
 

@@ -168,7 +168,7 @@ STARTUP_FIGURES = [
 
 # The batch command line (bench/batch_probe.py): `morvela --solve -` on a file of generated
 # equations, output to /dev/null, against the same program's `--version`, which pays the same
-# start-up and exit; the rate counts the whole run, start-up included.
+# start-up and exit; the rate counts the whole run's processor time, start-up included.
 BATCH_GOAL_PER_SECOND = 20000
 
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
@@ -311,15 +311,25 @@ def batch_rows(batch):
     rate = count / (runs / 1e3)
     per_equation = (runs - start) / count * 1e3
     met = "met" if rate >= BATCH_GOAL_PER_SECOND else "MISSED"
+    wall = statistics.median(batch["batch_wall_ms"])
+    start_wall = statistics.median(batch["version_wall_ms"])
     return [
         [
-            f"Batch --solve - of {count:,} equations to /dev/null",
+            f"Batch --solve - of {count:,} equations to /dev/null, processor time",
             f"{runs:,.1f} ms  {spread(batch['batch_ms'])}  ({rate:,.0f} equations/s, "
             f"{per_equation:.1f} us each beyond start-up)",
             f"{start:,.1f} ms  {spread(batch['version_ms'])}  the same program's --version",
             f"{runs / start:.1f}x",
             f">= {BATCH_GOAL_PER_SECOND:,} equations/s: {met}",
-        ]
+        ],
+        [
+            "  the same runs, wall time",
+            f"{wall:,.1f} ms  {spread(batch['batch_wall_ms'])}  "
+            f"({count / (wall / 1e3):,.0f} equations/s)",
+            f"{start_wall:,.1f} ms  {spread(batch['version_wall_ms'])}",
+            f"{wall / start_wall:.1f}x",
+            "",
+        ],
     ]
 
 
