@@ -41,14 +41,15 @@ class Notebook final : public NotebookModule {
         PrintWithDialog(solution, parent);
     }
 
-    QString WritePage(const QString& equation, PageFormat format, const QString& path) override {
+    PageWritten WritePage(const QString& equation, PageFormat format,
+                          const QString& path) override {
         auto composed = writeup::ComposeTypedEquation(equation.toStdString());
         if (auto* error = std::get_if<equation::ReadError>(&composed)) {
-            return QString::fromStdString(error->message);
+            return {PageWritten::Outcome::UnreadEquation, QString::fromStdString(error->message)};
         }
         const auto& typed = std::get<writeup::TypedSolution>(composed);
         if (!WritePageFile(typed.solution, format, path)) {
-            return FromUtf8(texts::kCannotWrite).arg(path);
+            return {PageWritten::Outcome::NotWritten, FromUtf8(texts::kCannotWrite).arg(path)};
         }
         return {};
     }

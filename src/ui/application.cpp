@@ -1,12 +1,34 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include "ui/form1.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
 namespace morvela::ui {
+
+bool LoadQtRussian(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void OpenArguments(Form1& window, const QStringList& arguments) {
+    if (arguments.size() == 2) {
+        window.OpenTyped(arguments[1]);
+    }
+}
 
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject* windowFilter) {
     QApplication app(argc, argv);
@@ -15,13 +37,57 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject*
     QApplication::setApplicationVersion(FromUtf8(identity.version));
     // Ties the windows to the installed desktop entry (its name and icon), on Wayland above all.
     QGuiApplication::setDesktopFileName(FromUtf8(identity.appId));
+    LoadQtRussian(app);
 
     Form1 window;
     if (windowFilter != nullptr) {
         window.installEventFilter(windowFilter);
     }
     window.show();
+    // Qt has taken its own arguments out by now.
+    OpenArguments(window, QCoreApplication::arguments());
     return QApplication::exec();
+}
+
+int WritePages(int& argc, char** argv, const PageRequest& request) {
+    // A display is not needed, and there may be none: the offscreen platform, unless chosen.
+    std::vector<char*> args(argv, argv + argc);
+    const bool chosen = std::any_of(args.begin(), args.end(), [](const char* arg) {
+        return std::strcmp(arg, "-platform") == 0 || std::strncmp(arg, "-platform=", 10) == 0;
+    });
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    if (!chosen) {
+        args.insert(std::next(args.begin()), {platformOption, offscreen});
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QGuiApplication app(count, args.data());
+    QGuiApplication::setApplicationName(FromUtf8(texts::kProgramName));
+
+    const auto complain = [](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    };
+    QString error;
+    NotebookModule* module = LoadNotebookModule(&error);
+    if (module == nullptr) {
+        complain(FromUtf8(texts::kNotebookMissing) + error);
+        return kExitNotWritten;
+    }
+    for (const PageFile& file : request.files) {
+        const PageWritten written = module->WritePage(request.equation, file.format, file.path);
+        switch (written.outcome) {
+            case PageWritten::Outcome::Written:
+                break;
+            case PageWritten::Outcome::UnreadEquation:
+                complain(written.message);
+                return kExitUnreadEquation;
+            case PageWritten::Outcome::NotWritten:
+                complain(written.message);
+                return kExitNotWritten;
+        }
+    }
+    return 0;
 }
 
 }  // namespace morvela::ui

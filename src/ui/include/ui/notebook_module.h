@@ -17,6 +17,12 @@ namespace morvela::ui {
 
 enum class PageFormat { Pdf, Png, Svg };
 
+struct PageWritten {
+    enum class Outcome { Written, UnreadEquation, NotWritten };
+    Outcome outcome = Outcome::Written;
+    QString message;  // what went wrong, one Russian sentence
+};
+
 class NotebookModule {
   public:
     // Shows the notebook window on `equation`, created as a window of `owner` the first time and
@@ -28,8 +34,8 @@ class NotebookModule {
     // The print dialog over `parent`, then the exercise-book pages.
     virtual void Print(const writeup::WorkedSolution& solution, QWidget* parent) = 0;
     // Writes the page of a typed equation, graph included, with the write-up's default parts.
-    // Returns the empty string, or what went wrong in one Russian sentence.
-    virtual QString WritePage(const QString& equation, PageFormat format, const QString& path) = 0;
+    virtual PageWritten WritePage(const QString& equation, PageFormat format,
+                                  const QString& path) = 0;
 
   protected:
     ~NotebookModule() = default;
