@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "solver/texts.h"
@@ -140,6 +142,13 @@ void Dot(QPainter& painter, QPointF at, double cell) {
     painter.restore();
 }
 
+// A mark on an axis whose value a tick already writes at the same place is not written again.
+bool WrittenByTick(const std::vector<graph::Tick>& ticks, double at, const std::string& label) {
+    return std::ranges::any_of(ticks, [&](const graph::Tick& tick) {
+        return std::abs(tick.at - at) < 0.01 && tick.label == label;
+    });
+}
+
 void PaintMarks(QPainter& painter, const QFontMetricsF& metrics, const graph::View& view,
                 const Grid& grid, double pen) {
     const double cell = grid.cell;
@@ -158,12 +167,18 @@ void PaintMarks(QPainter& painter, const QFontMetricsF& metrics, const graph::Vi
     for (const graph::Mark& root : view.roots) {
         const QPointF at = grid.At(root.at);
         Dot(painter, at, cell);
+        if (WrittenByTick(view.xTicks, root.at.x, root.label)) {
+            continue;
+        }
         Label(painter, metrics, at - QPointF(0, kTickHalf * cell), QString::fromStdString(root.label),
               Side::Above, cell);
     }
     if (view.intercept) {
         const QPointF at = grid.At(view.intercept->at);
         Dot(painter, at, cell);
+        if (WrittenByTick(view.yTicks, view.intercept->at.y, view.intercept->label)) {
+            return;
+        }
         Label(painter, metrics, at, QString::fromStdString(view.intercept->label), Side::Right,
               cell);
     }

@@ -104,6 +104,8 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     scroll_->setWidget(page_);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setBackgroundRole(QPalette::Dark);
+    // Always there, so that the width the page is fitted to stays put as the page grows.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_->viewport()->installEventFilter(this);
 
     auto* lineRow = new QHBoxLayout;
@@ -310,18 +312,14 @@ void NotebookWindow::ZoomBy(double factor) {
 
 void NotebookWindow::FitWidth() {
     fitting_ = true;
-    const int room = scroll_->viewport()->width() - 2;
+    const int room = scroll_->viewport()->width();
     page_->SetZoom(std::clamp(room / page_->SheetWidth(), kMinZoom, kMaxZoom));
 }
 
-void NotebookWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (fitting_) {
+bool NotebookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fitting_) {
         FitWidth();
     }
-}
-
-bool NotebookWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {

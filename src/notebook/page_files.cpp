@@ -107,7 +107,8 @@ std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& 
         }
         // Drawn at twice the size it is shown, for screens of twice the density and for print.
         const QRectF area = GraphPaper(line, layout.page.cell);
-        QImage image = ImageAt((area.size() * 2).toSize(), kSvgDpi * 2);
+        const QSize shown = area.size().toSize();
+        QImage image = ImageAt(shown * 2, kSvgDpi * 2);
         {
             QPainter painter(&image);
             painter.scale(2, 2);
@@ -119,8 +120,8 @@ std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& 
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         return writeup::HtmlPicture{.png = png.toStdString(),
-                                    .width = qRound(area.width()),
-                                    .height = qRound(area.height()),
+                                    .width = shown.width(),
+                                    .height = shown.height(),
                                     .afterLine = line.index,
                                     .description = std::string(texts::kGraphPicture)};
     }
