@@ -3,8 +3,9 @@
 // and the page's painters. This header is all the program and the module share: the interface the
 // module's one entry point returns, and the loader.
 //
-// The module lies at ../lib/morvela/ from the program's folder, installed (/usr/bin/morvela,
-// /usr/lib/morvela/) and in the build tree (build/bin/, build/lib/morvela/) alike.
+// The module lies at ../lib/morvela/modules/ from the program's folder, installed
+// (/usr/bin/morvela, /usr/lib/morvela/modules/) and in the build tree (build/bin/,
+// build/lib/morvela/modules/) alike.
 #pragma once
 
 #include <QString>
