@@ -47,6 +47,25 @@ namespace {
 
 const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
 std::variant<writeup::TypedSolution, morvela::equation::ReadError> Composed(
     const QString& equation, const writeup::WriteupOptions& options = {}) {
     return writeup::ComposeTypedEquation(equation.toStdString(), options);
@@ -134,10 +153,18 @@ class NotebookWindowTest : public QObject {
     void zoomFitsTheWidthThenFollowsTheKeys();
     void escapeClosesAndReopeningShowsTheSheet();
     void qtSpeaksRussian();
+    void pageIsReadLineByLine();
+    void closingAndReopeningLeavesNothingBehind();
     void headlessRunWritesPages_data();
     void headlessRunWritesPages();
 
   private:
+    // The window is the one the widgets' shortcuts go to: Qt reports the platform's activation
+    // first and makes it the application's active window after.
+    static bool WaitActive(QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
     static void ClearSettings() {
         QSettings(QSettings::UserScope, QStringLiteral("Morvela"), QStringLiteral("Morvela")).clear();
     }
@@ -176,7 +203,7 @@ class NotebookWindowTest : public QObject {
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                           menu->actionGeometry(MenuAction("DetailedSolution")).center());
         QVERIFY(Notebook() != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(Notebook()));
+        QVERIFY(WaitActive(Notebook()));
     }
     void TypeIntoLine(const QString& text, bool replace = true) {
         QLineEdit* line = Line();
@@ -247,7 +274,7 @@ void NotebookWindowTest::doubleClickAndShortcutOpenIt() {
     // The shortcut the menu shows opens it from a field.
     QCOMPARE(MenuAction("DetailedSolution")->shortcut().toString(QKeySequence::PortableText),
              QStringLiteral("Ctrl+R"));
-    QVERIFY(fx_.Activate());
+    QVERIFY(WaitActive(fx_.form()));
     QTest::keyClick(fx_.Find("Text2"), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(Notebook()->isVisible());
 }
@@ -357,7 +384,7 @@ void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
 void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
     fx_.Solve("1", "-5", "6");
     OpenFromMenu();
-    QVERIFY(fx_.Activate());
+    QVERIFY(WaitActive(fx_.form()));
     fx_.Solve("2", "3", "-5");
     QCOMPARE(Line()->text(), QStringLiteral("2x² + 3x - 5 = 0"));
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("2x² + 3x - 5 = 0")));
@@ -368,9 +395,9 @@ void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
     QCOMPARE(Line()->text(), QStringLiteral("2x² + 3x - 5 = 0"));
 
     Notebook()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Notebook()));
+    QVERIFY(WaitActive(Notebook()));
     TypeIntoLine(QStringLiteral("x^2 = 16"));
-    QVERIFY(fx_.Activate());
+    QVERIFY(WaitActive(fx_.form()));
     fx_.Solve("1", "0", "-9");
     QCOMPARE(Line()->text(), QStringLiteral("x^2 = 16"));
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 16")));
@@ -378,7 +405,7 @@ void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
     // Opened again from the main window, it shows the sheet and follows again.
     OpenFromMenu();
     QCOMPARE(Line()->text(), QStringLiteral("x² - 9 = 0"));
-    QVERIFY(fx_.Activate());
+    QVERIFY(WaitActive(fx_.form()));
     fx_.Solve("1", "0", "-25");
     QCOMPARE(Line()->text(), QStringLiteral("x² - 25 = 0"));
 
@@ -572,6 +599,73 @@ void NotebookWindowTest::qtSpeaksRussian() {
     QMessageBox box(QMessageBox::Question, QString(), QString(),
                     QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Отмена"));
+}
+
+void NotebookWindowTest::pageIsReadLineByLine() {
+    fx_.Solve("3", "-2", "-4");
+    OpenFromMenu();
+    QWidget* page = InNotebook("NotebookPage");
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(page);
+    QCOMPARE(document->role(), QAccessible::Document);
+    QCOMPARE(document->text(QAccessible::Name), FromUtf8(texts::kDescribePage));
+    const QStringList expected = ExpectedLines(Line()->text());
+    QCOMPARE(document->childCount(), expected.size());
+    const QRect pageRect(page->mapToGlobal(QPoint(0, 0)), page->size());
+    int lastTop = -1;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface* line = document->child(i);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(line->parent(), document);
+        QCOMPARE(document->indexOfChild(line), i);
+        QCOMPARE(line->text(QAccessible::Name), expected[i]);
+        // In reading order down the page, each where it is drawn.
+        QVERIFY(pageRect.contains(line->rect()));
+        QVERIFY(line->rect().top() > lastTop);
+        lastTop = line->rect().top();
+        QCOMPARE(document->childAt(line->rect().center().x(), line->rect().center().y()), line);
+    }
+
+    // Another equation: the children are the new page's lines.
+    TypeIntoLine(QStringLiteral("2x - 4 = 0"));
+    QCOMPARE(document->childCount(), 2);
+    QCOMPARE(document->child(1)->text(QAccessible::Name), QStringLiteral("Ответ: x = 2"));
+}
+
+void NotebookWindowTest::closingAndReopeningLeavesNothingBehind() {
+    constexpr int kCycles = 300;
+    constexpr int kWarmUpCycles = 50;
+    constexpr long kRssGrowthBoundKb = 1024;
+    fx_.Solve("3", "-2", "-4");
+    qsizetype warmWidgets = 0;
+    qsizetype warmObjects = 0;
+    long warmKb = 0;
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        QVERIFY(WaitActive(fx_.form()));
+        QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
+        QWidget* notebook = Notebook();
+        QVERIFY(notebook != nullptr && notebook->isVisible());
+        QVERIFY(WaitActive(notebook));
+        TypeIntoLine(cycle % 2 ? QStringLiteral("x^2 = 4") : QStringLiteral("x^^"));
+        QTest::keyClick(InNotebook("NotebookPage"), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Line(), Qt::Key_Escape);
+        QVERIFY2(!notebook->isVisible(), qPrintable(QString::number(cycle)));
+        if (cycle == kWarmUpCycles) {
+            warmWidgets = QApplication::allWidgets().size();
+            warmObjects = fx_.form()->findChildren<QObject*>().size();
+            warmKb = ResidentKb();
+        }
+    }
+    QCOMPARE(QApplication::allWidgets().size(), warmWidgets);
+    QCOMPARE(fx_.form()->findChildren<QObject*>().size(), warmObjects);
+    const long endKb = ResidentKb();
+    qInfo("resident: %ld kB after %d cycles, %ld kB after %d", warmKb, kWarmUpCycles, endKb,
+          kCycles);
+    if (kUnderAddressSanitizer) {
+        return;  // it keeps freed memory in quarantine
+    }
+    QVERIFY(warmKb > 0 && endKb > 0);
+    QVERIFY2(endKb - warmKb < kRssGrowthBoundKb,
+             qPrintable(QStringLiteral("grew by %1 kB").arg(endKb - warmKb)));
 }
 
 void NotebookWindowTest::headlessRunWritesPages_data() {
