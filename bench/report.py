@@ -34,6 +34,7 @@ class BenchFigure:
     baseline_label: str
     goal: Optional[Goal] = None
     field: str = "cpu_time"  # manual-time benchmarks (the window) use "real_time"
+    statistic: str = "median"  # or another aggregate the benchmark computes ("p95")
 
 
 @dataclass
@@ -85,6 +86,7 @@ BENCH_FIGURES = [
         "BM_GraphBaseline/complete",
         "its curve's points evaluated, its labels' numbers through std::to_chars",
         Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    ),
     BenchFigure(
         "Read «(x − 1)(x + 3) = 12»",
         "BM_ReadEquation/product",
@@ -131,6 +133,45 @@ BENCH_FIGURES = [
         "a bare window whose Enter sets one label",
         Goal("under 1 ms", lambda median, ratio: median < 1e6),
         field="real_time",
+    ),
+]
+
+BENCH_FIGURES += [
+    # The notebook window: a keystroke in its equation line to the page repainted, one keystroke
+    # per repetition (manual time), adding and taking away a digit; the baseline's keystroke only
+    # sets one label. The 95th percentile is computed by the benchmark over the repetitions.
+    BenchFigure(
+        "Notebook: keystroke to page repainted",
+        "BM_NotebookKeystroke",
+        "BM_BareKeystroke",
+        "a bare window whose line edit sets one label",
+        Goal("median under 16 ms, one 60 Hz frame", lambda median, ratio: median < 16e6),
+        field="real_time",
+    ),
+    BenchFigure(
+        "Notebook: keystroke to page repainted, 95th percentile",
+        "BM_NotebookKeystroke",
+        "BM_BareKeystroke",
+        "the same bare window's 95th percentile",
+        Goal("under 33 ms", lambda median, ratio: median < 33e6),
+        field="real_time",
+        statistic="p95",
+    ),
+    BenchFigure(
+        "Notebook: opened again, shortcut to page painted",
+        "BM_NotebookReopen",
+        "BM_BareReopen",
+        "a bare window shown again",
+        Goal("under 20 ms", lambda median, ratio: median < 20e6),
+        field="real_time",
+    ),
+    # What the graph adds to every keystroke: the page of x² − 5x + 6 = 0 laid out and drawn with
+    # the graph's line after the answer, beside the same page without it.
+    BenchFigure(
+        "Page of x² - 5x + 6 = 0 with its graph, laid out and drawn",
+        "BM_SheetDrawn/graph:1",
+        "BM_SheetDrawn/graph:0",
+        "the same page without the graph",
     ),
 ]
 
@@ -216,7 +257,7 @@ def bench_rows(medians, errors):
         if entry is None:
             rows.append([f.label, "not measured (benchmark not built)", "", "", ""])
             continue
-        median = entry["median"][f.field]
+        median = entry[f.statistic][f.field]
         spread = entry.get("cv", {}).get(f.field)
         value = format_ns(median)
         if f.field == "cpu_time" and median > 0:
@@ -228,7 +269,7 @@ def bench_rows(medians, errors):
         if base is None:
             rows.append([f.label, value, "no baseline", "", verdict(f.goal, median, 0.0)])
             continue
-        base_median = base["median"][f.field]
+        base_median = base[f.statistic][f.field]
         ratio = median / base_median
         rows.append(
             [
@@ -279,6 +320,30 @@ def startup_rows(startup):
     return rows
 
 
+def first_open_rows(folder: pathlib.Path):
+    """The notebook window's first opening in a run against a bare second window's."""
+    path = folder / "first_open.txt"
+    if not path.exists():
+        return [["Notebook: first opening, module loaded", "not measured", "", "", ""]]
+    times = {}
+    for line in path.read_text().split("\n"):
+        if line.strip():
+            mode, ms = line.split()
+            times.setdefault(mode, []).append(float(ms))
+    median = statistics.median(times["notebook"])
+    base = statistics.median(times["bare"])
+    goal = Goal("under 100 ms", lambda m, r: m < 100)
+    return [
+        [
+            "Notebook: first opening, module loaded",
+            f"{median:,.1f} ms  {spread(times['notebook'])}",
+            f"{base:,.1f} ms  {spread(times['bare'])}  a bare second window",
+            f"{median / base:.2f}x",
+            verdict(goal, median, median / base),
+        ]
+    ]
+
+
 def print_table(title, rows):
     header = ["figure", "median", "baseline (same run)", "ratio", "goal"]
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
@@ -324,6 +389,7 @@ def main() -> int:
         runs = len(startup["programs"][0]["first_paint_ms"])
         print(f"Start-up: {runs} runs per program, alternating, offscreen platform")
     print_table("Start-up and memory", startup_rows(startup))
+    print_table("Notebook window, first opening in a run", first_open_rows(folder))
     return 1 if errors else 0
 
 

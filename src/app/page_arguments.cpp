@@ -16,9 +16,8 @@ std::optional<ui::PageRequest> PageRequestOf(std::span<char* const> arguments) {
             if (!request) {
                 request.emplace();
             }
-            request->files.push_back(
-                {option == "--pdf" ? ui::PageFormat::Pdf : ui::PageFormat::Png,
-                 QString::fromLocal8Bit(value)});
+            request->files.push_back({option == "--pdf" ? ui::PageFormat::Pdf : ui::PageFormat::Png,
+                                      QString::fromLocal8Bit(value)});
         } else {
             continue;
         }

@@ -98,17 +98,15 @@ void PaintAxes(QPainter& painter, const QFontMetricsF& metrics, const graph::Vie
           QPointF(0, kArrowHalfWidth * cell));
     Arrow(painter, yEnd, yEnd + QPointF(0, kArrowLength * cell),
           QPointF(kArrowHalfWidth * cell, 0));
-    Label(painter, metrics, xEnd - QPointF(0.3 * cell, 0), QStringLiteral("x"), Side::Below,
-          cell);
+    Label(painter, metrics, xEnd - QPointF(0.3 * cell, 0), QStringLiteral("x"), Side::Below, cell);
     Label(painter, metrics, yEnd + QPointF(0, 0.3 * cell), QStringLiteral("y"), Side::Left, cell);
-    Label(painter, metrics, grid.At(ox, oy), FromUtf8(texts::kGraphOrigin), Side::BelowLeft,
-          cell);
+    Label(painter, metrics, grid.At(ox, oy), FromUtf8(texts::kGraphOrigin), Side::BelowLeft, cell);
 
     for (const graph::Tick& tick : view.xTicks) {
         const QPointF at = grid.At(tick.at, oy);
         painter.drawLine(at - QPointF(0, kTickHalf * cell), at + QPointF(0, kTickHalf * cell));
-        Label(painter, metrics, at + QPointF(0, kTickHalf * cell), QString::fromStdString(tick.label),
-              Side::Below, cell);
+        Label(painter, metrics, at + QPointF(0, kTickHalf * cell),
+              QString::fromStdString(tick.label), Side::Below, cell);
     }
     for (const graph::Tick& tick : view.yTicks) {
         const QPointF at = grid.At(ox, tick.at);
@@ -128,8 +126,8 @@ void PaintCurve(QPainter& painter, const graph::View& view, const Grid& grid, do
         points.push_back(grid.At(c));
     }
     painter.save();
-    painter.setClipRect(QRectF(grid.topLeft, QSizeF(view.box.columns * grid.cell,
-                                                    view.box.rows * grid.cell)));
+    painter.setClipRect(
+        QRectF(grid.topLeft, QSizeF(view.box.columns * grid.cell, view.box.rows * grid.cell)));
     painter.setPen(QPen(painter.pen().color(), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     painter.restore();
@@ -170,8 +168,8 @@ void PaintMarks(QPainter& painter, const QFontMetricsF& metrics, const graph::Vi
         if (WrittenByTick(view.xTicks, root.at.x, root.label)) {
             continue;
         }
-        Label(painter, metrics, at - QPointF(0, kTickHalf * cell), QString::fromStdString(root.label),
-              Side::Above, cell);
+        Label(painter, metrics, at - QPointF(0, kTickHalf * cell),
+              QString::fromStdString(root.label), Side::Above, cell);
     }
     if (view.intercept) {
         const QPointF at = grid.At(view.intercept->at);

@@ -16,9 +16,7 @@ class LineAccessible : public QAccessibleInterface {
 
     bool isValid() const override { return page_ != nullptr && line_ < page_->LineCount(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return page_ ? page_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return page_ ? page_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(page_.data());
     }

@@ -94,8 +94,8 @@ bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format,
                    const QString& path) {
     const QByteArray bytes = PageFileBytes(solution, format);
     QSaveFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-           file.commit();
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
+           file.write(bytes) == bytes.size() && file.commit();
 }
 
 std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& solution) {

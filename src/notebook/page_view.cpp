@@ -1,8 +1,8 @@
 #include "ui/page_view.h"
 
 #include <QAccessible>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <cmath>
 
 #include "solver/writeup/plain_text.h"

@@ -194,8 +194,8 @@ void DrawLines(QPainter& painter, const WorkedSolution& solution, const PageLayo
 
 }  // namespace
 
-PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first,
-                            QPaintDevice* device, const QRectF& page) {
+PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, QPaintDevice* device,
+                            const QRectF& page) {
     const PageGeometry g = GeometryOf(device, page);
     PageLayout layout;
     layout.cell = g.cell;

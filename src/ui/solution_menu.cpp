@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <algorithm>
 
@@ -45,8 +45,8 @@ SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fie
       inputFrame_(inputFrame),
       separator_(separator),
       menu_(new QMenu(window)),
-      copy_(MakeAction(FromUtf8(texts::kCopySolution), QKeySequence::keyBindings(QKeySequence::Copy),
-                       "CopySolution", this)),
+      copy_(MakeAction(FromUtf8(texts::kCopySolution),
+                       QKeySequence::keyBindings(QKeySequence::Copy), "CopySolution", this)),
       print_(MakeAction(FromUtf8(texts::kPrintSolution),
                         QKeySequence::keyBindings(QKeySequence::Print), "PrintSolution", this)),
       detailed_(MakeAction(FromUtf8(texts::kDetailedSolution),

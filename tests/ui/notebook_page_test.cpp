@@ -43,8 +43,8 @@ struct PdfDevice {
     PdfDevice() {
         sink.open(QIODevice::WriteOnly);
         writer.setResolution(morvela::ui::kPdfDpi);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     }
     QRectF Page() const { return QRectF(0, 0, writer.width(), writer.height()); }
 };
@@ -55,7 +55,8 @@ std::vector<morvela::ui::PageLayout> Pages(const writeup::WorkedSolution& soluti
     std::vector<morvela::ui::PageLayout> pages;
     std::size_t next = 0;
     do {
-        pages.push_back(morvela::ui::LayOutWorkedPage(solution, next, &device.writer, device.Page()));
+        pages.push_back(
+            morvela::ui::LayOutWorkedPage(solution, next, &device.writer, device.Page()));
         next = pages.back().next;
     } while (next < solution.lines.size());
     return pages;
@@ -128,7 +129,8 @@ double DistanceToCurve(const graph::View& view, graph::Cell p) {
         const double dx = b.x - a.x, dy = b.y - a.y;
         const double length2 = dx * dx + dy * dy;
         const double t =
-            length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+            length2 == 0 ? 0
+                         : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
         best = std::min(best, Distance(p, {a.x + t * dx, a.y + t * dy}));
     }
     return best;
@@ -188,8 +190,10 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
                 // Whole cells from the page's corner: the graph's grid is the page's grid.
                 const double columns = line.ink.left() / page.cell;
                 const double rows = line.ink.top() / page.cell;
-                QVERIFY2(std::abs(columns - std::round(columns)) < 1e-6, qPrintable(QString::number(columns)));
-                QVERIFY2(std::abs(rows - std::round(rows)) < 1e-6, qPrintable(QString::number(rows)));
+                QVERIFY2(std::abs(columns - std::round(columns)) < 1e-6,
+                         qPrintable(QString::number(columns)));
+                QVERIFY2(std::abs(rows - std::round(rows)) < 1e-6,
+                         qPrintable(QString::number(rows)));
                 QCOMPARE(line.ink.width(), line.graph->box.columns * page.cell);
                 // 5 mm cells at the writer's resolution.
                 QVERIFY(std::abs(page.cell - 5 / 25.4 * morvela::ui::kPdfDpi) < 1e-9);
@@ -276,9 +280,12 @@ void NotebookPageTest::pdfShowsTheGraphWhereItsViewPutsIt() {
     // And paper where nothing is drawn: centres of cells well away from every line and mark (and
     // from the labels that stand by them), so that the probes above do not pass on a page of ink.
     std::vector<graph::Cell> marked;
-    if (view.vertex) marked.push_back(view.vertex->at);
-    for (const auto& root : view.roots) marked.push_back(root.at);
-    if (view.intercept) marked.push_back(view.intercept->at);
+    if (view.vertex)
+        marked.push_back(view.vertex->at);
+    for (const auto& root : view.roots)
+        marked.push_back(root.at);
+    if (view.intercept)
+        marked.push_back(view.intercept->at);
     int paperProbes = 0;
     for (int row = 0; row < view.box.rows; ++row) {
         for (int column = 0; column < view.box.columns; ++column) {
@@ -328,7 +335,8 @@ void NotebookPageTest::filesAreWritten() {
             // The sheet's 42 cells across at the file's resolution, and taller than wide with the
             // graph under the solution.
             const double cell = 5 / 25.4 * morvela::ui::kPngDpi;
-            QVERIFY2(std::abs(image.width() - 42 * cell) < 1, qPrintable(QString::number(image.width())));
+            QVERIFY2(std::abs(image.width() - 42 * cell) < 1,
+                     qPrintable(QString::number(image.width())));
             QVERIFY(image.height() > image.width());
             break;
         }
@@ -355,8 +363,7 @@ void NotebookPageTest::copiedPictureIsTheGraph() {
     const auto picture = morvela::ui::GraphPicture(solution);
     QVERIFY(picture.has_value());
     QCOMPARE(picture->afterLine, solution.lines.size() - 1);
-    const QImage image = QImage::fromData(
-        QByteArray::fromStdString(picture->png), "PNG");
+    const QImage image = QImage::fromData(QByteArray::fromStdString(picture->png), "PNG");
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(picture->width, picture->height) * 2);
     // Whole 5 mm cells at 96 dots per inch: the box's with a cell of paper around.

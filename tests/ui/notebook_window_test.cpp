@@ -154,6 +154,8 @@ class NotebookWindowTest : public QObject {
     void escapeClosesAndReopeningShowsTheSheet();
     void qtSpeaksRussian();
     void pageIsReadLineByLine();
+    void pictureOfTheWindow_data();
+    void pictureOfTheWindow();
     void closingAndReopeningLeavesNothingBehind();
     void headlessRunWritesPages_data();
     void headlessRunWritesPages();
@@ -166,7 +168,8 @@ class NotebookWindowTest : public QObject {
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     }
     static void ClearSettings() {
-        QSettings(QSettings::UserScope, QStringLiteral("Morvela"), QStringLiteral("Morvela")).clear();
+        QSettings(QSettings::UserScope, QStringLiteral("Morvela"), QStringLiteral("Morvela"))
+            .clear();
     }
     QWidget* Notebook() const {
         return fx_.form()->findChild<QWidget*>(QStringLiteral("NotebookWindow"));
@@ -459,8 +462,8 @@ void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
     const writeup::WorkedSolution& page = std::get<writeup::TypedSolution>(composed).solution;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QString::fromStdString(writeup::RenderPlainText(page)));
-    QCOMPARE(data->html(), QString::fromStdString(
-                               writeup::RenderHtml(page, morvela::ui::GraphPicture(page))));
+    QCOMPARE(data->html(),
+             QString::fromStdString(writeup::RenderHtml(page, morvela::ui::GraphPicture(page))));
     QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3")));
 
     // With text selected in the line, the key copies that text.
@@ -631,6 +634,42 @@ void NotebookWindowTest::pageIsReadLineByLine() {
     QCOMPARE(document->child(1)->text(QAccessible::Name), QStringLiteral("Ответ: x = 2"));
 }
 
+void NotebookWindowTest::pictureOfTheWindow_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("product") << "(x - 1)(x + 3) = 12";
+    QTest::newRow("no roots") << "x^2 + 2x + 5 = 0";
+    QTest::newRow("incomplete") << "3x^2 = 12";
+    QTest::newRow("linear") << "2x - 4 = 0";
+}
+
+// The window as a pupil sees it, written beside the other pictures for people to look at: the
+// page shows the exercise book's grid and the solution's ink, scaled to the window's width.
+void NotebookWindowTest::pictureOfTheWindow() {
+    QFETCH(QString, equation);
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela"), equation});
+    QWidget* notebook = Notebook();
+    QVERIFY(QTest::qWaitForWindowExposed(notebook));
+    const QImage picture = notebook->grab().toImage();
+    QVERIFY(picture.save(kOutDir + QStringLiteral("/notebook-") +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                         QStringLiteral(".png")));
+    QWidget* page = InNotebook("NotebookPage");
+    const QRect area(page->mapTo(notebook, QPoint(0, 0)), page->size());
+    const QRect shown = area.intersected(picture.rect());
+    QVERIFY(shown.width() > picture.width() / 2 && shown.height() > 100);
+    int grid = 0, ink = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            grid += qBlue(pixel) > 200 && qBlue(pixel) - qRed(pixel) > 40;
+            ink += qGray(pixel) < 110;
+        }
+    }
+    const int pixels = shown.width() * shown.height();
+    QVERIFY2(grid > pixels / 50 && ink > pixels / 400 && ink < pixels / 4,
+             qPrintable(QStringLiteral("grid %1, ink %2 of %3").arg(grid).arg(ink).arg(pixels)));
+}
+
 void NotebookWindowTest::closingAndReopeningLeavesNothingBehind() {
     constexpr int kCycles = 300;
     constexpr int kWarmUpCycles = 50;
@@ -673,9 +712,10 @@ void NotebookWindowTest::headlessRunWritesPages_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("files");  // written, in the output folder
     QTest::addColumn<QString>("error");      // on standard error
-    QTest::newRow("PDF and PNG")
-        << QStringList{"--solve", "(x - 1)(x + 3) = 12", "--pdf", "%1/a.pdf", "--png", "%1/a.png"}
-        << 0 << QStringList{"a.pdf", "a.png"} << "";
+    QTest::newRow("PDF and PNG") << QStringList{"--solve", "(x - 1)(x + 3) = 12",
+                                                "--pdf",   "%1/a.pdf",
+                                                "--png",   "%1/a.png"}
+                                 << 0 << QStringList{"a.pdf", "a.png"} << "";
     QTest::newRow("platform given")
         << QStringList{"-platform", "offscreen", "--solve", "2x - 4 = 0", "--png", "%1/b.png"} << 0
         << QStringList{"b.png"} << "";
@@ -721,7 +761,7 @@ void NotebookWindowTest::headlessRunWritesPages() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray head = file.read(8);
         QVERIFY(name.endsWith(QStringLiteral(".pdf")) ? head.startsWith("%PDF-")
-                                                       : head.startsWith("\x89PNG"));
+                                                      : head.startsWith("\x89PNG"));
     }
 }
 

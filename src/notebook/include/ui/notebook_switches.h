@@ -13,7 +13,7 @@ namespace morvela::ui {
 struct SwitchRow {
     const char* objectName;
     std::string_view caption;
-    bool writeup::WriteupOptions::* part;
+    bool writeup::WriteupOptions::*part;
     const char* settingsKey;
 };
 

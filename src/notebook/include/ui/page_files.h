@@ -21,8 +21,7 @@ inline constexpr int kSvgDpi = 96;
 QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format);
 
 // Writes the file whole or not at all; false when it cannot be written.
-bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format,
-                   const QString& path);
+bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path);
 
 // The first graph of the solution drawn on its grid as a PNG, placed after the graph's line; none
 // when the solution has no graph to draw.
