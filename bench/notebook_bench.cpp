@@ -280,8 +280,8 @@ morvela::writeup::WorkedSolution PageOf(bool withGraph) {
     return solution;
 }
 
-void BM_SheetDrawn(benchmark::State& st) {
-    const auto solution = PageOf(st.range(0) != 0);
+void BM_SheetDrawn(benchmark::State& st, bool withGraph) {
+    const auto solution = PageOf(withGraph);
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(3780);  // 96 dots per inch, as the screen's logical resolution
     probe.setDotsPerMeterY(3780);
@@ -297,7 +297,8 @@ void BM_SheetDrawn(benchmark::State& st) {
         morvela::ui::PaintWorkedSheet(solution, layout, painter);
     }
 }
-BENCHMARK(BM_SheetDrawn)->ArgName("graph")->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(BM_SheetDrawn, with_graph, true);
+BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, false);
 
 }  // namespace
 

@@ -169,8 +169,8 @@ BENCH_FIGURES += [
     # the graph's line after the answer, beside the same page without it.
     BenchFigure(
         "Page of x² - 5x + 6 = 0 with its graph, laid out and drawn",
-        "BM_SheetDrawn/graph:1",
-        "BM_SheetDrawn/graph:0",
+        "BM_SheetDrawn/with_graph",
+        "BM_SheetDrawn/without_graph",
         "the same page without the graph",
     ),
 ]

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <variant>
 
 #include "solver/writeup/html_text.h"
@@ -465,6 +466,12 @@ void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
     QCOMPARE(data->html(),
              QString::fromStdString(writeup::RenderHtml(page, morvela::ui::GraphPicture(page))));
     QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3")));
+    // The graph, where the page has one, as one picture in the HTML.
+    const bool graphed = std::ranges::any_of(page.lines, [](const writeup::Line& line) {
+        return line.role == writeup::LineRole::Graph;
+    });
+    QCOMPARE(data->html().count(QStringLiteral("<img src=\"data:image/png;base64,")),
+             graphed ? 1 : 0);
 
     // With text selected in the line, the key copies that text.
     Line()->setSelection(0, 2);
