@@ -93,6 +93,7 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     line_->setAccessibleDescription(FromUtf8(texts::kDescribeEquationLine));
     line_->installEventFilter(this);
     auto* caption = new QLabel(FromUtf8(texts::kEquationCaption), this);
+    caption->setObjectName(QStringLiteral("EquationCaption"));
     caption->setBuddy(line_);
     message_->setObjectName(QStringLiteral("EquationMessage"));
     message_->setTextFormat(Qt::RichText);
@@ -122,9 +123,9 @@ NotebookWindow::NotebookWindow(QWidget* owner)
 
     BuildActions();
     for (QAction* action : actions()) {
-        if (!action->text().isEmpty()) {
-            toolbar->addAction(action);
-        }
+        toolbar->addAction(action);
+        toolbar->widgetForAction(action)->setObjectName(action->objectName() +
+                                                        QStringLiteral("Button"));
     }
 
     connect(line_, &QLineEdit::textEdited, this, &NotebookWindow::Typed);
