@@ -124,7 +124,10 @@ class NotebookWindowTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
+        // The user's settings stay untouched, and so do those of another run of this test.
         QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         QVERIFY(QDir().mkpath(kOutDir));
     }
     void init() {
@@ -220,6 +223,7 @@ class NotebookWindowTest : public QObject {
     }
 
     WindowFixture fx_;
+    QTemporaryDir settingsDir_;
 };
 
 void NotebookWindowTest::notCreatedBeforeFirstUse() {
@@ -437,7 +441,7 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
         QCOMPARE(PageLines(), ExpectedLines(equation, options));
         const QSettings settings(QSettings::UserScope, QStringLiteral("Morvela"),
                                  QStringLiteral("Morvela"));
-        QVERIFY2(settings.fileName().contains(QStringLiteral(".qttest")),
+        QVERIFY2(settings.fileName().startsWith(settingsDir_.path()),
                  qPrintable(settings.fileName()));
         QCOMPARE(settings.value(QString::fromLatin1(row.settingsKey)).toBool(), options.*row.part);
     }
