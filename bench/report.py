@@ -36,6 +36,7 @@ class BenchFigure:
     baseline_label: str
     goal: Optional[Goal] = None
     field: str = "cpu_time"  # manual-time benchmarks (the window) use "real_time"
+    statistic: str = "median"  # or another aggregate the benchmark computes ("p95")
 
 
 @dataclass
@@ -152,6 +153,45 @@ BENCH_FIGURES = [
     ),
 ]
 
+BENCH_FIGURES += [
+    # The notebook window: a keystroke in its equation line to the page repainted, one keystroke
+    # per repetition (manual time), adding and taking away a digit; the baseline's keystroke only
+    # sets one label. The 95th percentile is computed by the benchmark over the repetitions.
+    BenchFigure(
+        "Notebook: keystroke to page repainted",
+        "BM_NotebookKeystroke",
+        "BM_BareKeystroke",
+        "a bare window whose line edit sets one label",
+        Goal("median under 16 ms, one 60 Hz frame", lambda median, ratio: median < 16e6),
+        field="real_time",
+    ),
+    BenchFigure(
+        "Notebook: keystroke to page repainted, 95th percentile",
+        "BM_NotebookKeystroke",
+        "BM_BareKeystroke",
+        "the same bare window's 95th percentile",
+        Goal("under 33 ms", lambda median, ratio: median < 33e6),
+        field="real_time",
+        statistic="p95",
+    ),
+    BenchFigure(
+        "Notebook: opened again, shortcut to page painted",
+        "BM_NotebookReopen",
+        "BM_BareReopen",
+        "a bare window shown again",
+        Goal("under 20 ms", lambda median, ratio: median < 20e6),
+        field="real_time",
+    ),
+    # What the graph adds to every keystroke: the page of x² − 5x + 6 = 0 laid out and drawn with
+    # the graph's line after the answer, beside the same page without it.
+    BenchFigure(
+        "Page of x² - 5x + 6 = 0 with its graph, laid out and drawn",
+        "BM_SheetDrawn/with_graph",
+        "BM_SheetDrawn/without_graph",
+        "the same page without the graph",
+    ),
+]
+
 STARTUP_FIGURES = [
     StartupFigure(
         "Start-up to the first paint of Form1",
@@ -239,7 +279,7 @@ def bench_rows(medians, errors):
         if entry is None:
             rows.append([f.label, "not measured (benchmark not built)", "", "", ""])
             continue
-        median = entry["median"][f.field]
+        median = entry[f.statistic][f.field]
         spread = entry.get("cv", {}).get(f.field)
         value = format_ns(median)
         if f.field == "cpu_time" and median > 0:
@@ -251,7 +291,7 @@ def bench_rows(medians, errors):
         if base is None:
             rows.append([f.label, value, "no baseline", "", verdict(f.goal, median, 0.0)])
             continue
-        base_median = base["median"][f.field]
+        base_median = base[f.statistic][f.field]
         ratio = median / base_median
         rows.append(
             [
@@ -333,6 +373,30 @@ def batch_rows(batch):
     ]
 
 
+def first_open_rows(folder: pathlib.Path):
+    """The notebook window's first opening in a run against a bare second window's."""
+    path = folder / "first_open.txt"
+    if not path.exists():
+        return [["Notebook: first opening, module loaded", "not measured", "", "", ""]]
+    times = {}
+    for line in path.read_text().split("\n"):
+        if line.strip():
+            mode, ms = line.split()
+            times.setdefault(mode, []).append(float(ms))
+    median = statistics.median(times["notebook"])
+    base = statistics.median(times["bare"])
+    goal = Goal("under 100 ms", lambda m, r: m < 100)
+    return [
+        [
+            "Notebook: first opening, module loaded",
+            f"{median:,.1f} ms  {spread(times['notebook'])}",
+            f"{base:,.1f} ms  {spread(times['bare'])}  a bare second window",
+            f"{median / base:.2f}x",
+            verdict(goal, median, median / base),
+        ]
+    ]
+
+
 def print_table(title, rows):
     header = ["figure", "median", "baseline (same run)", "ratio", "goal"]
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
@@ -384,6 +448,7 @@ def main() -> int:
         runs = len(batch["batch_ms"])
         print(f"Batch command line: {runs} runs each, alternating, pinned to one core")
     print_table("Command line", batch_rows(batch))
+    print_table("Notebook window, first opening in a run", first_open_rows(folder))
     return 1 if errors else 0
 
 

@@ -10,6 +10,9 @@ set(MORVELA_MAINTAINER "The Morvela developers <developers@morvela.example>" CAC
     "Maintainer of the Debian package: name and e-mail address")
 
 install(TARGETS morvela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The notebook module where the program looks for it: ../lib/morvela/modules/ from its folder. A
+# private module, not a library others link: no soname, not in the linker's path.
+install(TARGETS morvela_notebook LIBRARY DESTINATION ${MORVELA_MODULE_DIR})
 
 if(UNIX AND NOT APPLE)
     set(morvela_data_in ${PROJECT_SOURCE_DIR}/data)
@@ -83,10 +86,10 @@ if(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MORVELA_SITE_URL})
-    # The libraries come from dpkg-shlibdeps; the fonts that stand in for the designed faces are
-    # loaded by name, which it cannot see.
+    # The libraries come from dpkg-shlibdeps, the module's too; the fonts that stand in for the
+    # designed faces are loaded by name and Qt's Russian texts by path, which it cannot see.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
     include(CPack)

@@ -14,7 +14,9 @@ inline constexpr std::string_view kHelpUsage =
     "Использование:\n"
     "  morvela                           открыть окно программы\n"
     "  morvela --solve УРАВНЕНИЕ [--html]\n"
-    "  morvela --solve - [--html] < ФАЙЛ\n";
+    "  morvela --solve - [--html] < ФАЙЛ\n"
+    "  morvela --solve УРАВНЕНИЕ --pdf ФАЙЛ [--png ФАЙЛ]\n"
+    "  morvela УРАВНЕНИЕ                 открыть окно с подробным решением уравнения\n";
 inline constexpr std::string_view kHelpDescription =
     "Morvela решает квадратные уравнения и записывает решение так, как его пишут в школьной\n"
     "тетради: приведение уравнения к виду ax² + bx + c = 0, дискриминант, корни, проверку и "
@@ -30,7 +32,7 @@ inline constexpr std::string_view kHelpExitStatus =
     "  0  все уравнения прочитаны и решены\n"
     "  1  хотя бы одно уравнение прочитать не удалось\n"
     "  2  параметры записаны неверно\n"
-    "  3  решение не удалось записать в стандартный вывод\n";
+    "  3  решение не удалось записать в стандартный вывод или в файл\n";
 
 // The options, for the table in command_line.h.
 inline constexpr std::string_view kOptionHelp = "показать эту справку и выйти";
@@ -38,7 +40,12 @@ inline constexpr std::string_view kOptionVersion = "показать верси�
 inline constexpr std::string_view kOptionSolve =
     "вывести решение уравнения текстом; «-» — читать уравнения со стандартного ввода";
 inline constexpr std::string_view kOptionHtml = "вывести решение в HTML (вместе с --solve)";
+inline constexpr std::string_view kOptionPdf =
+    "записать страницу решения с графиком в PDF (вместе с --solve; окно не нужно)";
+inline constexpr std::string_view kOptionPng =
+    "записать страницу решения с графиком в PNG (вместе с --solve; окно не нужно)";
 inline constexpr std::string_view kValueEquation = "УРАВНЕНИЕ";
+inline constexpr std::string_view kValueFile = "ФАЙЛ";
 
 // "Morvela 1.01".
 inline constexpr std::string_view kVersionLine = "Morvela {1}\n";
@@ -48,8 +55,11 @@ inline constexpr std::string_view kUnknownOption = "неизвестный па�
 inline constexpr std::string_view kMissingValue = "после «{1}» не хватает значения.";
 inline constexpr std::string_view kUnexpectedValue = "параметру «{1}» значение не нужно.";
 inline constexpr std::string_view kSolveTwice = "параметр --solve можно указать только один раз.";
-inline constexpr std::string_view kHtmlWithoutSolve =
-    "параметр --html действует только вместе с --solve.";
+inline constexpr std::string_view kNeedsSolve = "параметр {1} действует только вместе с --solve.";
+inline constexpr std::string_view kPagesOfBatch =
+    "страницу в файл можно записать только для одного уравнения, не для «--solve -».";
+inline constexpr std::string_view kHtmlWithPages =
+    "--html и --pdf или --png вместе не указывают: страница записывается в файл.";
 inline constexpr std::string_view kExtraArgument =
     "лишний аргумент «{1}»: уравнение пишут сразу после --solve, в кавычках.";
 inline constexpr std::string_view kSeeHelp = "Справка: morvela --help\n";

@@ -19,6 +19,11 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+const OptionRow& RowOf(OptionId id) {
+    return *std::find_if(kOptions.begin(), kOptions.end(),
+                         [id](const OptionRow& row) { return row.id == id; });
+}
+
 const OptionRow* RowWithShortName(char name) {
     for (const OptionRow& row : kOptions) {
         if (row.shortName.size() == 1 && row.shortName[0] == name) {
@@ -123,9 +128,7 @@ Command ReadCommandLine(int argc, char** argv) {
         list << QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
     }
     const auto option = [&](OptionId id) -> const QCommandLineOption& {
-        const auto row = std::find_if(kOptions.begin(), kOptions.end(),
-                                      [id](const OptionRow& r) { return r.id == id; });
-        return options[static_cast<std::size_t>(row - kOptions.begin())];
+        return options[static_cast<std::size_t>(&RowOf(id) - kOptions.data())];
     };
     const auto set = [&](OptionId id) { return parser.isSet(option(id)); };
     command.mode = Mode::UsageError;
@@ -139,13 +142,30 @@ Command ReadCommandLine(int argc, char** argv) {
         command.error =
             Fill(texts::kExtraArgument, {parser.positionalArguments().front().toStdString()});
     } else if (!set(OptionId::Solve)) {
-        command.error = texts::kHtmlWithoutSolve;
+        const OptionId alone = set(OptionId::Html) ? OptionId::Html
+                               : set(OptionId::Pdf) ? OptionId::Pdf
+                                                    : OptionId::Png;
+        command.error = Fill(texts::kNeedsSolve, {"--" + std::string(RowOf(alone).longName)});
     } else if (parser.values(option(OptionId::Solve)).size() > 1) {
         command.error = texts::kSolveTwice;
     } else {
-        command.mode = Mode::Solve;
         command.equation = parser.value(option(OptionId::Solve)).toStdString();
         command.html = set(OptionId::Html);
+        for (const auto& [id, format] : {std::pair{OptionId::Pdf, PageOutput::Format::Pdf},
+                                         std::pair{OptionId::Png, PageOutput::Format::Png}}) {
+            for (const QString& path : parser.values(option(id))) {
+                command.pages.push_back({format, path.toStdString()});
+            }
+        }
+        if (command.pages.empty()) {
+            command.mode = Mode::Solve;
+        } else if (command.equation == "-") {
+            command.error = texts::kPagesOfBatch;
+        } else if (command.html) {
+            command.error = texts::kHtmlWithPages;
+        } else {
+            command.mode = Mode::Pages;
+        }
     }
     return command;
 }

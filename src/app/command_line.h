@@ -8,12 +8,13 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app_texts.h"
 
 namespace morvela::app {
 
-enum class OptionId { Help, Version, Solve, Html };
+enum class OptionId { Help, Version, Solve, Html, Pdf, Png };
 
 struct OptionRow {
     OptionId id;
@@ -29,24 +30,34 @@ inline constexpr std::array kOptions{
     OptionRow{OptionId::Version, "v", "version", "", texts::kOptionVersion},
     OptionRow{OptionId::Solve, "", "solve", texts::kValueEquation, texts::kOptionSolve},
     OptionRow{OptionId::Html, "", "html", "", texts::kOptionHtml},
+    OptionRow{OptionId::Pdf, "", "pdf", texts::kValueFile, texts::kOptionPdf},
+    OptionRow{OptionId::Png, "", "png", texts::kValueFile, texts::kOptionPng},
 };
 
 // What the program does.
-enum class Mode { Window, Help, Version, Solve, UsageError };
+enum class Mode { Window, Help, Version, Solve, Pages, UsageError };
+
+// A file the page of the equation is written to (Mode::Pages).
+struct PageOutput {
+    enum class Format { Pdf, Png };
+    Format format = Format::Pdf;
+    std::string path;
+};
 
 struct Command {
     Mode mode = Mode::Window;
     std::string equation;  // Solve: the equation, or "-" for one per line of standard input
     bool html = false;     // Solve: HTML instead of plain text
+    std::vector<PageOutput> pages;  // Pages: the files, PDF ones first
     std::string error;     // UsageError: what is wrong, one Russian sentence
 };
 
-// The exit statuses of the text commands (the window returns Qt's).
+// The exit statuses of the commands without a window (the window returns Qt's).
 enum ExitStatus {
     kEveryEquationRead = 0,
     kSomeEquationNotRead = 1,
     kUsageError = 2,
-    kOutputFailed = 3,
+    kOutputFailed = 3,  // standard output, or a page's file, could not be written
 };
 
 Command ReadCommandLine(int argc, char** argv);

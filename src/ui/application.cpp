@@ -1,12 +1,32 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <array>
+#include <cstdio>
 
 #include "ui/form1.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
 namespace morvela::ui {
+
+bool LoadQtRussian(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void OpenArguments(Form1& window, const QStringList& arguments) {
+    if (arguments.size() == 2) {
+        window.OpenTyped(arguments[1]);
+    }
+}
 
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject* windowFilter) {
     QApplication app(argc, argv);
@@ -15,13 +35,46 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject*
     QApplication::setApplicationVersion(FromUtf8(identity.version));
     // Ties the windows to the installed desktop entry (its name and icon), on Wayland above all.
     QGuiApplication::setDesktopFileName(FromUtf8(identity.appId));
+    LoadQtRussian(app);
 
     Form1 window;
     if (windowFilter != nullptr) {
         window.installEventFilter(windowFilter);
     }
     window.show();
+    // Qt has taken its own arguments out by now.
+    OpenArguments(window, QCoreApplication::arguments());
     return QApplication::exec();
+}
+
+PageWritten::Outcome WritePages(int argc, char** argv, const PageRequest& request) {
+    // A display is not needed, and there may be none: Qt's offscreen platform. Qt sees only the
+    // program's name; the command line has been read already.
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    std::array<char*, 4> args{argc > 0 ? argv[0] : platformOption, platformOption, offscreen,
+                              nullptr};
+    int count = 3;
+    QGuiApplication app(count, args.data());
+    QGuiApplication::setApplicationName(FromUtf8(texts::kProgramName));
+
+    const auto complain = [](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    };
+    QString error;
+    NotebookModule* module = LoadNotebookModule(&error);
+    if (module == nullptr) {
+        complain(FromUtf8(texts::kNotebookMissing) + error);
+        return PageWritten::Outcome::NotWritten;
+    }
+    for (const PageFile& file : request.files) {
+        const PageWritten written = module->WritePage(request.equation, file.format, file.path);
+        if (written.outcome != PageWritten::Outcome::Written) {
+            complain(written.message);
+            return written.outcome;
+        }
+    }
+    return PageWritten::Outcome::Written;
 }
 
 }  // namespace morvela::ui

@@ -9,10 +9,13 @@
 #include <QScreen>
 #include <QUrl>
 #include <string>
+#include <variant>
 
 #include "solver/factorization.h"
+#include "solver/input_check.h"
 #include "solver/number_text.h"
 #include "solver/solve_command.h"
+#include "solver/writeup/typed_equation.h"
 #include "ui/accessibility.h"
 #include "ui/colours.h"
 #include "ui/form1_controls.h"
@@ -123,6 +126,22 @@ void Form1::RunSolve() {
         ApplySheet(outcome.solved->sheet);
         solutionMenu_->ShowSolved(std::move(*outcome.solved));
     }
+}
+
+void Form1::OpenTyped(const QString& equation) {
+    const auto composed = writeup::ComposeTypedEquation(equation.toStdString());
+    const auto* typed = std::get_if<writeup::TypedSolution>(&composed);
+    if (typed != nullptr && typed->fieldTexts) {
+        const std::array<std::string, 3>& texts = *typed->fieldTexts;
+        const CheckResult check = CheckInput({texts[0], texts[1], texts[2]});
+        if (check.passed && check.messages.empty()) {
+            for (std::size_t i = 0; i < fields_.size(); ++i) {
+                fields_[i]->setText(QString::fromStdString(texts[i]));
+            }
+            RunSolve();
+        }
+    }
+    solutionMenu_->OpenNotebook(equation);
 }
 
 void Form1::RunSolveThenFactorize() {

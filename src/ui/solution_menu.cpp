@@ -7,27 +7,29 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <algorithm>
 
 #include "solver/writeup/compose.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
+#include "ui/fields_equation.h"
+#include "ui/notebook_module.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
-#include "ui/writeup_page.h"
 
 namespace morvela::ui {
 
 namespace {
 
-QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, const char* name,
+QAction* MakeAction(const QString& text, const QList<QKeySequence>& keys, const char* name,
                     QObject* parent) {
     auto* action = new QAction(text, parent);
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(key);
+    action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(false);
     return action;
@@ -43,17 +45,22 @@ SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fie
       inputFrame_(inputFrame),
       separator_(separator),
       menu_(new QMenu(window)),
-      copy_(MakeAction(FromUtf8(texts::kCopySolution), QKeySequence::Copy, "CopySolution", this)),
-      print_(
-          MakeAction(FromUtf8(texts::kPrintSolution), QKeySequence::Print, "PrintSolution", this)) {
+      copy_(MakeAction(FromUtf8(texts::kCopySolution),
+                       QKeySequence::keyBindings(QKeySequence::Copy), "CopySolution", this)),
+      print_(MakeAction(FromUtf8(texts::kPrintSolution),
+                        QKeySequence::keyBindings(QKeySequence::Print), "PrintSolution", this)),
+      detailed_(MakeAction(FromUtf8(texts::kDetailedSolution),
+                           {QKeySequence(FromUtf8(texts::kDetailedSolutionKey))},
+                           "DetailedSolution", this)) {
     setObjectName(QStringLiteral("SolutionMenu"));
     menu_->setObjectName(QStringLiteral("SolutionMenuPopup"));
-    for (QAction* action : {copy_, print_}) {
+    for (QAction* action : {copy_, print_, detailed_}) {
         menu_->addAction(action);
         window_->addAction(action);  // the shortcuts work while the menu is closed
     }
     connect(copy_, &QAction::triggered, this, &SolutionMenu::Copy);
     connect(print_, &QAction::triggered, this, &SolutionMenu::Print);
+    connect(detailed_, &QAction::triggered, this, &SolutionMenu::OpenDetailed);
 
     window_->installEventFilter(this);
     for (QLineEdit* field : fields_) {
@@ -63,8 +70,36 @@ SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fie
 
 void SolutionMenu::ShowSolved(SolvedEquation solved) {
     solved_ = std::move(solved);
-    copy_->setEnabled(true);
-    print_->setEnabled(true);
+    for (QAction* action : {copy_, print_, detailed_}) {
+        action->setEnabled(true);
+    }
+    // Only a notebook window already open follows: the module is not loaded for it.
+    if (NotebookModule* module = LoadedNotebookModule()) {
+        module->MainWindowSolved(EquationOfFields(solved_->texts));
+    }
+}
+
+void SolutionMenu::OpenNotebook(const QString& equation) {
+    if (NotebookModule* module = Module()) {
+        module->OpenNotebook(window_, equation);
+    }
+}
+
+void SolutionMenu::OpenDetailed() {
+    if (solved_) {
+        OpenNotebook(EquationOfFields(solved_->texts));
+    }
+}
+
+NotebookModule* SolutionMenu::Module() {
+    QString error;
+    NotebookModule* module = LoadNotebookModule(&error);
+    if (module == nullptr) {
+        QMessageBox box(QMessageBox::Warning, FromUtf8(texts::kMessageTitle),
+                        FromUtf8(texts::kNotebookMissing) + error, QMessageBox::Ok, window_);
+        box.exec();
+    }
+    return module;
 }
 
 std::optional<writeup::WorkedSolution> SolutionMenu::Solution() const {
@@ -89,6 +124,24 @@ bool SolutionMenu::eventFilter(QObject* watched, QEvent* event) {
         menu_->popup(request->globalPos());
         request->accept();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == window_) {
+        // Double clicks on the labels come here too, like right clicks.
+        auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton && solved_ &&
+            Area().contains(click->position().toPoint())) {
+            OpenDetailed();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::ToolTip && watched == window_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (Area().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), FromUtf8(texts::kSolutionAreaTip), window_);
+            return true;
+        }
+        return false;
     }
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -125,11 +178,8 @@ void SolutionMenu::Print() {
     if (!solution) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(FromUtf8(texts::kProgramName));
-    QPrintDialog dialog(&printer, window_);
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintWorkedSolution(*solution, printer);
+    if (NotebookModule* module = Module()) {
+        module->Print(*solution, window_);
     }
 }
 

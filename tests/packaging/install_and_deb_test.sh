@@ -38,6 +38,7 @@ cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log"
 
 expected=(
     "bin/morvela"
+    "lib/morvela/modules/libmorvela_notebook.so"
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/32x32/apps/$app_id.png"
@@ -55,6 +56,17 @@ fi
 
 [ -x "$prefix/bin/morvela" ] || fail "bin/morvela is not executable"
 check_contains "bin/morvela" "$(file -b "$prefix/bin/morvela")" '^ELF .* executable'
+check_contains "lib/morvela/modules/libmorvela_notebook.so" \
+    "$(file -b "$prefix/lib/morvela/modules/libmorvela_notebook.so")" '^ELF .* shared object'
+
+# The installed program finds its module beside it and writes a page with no display.
+if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/morvela" \
+    --solve "x^2 - 4 = 0" --pdf "$work/installed.pdf" >"$work/installed.log" 2>&1; then
+    cat "$work/installed.log" >&2
+    fail "the installed program did not write a page"
+elif [ "$(head -c 5 "$work/installed.pdf")" != "%PDF-" ]; then
+    fail "the installed program's page is not a PDF"
+fi
 icons="$prefix/share/icons/hicolor"
 check_contains "32x32 icon" "$(file -b "$icons/32x32/apps/$app_id.png")" '^PNG image data, 32 x 32,'
 check_contains "scalable icon" "$(file -b "$icons/scalable/apps/$app_id.svg")" \
@@ -109,7 +121,8 @@ depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
 # dpkg-shlibdeps names the libraries the program links, with versions; the fonts come from the
 # package's own list.
 for dependency in 'libqt6widgets6 \(>= 6\.' 'libqt6gui6 \(>= 6\.' 'libqt6core6 \(>= 6\.' \
-    'libc6 \(>= ' 'libstdc\+\+6 \(>= ' 'fonts-dejavu-core' 'fonts-dejavu-extra'; do
+    'libqt6printsupport6 \(>= 6\.' 'libqt6svg6 \(>= 6\.' 'libc6 \(>= ' 'libstdc\+\+6 \(>= ' \
+    'fonts-dejavu-core' 'fonts-dejavu-extra' 'qt6-translations-l10n'; do
     check_contains "Depends" "$depends" "(^|, )$dependency"
 done
 
@@ -126,6 +139,8 @@ if grep -Ev "$usual" <<<"$contents" | grep -q .; then
 fi
 dpkg-deb -x "$deb" "$work/unpacked"
 check_contains "packaged program" "$(file -b "$work/unpacked/usr/bin/morvela")" ', stripped$'
+check_contains "packaged module" \
+    "$(file -b "$work/unpacked/usr/lib/morvela/modules/libmorvela_notebook.so")" ', stripped$'
 
 # --- lintian -------------------------------------------------------------------------------
 # Errors and warnings fail the test; everything it says is printed.

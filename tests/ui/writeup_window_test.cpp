@@ -279,7 +279,8 @@ void WriteupWindowTest::menuOpensOnTheSolutionAreaOnly() {
                      action->shortcut().toString(QKeySequence::PortableText);
     }
     QCOMPARE(items, (QStringList{QStringLiteral("Копировать решение | Ctrl+C"),
-                                 QStringLiteral("Печать… | Ctrl+P")}));
+                                 QStringLiteral("Печать… | Ctrl+P"),
+                                 QStringLiteral("Подробное решение… | Ctrl+R")}));
     menu->close();
 }
 

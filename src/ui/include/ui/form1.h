@@ -25,6 +25,10 @@ class Form1 : public QWidget {
   public:
     explicit Form1(QWidget* parent = nullptr);
 
+    // An equation typed as text (the command line's): its coefficients solved in the fields when
+    // it is quadratic and the fields take them, and the notebook window opened on it.
+    void OpenTyped(const QString& equation);
+
   protected:
     // The bare window surface (lines included, as they take no mouse events).
     void mouseMoveEvent(QMouseEvent* event) override;

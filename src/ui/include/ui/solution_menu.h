@@ -1,8 +1,10 @@
 // The context menu of the main window's solution area, with "Копировать решение" (the worked
-// solution on the clipboard as plain text and as HTML) and "Печать…" (the print dialog, then an
-// exercise-book page). Both act on the sheet shown, that is on the last solve that gave one, and
-// are disabled while no sheet is shown. Their shortcuts work anywhere in the window, except that
-// the copy shortcut in a field with selected text stays the field's own copy.
+// solution on the clipboard as plain text and as HTML), "Печать…" (the print dialog, then an
+// exercise-book page) and "Подробное решение…" (the notebook window on the equation of the sheet;
+// a double click on the solution area opens it too). They act on the sheet shown, that is on the
+// last solve that gave one, and are disabled while no sheet is shown. Their shortcuts work
+// anywhere in the window, except that the copy shortcut in a field with selected text stays the
+// field's own copy. Printing and the notebook window load their module on first use.
 #pragma once
 
 #include <QObject>
@@ -20,6 +22,8 @@ class QWidget;
 
 namespace morvela::ui {
 
+class NotebookModule;
+
 class SolutionMenu : public QObject {
     Q_OBJECT
   public:
@@ -28,8 +32,11 @@ class SolutionMenu : public QObject {
                  QWidget* separator);
 
     // The solve whose sheet the window now shows; its write-up is composed when it is copied or
-    // printed.
+    // printed. An open notebook window follows it.
     void ShowSolved(SolvedEquation solved);
+
+    // Opens the notebook window on a typed equation.
+    void OpenNotebook(const QString& equation);
 
     // Where a right click opens the menu: the window's width, from below the input frame down to
     // the separator above the buttons.
@@ -41,6 +48,11 @@ class SolutionMenu : public QObject {
   private:
     void Copy();
     void Print();
+    void OpenDetailed();
+    // The module, loaded if need be; null after saying in a message box why it cannot be.
+    NotebookModule* Module();
+    // The write-up of the sheet shown, composed when it is copied or printed.
+    std::optional<writeup::WorkedSolution> Solution() const;
 
     QWidget* window_;
     std::array<QLineEdit*, 3> fields_;
@@ -49,8 +61,7 @@ class SolutionMenu : public QObject {
     QMenu* menu_;
     QAction* copy_;
     QAction* print_;
-    // The write-up of the sheet shown, composed when it is copied or printed.
-    std::optional<writeup::WorkedSolution> Solution() const;
+    QAction* detailed_;
 
     std::optional<SolvedEquation> solved_;
 };

@@ -29,6 +29,43 @@ inline constexpr std::string_view kOk = "OK";
 // The solution area's context menu.
 inline constexpr std::string_view kCopySolution = "Копировать решение";
 inline constexpr std::string_view kPrintSolution = "Печать…";
+inline constexpr std::string_view kDetailedSolution = "Подробное решение…";
+inline constexpr std::string_view kDetailedSolutionKey = "Ctrl+R";
+inline constexpr std::string_view kSolutionAreaTip =
+    "Правая кнопка мыши — копировать, печатать или открыть подробное решение. Двойной щелчок — "
+    "подробное решение.";
+inline constexpr std::string_view kNotebookMissing =
+    "Не удалось загрузить модуль подробного решения и печати. ";
+
+// The notebook window.
+inline constexpr std::string_view kNotebookTitle = "Подробное решение — Morvela";
+inline constexpr std::string_view kEquationCaption = "Уравнение:";
+inline constexpr std::string_view kEquationPlaceholder = "Например: (x - 1)(x + 3) = 12";
+inline constexpr std::string_view kSwitchSecondFormula = "Формула с D₁ при чётном b";
+inline constexpr std::string_view kSwitchVietaGuess = "Подбор корней по теореме Виета";
+inline constexpr std::string_view kSwitchShortcuts = "Свойства коэффициентов";
+inline constexpr std::string_view kSwitchCompletingSquare = "Выделение полного квадрата";
+inline constexpr std::string_view kSwitchSubstitution = "Проверка подстановкой";
+inline constexpr std::string_view kSwitchComplexRoots = "Комплексные корни";
+inline constexpr std::string_view kSwitchGraph = "График";
+inline constexpr std::string_view kCopy = "Копировать";
+inline constexpr std::string_view kPrintPreview = "Печать…";
+inline constexpr std::string_view kSavePdf = "Сохранить PDF…";
+inline constexpr std::string_view kSavePng = "Сохранить PNG…";
+inline constexpr std::string_view kSaveSvg = "Сохранить SVG…";
+inline constexpr std::string_view kZoomIn = "Крупнее";
+inline constexpr std::string_view kZoomOut = "Мельче";
+inline constexpr std::string_view kZoomFit = "По ширине";
+inline constexpr std::string_view kCloseNotebook = "Закрыть";
+inline constexpr std::string_view kPdfFilter = "Документ PDF (*.pdf)";
+inline constexpr std::string_view kPngFilter = "Рисунок PNG (*.png)";
+inline constexpr std::string_view kSvgFilter = "Рисунок SVG (*.svg)";
+inline constexpr std::string_view kDefaultFileStem = "решение";
+inline constexpr std::string_view kCannotWrite = "Не удалось записать файл «%1».";  // %1 the path
+inline constexpr std::string_view kDescribePage = "Страница с подробным решением";
+inline constexpr std::string_view kDescribeEquationLine =
+    "Уравнение. Решение на странице меняется по мере ввода";
+inline constexpr std::string_view kGraphPicture = "График";
 
 // Accessible descriptions of the main window's controls.
 inline constexpr std::string_view kDescribeA = "Коэффициент при x²";

@@ -1,0 +1,325 @@
+// The notebook window's speed, in process on the offscreen platform:
+//  - a keystroke in its equation line to the page repainted (the new solution composed, laid out
+//    and drawn), one keystroke per repetition, alternately adding and taking away a digit so that
+//    the page changes every time; its baseline is a bare window whose line edit sets a label;
+//  - the window opened again after Escape, from the main window's shortcut to the page painted;
+//    its baseline is a bare window shown again;
+//  - the page with the graph laid out and drawn, beside the same page without it: what the graph
+//    adds to each keystroke once the write-up ends with it.
+// After each repetition, outside the timing, the page must show the solution of what the line
+// holds, so that a figure cannot come from a keystroke that did nothing.
+#include <benchmark/benchmark.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/typed_equation.h"
+#include "ui/form1.h"
+#include "ui/writeup_page.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kSamples = 1000;
+constexpr int kReopenSamples = 200;
+constexpr auto kPaintTimeout = std::chrono::seconds(2);
+
+// Notes the paints of one widget.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(const QObject* watched) : watched_(watched) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    void Reset() { painted_ = false; }
+    bool painted() const { return painted_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == watched_) {
+            painted_ = true;
+        }
+        return false;
+    }
+
+  private:
+    const QObject* watched_;
+    bool painted_ = false;
+};
+
+// Handles events until the watched paint has been handled: the widgets repaint in one pass, so
+// when the call that delivered the paint returns, the page is drawn. Seconds since start, or -1.
+template <class Act>
+double TimeToPaint(PaintWatch& watch, Act act) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    watch.Reset();
+    const Clock::time_point start = Clock::now();
+    act();
+    const Clock::time_point deadline = start + kPaintTimeout;
+    while (!watch.painted()) {
+        if (Clock::now() > deadline) {
+            return -1;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool WaitActive(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+double Percentile95(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
+}
+
+// The page's lines as a screen reader has them, against the solution of the line's text.
+bool PageShows(QWidget* page, const QString& text) {
+    const auto composed = morvela::writeup::ComposeTypedEquation(text.toStdString());
+    const auto* typed = std::get_if<morvela::writeup::TypedSolution>(&composed);
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(page);
+    if (typed == nullptr || document == nullptr ||
+        document->childCount() != static_cast<int>(typed->solution.lines.size())) {
+        return false;
+    }
+    for (int i = 0; i < document->childCount(); ++i) {
+        const auto& line = typed->solution.lines[static_cast<std::size_t>(i)];
+        if (line.role != morvela::writeup::LineRole::Graph &&
+            document->child(i)->text(QAccessible::Name).toStdString() !=
+                morvela::writeup::LinearText(line.runs, morvela::writeup::TextStyle::Spoken)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Notebook {
+    morvela::ui::Form1 form;
+    QWidget* window = nullptr;
+    QLineEdit* line = nullptr;
+    QWidget* page = nullptr;
+    std::unique_ptr<PaintWatch> watch;
+    std::string error;
+    int digitAt = 0;  // where the digit typed and taken away stands
+
+    Notebook() {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form) || !WaitActive(&form)) {
+            error = "the main window was not shown";
+            return;
+        }
+        form.OpenTyped(QStringLiteral("x^2 - 5x + 6 = 0"));
+        window = form.findChild<QWidget*>(QStringLiteral("NotebookWindow"));
+        if (window == nullptr || !QTest::qWaitForWindowExposed(window) || !WaitActive(window)) {
+            error = "the notebook window did not open";
+            return;
+        }
+        line = window->findChild<QLineEdit*>(QStringLiteral("EquationLine"));
+        page = window->findChild<QWidget*>(QStringLiteral("NotebookPage"));
+        watch = std::make_unique<PaintWatch>(page);
+        digitAt = static_cast<int>(line->text().indexOf(QStringLiteral(" = 0")));
+    }
+};
+
+std::unique_ptr<Notebook> notebook;
+
+struct BareWindow {
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+    QLabel* label = new QLabel(&window);
+    std::unique_ptr<PaintWatch> watch;
+
+    BareWindow() {
+        field->setGeometry(8, 8, 300, 24);
+        label->setGeometry(8, 40, 300, 20);
+        QObject::connect(field, &QLineEdit::textEdited, label, &QLabel::setText);
+        watch = std::make_unique<PaintWatch>(label);
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+        (void)WaitActive(&window);
+    }
+};
+
+std::unique_ptr<BareWindow> bareWindow;
+
+Notebook* TheNotebook(benchmark::State& st) {
+    if (!notebook) {
+        notebook = std::make_unique<Notebook>();
+    }
+    if (!notebook->error.empty()) {
+        st.SkipWithError(notebook->error.c_str());
+        return nullptr;
+    }
+    return notebook.get();
+}
+
+void BM_NotebookKeystroke(benchmark::State& st) {
+    Notebook* nb = TheNotebook(st);
+    if (nb == nullptr) {
+        return;
+    }
+    static bool added = false;
+    for (auto _ : st) {
+        nb->line->setCursorPosition(nb->digitAt + (added ? 1 : 0));
+        const Qt::Key key = added ? Qt::Key_Backspace : Qt::Key_1;
+        const double seconds = TimeToPaint(*nb->watch, [&] { QTest::keyClick(nb->line, key); });
+        if (seconds < 0) {
+            st.SkipWithError("the page did not repaint after the keystroke");
+            return;
+        }
+        st.SetIterationTime(seconds);
+        added = !added;
+    }
+    if (!PageShows(nb->page, nb->line->text())) {
+        st.SkipWithError("the page does not show the line's solution");
+    }
+}
+BENCHMARK(BM_NotebookKeystroke)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kSamples)
+    ->ComputeStatistics("p95", Percentile95);
+
+void BM_BareKeystroke(benchmark::State& st) {
+    if (!bareWindow) {
+        bareWindow = std::make_unique<BareWindow>();
+    }
+    static bool added = false;
+    for (auto _ : st) {
+        const Qt::Key key = added ? Qt::Key_Backspace : Qt::Key_1;
+        const double seconds =
+            TimeToPaint(*bareWindow->watch, [&] { QTest::keyClick(bareWindow->field, key); });
+        if (seconds < 0) {
+            st.SkipWithError("the bare window did not repaint after the keystroke");
+            return;
+        }
+        st.SetIterationTime(seconds);
+        added = !added;
+    }
+    if (bareWindow->label->text() != bareWindow->field->text()) {
+        st.SkipWithError("the bare window's label does not follow its field");
+    }
+}
+BENCHMARK(BM_BareKeystroke)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kSamples)
+    ->ComputeStatistics("p95", Percentile95);
+
+void BM_NotebookReopen(benchmark::State& st) {
+    Notebook* nb = TheNotebook(st);
+    if (nb == nullptr) {
+        return;
+    }
+    QWidget* field = nb->form.findChild<QWidget*>(QStringLiteral("Text3"));
+    for (auto _ : st) {
+        QTest::keyClick(nb->line, Qt::Key_Escape);
+        if (nb->window->isVisible() || !WaitActive(&nb->form)) {
+            st.SkipWithError("Escape did not close the notebook window");
+            return;
+        }
+        const double seconds = TimeToPaint(
+            *nb->watch, [&] { QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier); });
+        if (seconds < 0 || !nb->window->isVisible()) {
+            st.SkipWithError("the notebook window did not open again");
+            return;
+        }
+        st.SetIterationTime(seconds);
+        (void)WaitActive(nb->window);
+    }
+    if (!PageShows(nb->page, nb->line->text())) {
+        st.SkipWithError("the page does not show the line's solution");
+    }
+}
+BENCHMARK(BM_NotebookReopen)->UseManualTime()->Iterations(1)->Repetitions(kReopenSamples);
+
+void BM_BareReopen(benchmark::State& st) {
+    if (!bareWindow) {
+        bareWindow = std::make_unique<BareWindow>();
+    }
+    for (auto _ : st) {
+        bareWindow->window.hide();
+        QCoreApplication::processEvents();
+        const double seconds = TimeToPaint(*bareWindow->watch, [&] { bareWindow->window.show(); });
+        if (seconds < 0) {
+            st.SkipWithError("the bare window did not paint when shown again");
+            return;
+        }
+        st.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_BareReopen)->UseManualTime()->Iterations(1)->Repetitions(kReopenSamples);
+
+// The page of x² − 5x + 6 = 0 as the window lays it out and draws it, with the graph's line after
+// the answer or without it.
+morvela::writeup::WorkedSolution PageOf(bool withGraph) {
+    auto composed = morvela::writeup::ComposeTypedEquation("x^2 - 5x + 6 = 0");
+    auto solution = std::get<morvela::writeup::TypedSolution>(composed).solution;
+    if (withGraph) {
+        morvela::writeup::Line line;
+        line.role = morvela::writeup::LineRole::Graph;
+        line.graph = morvela::graph::Equation{1, -5, 6, {2.0L, 3.0L}};
+        solution.lines.push_back(std::move(line));
+    }
+    return solution;
+}
+
+void BM_SheetDrawn(benchmark::State& st, bool withGraph) {
+    const auto solution = PageOf(withGraph);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(3780);  // 96 dots per inch, as the screen's logical resolution
+    probe.setDotsPerMeterY(3780);
+    QImage image;
+    for (auto _ : st) {
+        const auto layout = morvela::ui::LayOutWorkedSheet(solution, &probe);
+        if (image.size() != layout.sheet.size().toSize()) {
+            image = QImage(layout.sheet.size().toSize(), QImage::Format_RGB32);
+            image.setDotsPerMeterX(3780);
+            image.setDotsPerMeterY(3780);
+        }
+        QPainter painter(&image);
+        morvela::ui::PaintWorkedSheet(solution, layout, painter);
+    }
+}
+BENCHMARK_CAPTURE(BM_SheetDrawn, with_graph, true);
+BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, false);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The windows are drawn in memory, whatever the session: Qt takes "-platform offscreen" out
+    // of the arguments, and Google Benchmark reads the rest.
+    std::vector<char*> args(argv, argv + argc);
+    char platformFlag[] = "-platform";
+    char offscreen[] = "offscreen";
+    args.insert(args.begin() + 1, {platformFlag, offscreen});
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QApplication app(count, args.data());
+
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    notebook.reset();
+    bareWindow.reset();
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The graph of the parabola drawn as a pupil draws it on the squared page: the axes with arrows,
+// «x», «y», «0» and the unit marks with their numbers, the curve, the dashed axis of symmetry, the
+// vertex, the roots and (0; c) marked and written, and the y scale written under the graph when
+// the scales differ. Everything comes from graph::View in grid cells; this only multiplies by the
+// cell size, so the graph's cells are the page's.
+#pragma once
+
+#include <QPointF>
+
+#include "solver/graph/view.h"
+
+class QPainter;
+
+namespace morvela::ui {
+
+// Rows of the page the graph takes: the box, and one more for the y scale's caption.
+int GraphRows(const graph::View& view);
+
+// Draws view with the box's top left corner at topLeft, cells of `cell` device units and lines of
+// `pen` device units, in the painter's current pen colour.
+void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, double cell,
+                double pen);
+
+}  // namespace morvela::ui

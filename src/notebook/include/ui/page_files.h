@@ -1,0 +1,30 @@
+// The worked solution saved as a file: PDF as printed pages (A4, no printer needed), PNG and SVG
+// as the one sheet the window shows; and the graph alone as a PNG picture for the copied HTML.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "solver/writeup/html_text.h"
+#include "solver/writeup/worked_solution.h"
+#include "ui/notebook_module.h"
+
+namespace morvela::ui {
+
+// Resolutions of the files.
+inline constexpr int kPdfDpi = 300;
+inline constexpr int kPngDpi = 150;
+inline constexpr int kSvgDpi = 96;
+
+// The file's bytes.
+QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format);
+
+// Writes the file whole or not at all; false when it cannot be written.
+bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path);
+
+// The first graph of the solution drawn on its grid as a PNG, placed after the graph's line; none
+// when the solution has no graph to draw.
+std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& solution);
+
+}  // namespace morvela::ui

@@ -1,0 +1,345 @@
+#include "ui/notebook_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "solver/writeup/html_text.h"
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/typed_equation.h"
+#include "ui/notebook_switches.h"
+#include "ui/page_files.h"
+#include "ui/page_view.h"
+#include "ui/printing.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
+
+namespace morvela::ui {
+namespace {
+
+constexpr double kZoomStep = 1.25;
+constexpr double kMinZoom = 0.25;
+constexpr double kMaxZoom = 4;
+constexpr int kInitialWidth = 860;
+constexpr int kInitialHeight = 760;
+
+struct SaveKind {
+    PageFormat format;
+    std::string_view filter;
+    const char* suffix;
+};
+
+constexpr SaveKind kSaveKinds[] = {
+    {PageFormat::Pdf, texts::kPdfFilter, "pdf"},
+    {PageFormat::Png, texts::kPngFilter, "png"},
+    {PageFormat::Svg, texts::kSvgFilter, "svg"},
+};
+
+const SaveKind& SaveKindOf(PageFormat format) {
+    return *std::ranges::find(kSaveKinds, format, &SaveKind::format);
+}
+
+// The pupil's text with the reader's span in it marked, as rich text.
+QString MarkedText(const QString& text, const equation::Span& where) {
+    const std::string bytes = text.toStdString();
+    const auto piece = [&bytes](std::size_t from, std::size_t to) {
+        from = std::min(from, bytes.size());
+        to = std::min(std::max(from, to), bytes.size());
+        return QString::fromStdString(bytes.substr(from, to - from)).toHtmlEscaped();
+    };
+    QString marked = piece(where.offset, where.end());
+    if (marked.isEmpty()) {
+        marked = QStringLiteral("&nbsp;&nbsp;");  // the place where something is missing
+    }
+    return piece(0, where.offset) +
+           QStringLiteral("<span style=\"background:#ffd0d0; text-decoration:underline\">") +
+           marked + QStringLiteral("</span>") + piece(where.end(), bytes.size());
+}
+
+}  // namespace
+
+NotebookWindow::NotebookWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      line_(new QLineEdit(this)),
+      message_(new QLabel(this)),
+      scroll_(new QScrollArea(this)),
+      page_(new PageView) {
+    setObjectName(QStringLiteral("NotebookWindow"));
+    setWindowTitle(FromUtf8(texts::kNotebookTitle));
+    resize(kInitialWidth, kInitialHeight);
+
+    line_->setObjectName(QStringLiteral("EquationLine"));
+    line_->setPlaceholderText(FromUtf8(texts::kEquationPlaceholder));
+    line_->setAccessibleName(FromUtf8(texts::kEquationCaption));
+    line_->setAccessibleDescription(FromUtf8(texts::kDescribeEquationLine));
+    line_->installEventFilter(this);
+    auto* caption = new QLabel(FromUtf8(texts::kEquationCaption), this);
+    caption->setObjectName(QStringLiteral("EquationCaption"));
+    caption->setBuddy(line_);
+    message_->setObjectName(QStringLiteral("EquationMessage"));
+    message_->setTextFormat(Qt::RichText);
+    message_->setWordWrap(true);
+    message_->setStyleSheet(QStringLiteral("color: #a01010"));
+    message_->hide();
+
+    scroll_->setObjectName(QStringLiteral("PageScroll"));
+    scroll_->setWidget(page_);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    // Always there, so that the width the page is fitted to stays put as the page grows.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->viewport()->installEventFilter(this);
+
+    auto* lineRow = new QHBoxLayout;
+    lineRow->addWidget(caption);
+    lineRow->addWidget(line_, 1);
+    auto* layout = new QVBoxLayout(this);
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("NotebookToolbar"));
+    layout->setMenuBar(toolbar);
+    layout->addLayout(lineRow);
+    layout->addWidget(message_);
+    layout->addWidget(BuildSwitches());
+    layout->addWidget(scroll_, 1);
+
+    BuildActions();
+    for (QAction* action : actions()) {
+        toolbar->addAction(action);
+        toolbar->widgetForAction(action)->setObjectName(action->objectName() +
+                                                        QStringLiteral("Button"));
+    }
+
+    connect(line_, &QLineEdit::textEdited, this, &NotebookWindow::Typed);
+    state_.options = RememberedOptions();
+    for (std::size_t i = 0; i < switches_.size(); ++i) {
+        switches_[i]->setChecked(state_.options.*NotebookSwitches()[i].part);
+        connect(switches_[i], &QCheckBox::toggled, this, &NotebookWindow::SwitchToggled);
+    }
+    Apply(state_);
+    line_->setFocus();
+}
+
+void NotebookWindow::BuildActions() {
+    struct ActionRow {
+        const char* name;
+        std::string_view text;
+        QList<QKeySequence> keys;
+        void (NotebookWindow::*run)();
+        bool needsPage;
+    };
+    using K = QKeySequence;
+    const ActionRow rows[] = {
+        {"CopyPage", texts::kCopy, K::keyBindings(K::Copy), &NotebookWindow::Copy, true},
+        {"PrintPage", texts::kPrintPreview, K::keyBindings(K::Print), &NotebookWindow::Print, true},
+        {"SavePdf", texts::kSavePdf, {K(Qt::CTRL | Qt::Key_S)}, nullptr, true},
+        {"SavePng", texts::kSavePng, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr, true},
+        {"SaveSvg", texts::kSaveSvg, {K(Qt::CTRL | Qt::ALT | Qt::Key_S)}, nullptr, true},
+        {"ZoomIn",
+         texts::kZoomIn,
+         {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)},
+         nullptr,
+         false},
+        {"ZoomOut", texts::kZoomOut, K::keyBindings(K::ZoomOut), nullptr, false},
+        {"ZoomFit", texts::kZoomFit, {K(Qt::CTRL | Qt::Key_0)}, &NotebookWindow::FitWidth, false},
+        {"CloseNotebook", texts::kCloseNotebook, {K(Qt::Key_Escape)}, nullptr, false},
+    };
+    for (const ActionRow& row : rows) {
+        auto* action = new QAction(FromUtf8(row.text), this);
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setShortcuts(row.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(FromUtf8(row.text) + QStringLiteral(" (") +
+                           row.keys.front().toString(QKeySequence::NativeText) +
+                           QStringLiteral(")"));
+        addAction(action);
+        if (row.run != nullptr) {
+            connect(action, &QAction::triggered, this, row.run);
+        }
+        if (row.needsPage) {
+            pageActions_.push_back(action);
+        }
+    }
+    const auto find = [this](const char* name) {
+        return findChild<QAction*>(QString::fromLatin1(name));
+    };
+    connect(find("SavePdf"), &QAction::triggered, this, [this] { Save(PageFormat::Pdf); });
+    connect(find("SavePng"), &QAction::triggered, this, [this] { Save(PageFormat::Png); });
+    connect(find("SaveSvg"), &QAction::triggered, this, [this] { Save(PageFormat::Svg); });
+    connect(find("ZoomIn"), &QAction::triggered, this, [this] { ZoomBy(kZoomStep); });
+    connect(find("ZoomOut"), &QAction::triggered, this, [this] { ZoomBy(1 / kZoomStep); });
+    connect(find("CloseNotebook"), &QAction::triggered, this, &QWidget::close);
+}
+
+QWidget* NotebookWindow::BuildSwitches() {
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("NotebookSwitches"));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    constexpr int kColumns = 4;
+    int i = 0;
+    for (const SwitchRow& row : NotebookSwitches()) {
+        auto* check = new QCheckBox(FromUtf8(row.caption), box);
+        check->setObjectName(QString::fromLatin1(row.objectName));
+        grid->addWidget(check, i / kColumns, i % kColumns);
+        switches_.push_back(check);
+        ++i;
+    }
+    return box;
+}
+
+void NotebookWindow::ShowEquation(const QString& equation) {
+    typed_ = false;
+    line_->setText(equation);
+    Compose(equation);
+}
+
+void NotebookWindow::Follow(const QString& equation) {
+    if (!typed_) {
+        ShowEquation(equation);
+    }
+}
+
+void NotebookWindow::Typed(const QString& text) {
+    typed_ = true;
+    Compose(text);
+}
+
+void NotebookWindow::SwitchToggled() {
+    for (std::size_t i = 0; i < switches_.size(); ++i) {
+        state_.options.*NotebookSwitches()[i].part = switches_[i]->isChecked();
+    }
+    RememberOptions(state_.options);
+    Compose(state_.equation);
+}
+
+void NotebookWindow::Compose(const QString& equation) {
+    NotebookState next = state_;
+    next.equation = equation;
+    auto composed = writeup::ComposeTypedEquation(equation.toStdString(), next.options);
+    if (auto* typed = std::get_if<writeup::TypedSolution>(&composed)) {
+        next.page = std::move(typed->solution);
+        next.error.reset();
+    } else {
+        next.error = std::get<equation::ReadError>(std::move(composed));
+    }
+    Apply(next);
+}
+
+void NotebookWindow::Apply(const NotebookState& state) {
+    ApplyMessage(state);
+    if (state.page && (!state_.page || state.page->lines != state_.page->lines)) {
+        page_->SetSolution(*state.page);
+    }
+    page_->setVisible(state.page.has_value());
+    for (QAction* action : pageActions_) {
+        action->setEnabled(state.page.has_value());
+    }
+    state_ = state;
+}
+
+void NotebookWindow::ApplyMessage(const NotebookState& state) {
+    if (!state.error) {
+        message_->hide();
+        message_->clear();
+        return;
+    }
+    message_->setText(QString::fromStdString(state.error->message).toHtmlEscaped() +
+                      QStringLiteral("<br>") + MarkedText(state.equation, state.error->where));
+    message_->setAccessibleName(QString::fromStdString(state.error->message));
+    message_->show();
+}
+
+void NotebookWindow::Copy() {
+    if (!state_.page) {
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(writeup::RenderPlainText(*state_.page)));
+    data->setHtml(
+        QString::fromStdString(writeup::RenderHtml(*state_.page, GraphPicture(*state_.page))));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void NotebookWindow::Print() {
+    if (state_.page) {
+        PrintWithPreview(*state_.page, this);
+    }
+}
+
+void NotebookWindow::Save(PageFormat format) {
+    if (!state_.page) {
+        return;
+    }
+    const SaveKind& kind = SaveKindOf(format);
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SavePageDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(FromUtf8(kind.filter));
+    dialog.setDefaultSuffix(QString::fromLatin1(kind.suffix));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(FromUtf8(texts::kDefaultFileStem) + u'.' + QString::fromLatin1(kind.suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().front();
+    if (!WritePageFile(*state_.page, format, path)) {
+        QMessageBox box(QMessageBox::Warning, FromUtf8(texts::kMessageTitle),
+                        FromUtf8(texts::kCannotWrite).arg(path), QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void NotebookWindow::ZoomBy(double factor) {
+    fitting_ = false;
+    page_->SetZoom(std::clamp(page_->Zoom() * factor, kMinZoom, kMaxZoom));
+}
+
+void NotebookWindow::FitWidth() {
+    fitting_ = true;
+    const int room = scroll_->viewport()->width();
+    page_->SetZoom(std::clamp(room / page_->SheetWidth(), kMinZoom, kMaxZoom));
+}
+
+bool NotebookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fitting_) {
+        FitWidth();
+    }
+    if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int steps = wheel->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+            if (steps != 0) {
+                ZoomBy(std::pow(kZoomStep, steps));
+            }
+            return true;
+        }
+    }
+    if (watched == line_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !line_->hasSelectedText()) {
+        // The line takes the copy key even with nothing selected; then it copies the page.
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace morvela::ui

@@ -1,0 +1,131 @@
+#include "ui/page_files.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
+#include "ui/writeup_page.h"
+
+namespace morvela::ui {
+namespace {
+
+constexpr double kInchMm = 25.4;
+
+int DotsPerMeter(int dpi) {
+    return static_cast<int>(std::lround(dpi * 1000 / kInchMm));
+}
+
+QImage ImageAt(QSize size, int dpi) {
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter(dpi));
+    image.setDotsPerMeterY(DotsPerMeter(dpi));
+    return image;
+}
+
+QByteArray Pdf(const writeup::WorkedSolution& solution) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDpi);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(FromUtf8(texts::kNotebookTitle));
+    writer.setCreator(FromUtf8(texts::kProgramName));
+    PrintWorkedSolution(solution, writer);
+    return bytes;
+}
+
+QByteArray Png(const writeup::WorkedSolution& solution) {
+    QImage probe = ImageAt(QSize(1, 1), kPngDpi);
+    const SheetLayout layout = LayOutWorkedSheet(solution, &probe);
+    QImage image = ImageAt(layout.sheet.size().toSize(), kPngDpi);
+    {
+        QPainter painter(&image);
+        PaintWorkedSheet(solution, layout, painter);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray Svg(const writeup::WorkedSolution& solution) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setResolution(kSvgDpi);
+    generator.setTitle(FromUtf8(texts::kNotebookTitle));
+    const SheetLayout layout = LayOutWorkedSheet(solution, &generator);
+    generator.setSize(layout.sheet.size().toSize());
+    generator.setViewBox(layout.sheet);
+    generator.setOutputDevice(&buffer);
+    QPainter painter(&generator);
+    PaintWorkedSheet(solution, layout, painter);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format) {
+    switch (format) {
+        case PageFormat::Pdf:
+            return Pdf(solution);
+        case PageFormat::Png:
+            return Png(solution);
+        case PageFormat::Svg:
+            return Svg(solution);
+    }
+    return {};
+}
+
+bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format,
+                   const QString& path) {
+    const QByteArray bytes = PageFileBytes(solution, format);
+    QSaveFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
+           file.write(bytes) == bytes.size() && file.commit();
+}
+
+std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& solution) {
+    QImage probe = ImageAt(QSize(1, 1), kSvgDpi);
+    const SheetLayout layout = LayOutWorkedSheet(solution, &probe);
+    for (const PlacedLine& line : layout.page.lines) {
+        if (!line.graph) {
+            continue;
+        }
+        // Drawn at twice the size it is shown, for screens of twice the density and for print.
+        const QRectF area = GraphPaper(line, layout.page.cell);
+        const QSize shown = area.size().toSize();
+        QImage image = ImageAt(shown * 2, kSvgDpi * 2);
+        {
+            QPainter painter(&image);
+            painter.scale(2, 2);
+            painter.translate(-area.topLeft());
+            PaintGraphPaper(painter, line, layout.page.cell);
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return writeup::HtmlPicture{.png = png.toStdString(),
+                                    .width = shown.width(),
+                                    .height = shown.height(),
+                                    .afterLine = line.index,
+                                    .description = std::string(texts::kGraphPicture)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace morvela::ui

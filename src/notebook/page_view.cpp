@@ -1,0 +1,70 @@
+#include "ui/page_view.h"
+
+#include <QAccessible>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "solver/writeup/plain_text.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
+
+namespace morvela::ui {
+
+PageView::PageView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("NotebookPage"));
+    setAccessibleName(FromUtf8(texts::kDescribePage));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    layout_ = LayOutWorkedSheet(solution_, this);
+    Resize();
+}
+
+void PageView::SetSolution(const writeup::WorkedSolution& solution) {
+    solution_ = solution;
+    layout_ = LayOutWorkedSheet(solution_, this);
+    Resize();
+    update();
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PageView::SetZoom(double zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    Resize();
+    update();
+}
+
+void PageView::Resize() {
+    setFixedSize(static_cast<int>(std::ceil(layout_.sheet.width() * zoom_)),
+                 static_cast<int>(std::ceil(layout_.sheet.height() * zoom_)));
+}
+
+int PageView::LineCount() const {
+    return static_cast<int>(layout_.page.lines.size());
+}
+
+QString PageView::LineText(int line) const {
+    const PlacedLine& placed = layout_.page.lines.at(static_cast<std::size_t>(line));
+    const writeup::Line& source = solution_.lines[placed.index];
+    if (placed.graph) {
+        return FromUtf8(texts::kGraphPicture);
+    }
+    return QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));
+}
+
+QRect PageView::LineRect(int line) const {
+    const QRectF& ink = layout_.page.lines.at(static_cast<std::size_t>(line)).ink;
+    return QRectF(ink.topLeft() * zoom_, ink.size() * zoom_).toAlignedRect();
+}
+
+void PageView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.scale(zoom_, zoom_);
+    PaintWorkedSheet(solution_, layout_, painter);
+}
+
+}  // namespace morvela::ui

@@ -1,0 +1,303 @@
+#include "ui/writeup_page.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ui/formula_painter.h"
+#include "ui/graph_painter.h"
+
+namespace morvela::ui {
+
+using writeup::Line;
+using writeup::LineRole;
+using writeup::WorkedSolution;
+
+namespace {
+
+constexpr double kCellMm = 5;
+constexpr double kGridPenMm = 0.2;
+constexpr double kInkPenMm = 0.3;
+constexpr double kFramePadMm = 1.2;
+constexpr double kMinGapMm = 1.5;  // between the ink of two lines
+constexpr int kTopRows = 2;        // empty rows above the heading
+constexpr int kLeftCells = 2;      // empty cells left of the text
+constexpr int kMarginCells = 4;    // the margin right of the red line, as in school books
+
+const QColor kPaper(255, 255, 255);
+const QColor kGrid(150, 195, 235);
+const QColor kMargin(225, 70, 70);
+const QColor kInk(20, 35, 110);
+const QColor kNoteInk(80, 90, 130);
+
+struct LineStyle {
+    double pointSize;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool centred = false;
+    bool framed = false;
+    int rowsBefore = 0;  // an empty row that sets a part apart
+    QColor ink = kInk;
+};
+
+LineStyle StyleOf(LineRole role) {
+    switch (role) {
+        case LineRole::Equation:
+            return {.pointSize = 14, .bold = true, .centred = true};
+        case LineRole::Heading:
+            return {.pointSize = 12, .underline = true, .rowsBefore = 1};
+        case LineRole::Note:
+            return {.pointSize = 10.5, .italic = true, .ink = kNoteInk};
+        case LineRole::Answer:
+            return {.pointSize = 12, .bold = true, .framed = true, .rowsBefore = 1};
+        case LineRole::Sheet:
+        case LineRole::Step:
+        case LineRole::Graph:
+            break;
+    }
+    return {.pointSize = 12};
+}
+
+QFont FontOf(const LineStyle& style) {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
+    font.setPointSizeF(style.pointSize);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    return font;
+}
+
+// Whole rows of the grid that hold a length, so that baselines stand on grid lines.
+int RowsFor(double length, double cell) {
+    return static_cast<int>(std::ceil(length / cell - 1e-6));
+}
+
+struct PageGeometry {
+    double mm;
+    double cell;
+    double textLeft;
+    double textWidth;
+    double marginX;
+};
+
+PageGeometry GeometryOf(const QPaintDevice* device, const QRectF& page) {
+    PageGeometry g;
+    g.mm = device->logicalDpiY() / 25.4;
+    g.cell = kCellMm * g.mm;
+    const int columns = static_cast<int>(page.width() / g.cell);
+    g.marginX = page.left() + (columns - kMarginCells) * g.cell;
+    g.textLeft = page.left() + kLeftCells * g.cell;
+    g.textWidth = g.marginX - g.cell - g.textLeft;
+    return g;
+}
+
+void PaintGrid(QPainter& painter, const QRectF& page, const PageGeometry& g) {
+    painter.fillRect(page, kPaper);
+    painter.setPen(QPen(kGrid, kGridPenMm * g.mm));
+    for (double x = page.left(); x <= page.right(); x += g.cell) {
+        painter.drawLine(QPointF(x, page.top()), QPointF(x, page.bottom()));
+    }
+    for (double y = page.top(); y <= page.bottom(); y += g.cell) {
+        painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
+    }
+    painter.setPen(QPen(kMargin, kInkPenMm * g.mm));
+    painter.drawLine(QPointF(g.marginX, page.top()), QPointF(g.marginX, page.bottom()));
+}
+
+// The next line's place: its baseline on a grid line, its ink clear of the line above. bottom is
+// the grid line where the line after it may start.
+struct Placement {
+    PlacedLine line;
+    double bottom = 0;
+};
+
+Placement PlaceRuns(const FormulaBox& box, const LineStyle& style, const PageGeometry& g,
+                    double top, double inkAbove, bool firstOnPage) {
+    Placement at;
+    const double scale = std::min(1.0, g.textWidth / box.width);
+    const double pad = style.framed ? kFramePadMm * g.mm : 0;
+    const double width = box.width * scale;
+    const double left = style.centred ? g.textLeft + (g.textWidth - width) / 2 : g.textLeft;
+    const double ascent = box.ascent * scale + pad;
+    const double descent = box.descent * scale + pad;
+    const int before = firstOnPage ? 0 : style.rowsBefore;
+    double baseline = top + (before + RowsFor(ascent, g.cell)) * g.cell;
+    while (baseline - ascent < inkAbove + kMinGapMm * g.mm) {
+        baseline += g.cell;
+    }
+    at.line.left = left;
+    at.line.baseline = baseline;
+    at.line.scale = scale;
+    at.line.ink = QRectF(left - pad, baseline - ascent, width + 2 * pad, ascent + descent);
+    at.bottom = baseline + std::max(1, RowsFor(descent, g.cell)) * g.cell;
+    return at;
+}
+
+// The graph's box on whole cells from the text's left edge, a row under the line above.
+std::optional<Placement> PlaceGraph(const graph::Equation& equation, const PageGeometry& g,
+                                    double top, double inkAbove, bool firstOnPage) {
+    const graph::GridSize available{
+        std::min(graph::kExerciseBookGraph.columns, static_cast<int>(g.textWidth / g.cell)),
+        graph::kExerciseBookGraph.rows};
+    std::optional<graph::View> view = graph::ViewOf(equation, available);
+    if (!view) {
+        return std::nullopt;
+    }
+    double boxTop = top + (firstOnPage ? 0 : 1) * g.cell;
+    while (boxTop < inkAbove + kMinGapMm * g.mm) {
+        boxTop += g.cell;
+    }
+    Placement at;
+    const int rows = GraphRows(*view);
+    at.line.left = g.textLeft;
+    at.line.baseline = boxTop + rows * g.cell;
+    at.line.ink = QRectF(g.textLeft, boxTop, view->box.columns * g.cell, rows * g.cell);
+    at.line.graph = std::move(view);
+    at.bottom = at.line.baseline;
+    return at;
+}
+
+FormulaPainter RunsPainter(const LineStyle& style, QPaintDevice* device, const PageGeometry& g) {
+    return FormulaPainter(FontOf(style), device, kInkPenMm * g.mm);
+}
+
+void DrawLine(QPainter& painter, const Line& line, const PlacedLine& at, const PageGeometry& g) {
+    const LineStyle style = StyleOf(line.role);
+    const double pen = kInkPenMm * g.mm;
+    painter.setPen(QPen(style.ink, pen));
+    if (at.graph) {
+        PaintGraph(painter, *at.graph, at.ink.topLeft(), g.cell, pen);
+        return;
+    }
+    painter.save();
+    painter.translate(at.left, at.baseline);
+    painter.scale(at.scale, at.scale);
+    RunsPainter(style, painter.device(), g).Draw(painter, QPointF(0, 0), line.runs);
+    painter.restore();
+    if (style.framed) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(at.ink);
+    }
+}
+
+void DrawLines(QPainter& painter, const WorkedSolution& solution, const PageLayout& layout,
+               const PageGeometry& g) {
+    for (const PlacedLine& at : layout.lines) {
+        DrawLine(painter, solution.lines[at.index], at, g);
+    }
+}
+
+}  // namespace
+
+PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, QPaintDevice* device,
+                            const QRectF& page) {
+    const PageGeometry g = GeometryOf(device, page);
+    PageLayout layout;
+    layout.cell = g.cell;
+    double top = page.top() + kTopRows * g.cell;
+    double inkAbove = page.top();
+    std::size_t next = first;
+    for (; next < solution.lines.size(); ++next) {
+        const Line& line = solution.lines[next];
+        std::optional<Placement> at;
+        if (line.role == LineRole::Graph) {
+            if (line.graph) {
+                at = PlaceGraph(*line.graph, g, top, inkAbove, next == first);
+            }
+            if (!at) {
+                continue;  // nothing to draw
+            }
+        } else {
+            const LineStyle style = StyleOf(line.role);
+            const FormulaBox box = RunsPainter(style, device, g).Measure(line.runs);
+            at = PlaceRuns(box, style, g, top, inkAbove, next == first);
+        }
+        if (next != first && at->bottom > page.bottom()) {
+            break;
+        }
+        at->line.index = next;
+        top = at->bottom;
+        inkAbove = at->line.ink.bottom();
+        layout.lines.push_back(std::move(at->line));
+    }
+    layout.next = next;
+    layout.bottom = top;
+    return layout;
+}
+
+std::size_t PaintWorkedPage(const WorkedSolution& solution, std::size_t first, QPainter& painter,
+                            const QRectF& page) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const PageGeometry g = GeometryOf(painter.device(), page);
+    PaintGrid(painter, page, g);
+    const PageLayout layout = LayOutWorkedPage(solution, first, painter.device(), page);
+    DrawLines(painter, solution, layout, g);
+    painter.restore();
+    return layout.next;
+}
+
+void PrintWorkedSolution(const WorkedSolution& solution, QPagedPaintDevice& device) {
+    QPainter painter(&device);
+    const QRectF page(0, 0, device.width(), device.height());
+    std::size_t next = PaintWorkedPage(solution, 0, painter, page);
+    while (next < solution.lines.size()) {
+        device.newPage();
+        next = PaintWorkedPage(solution, next, painter, page);
+    }
+}
+
+SheetLayout LayOutWorkedSheet(const WorkedSolution& solution, QPaintDevice* device) {
+    const double mm = device->logicalDpiY() / 25.4;
+    const double cell = kCellMm * mm;
+    // Whole cells across, so that the grid ends on a line.
+    const double width = std::floor(kSheetWidthMm / kCellMm) * cell;
+    SheetLayout sheet;
+    sheet.page = LayOutWorkedPage(solution, 0, device,
+                                  QRectF(0, 0, width, std::numeric_limits<double>::max() / 4));
+    sheet.sheet = QRectF(0, 0, width, sheet.page.bottom + kTopRows * cell);
+    return sheet;
+}
+
+void PaintWorkedSheet(const WorkedSolution& solution, const SheetLayout& layout,
+                      QPainter& painter) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const PageGeometry g = GeometryOf(painter.device(), layout.sheet);
+    PaintGrid(painter, layout.sheet, g);
+    DrawLines(painter, solution, layout.page, g);
+    painter.restore();
+}
+
+QRectF GraphPaper(const PlacedLine& line, double cell) {
+    return line.ink.adjusted(-cell, -cell, cell, cell);
+}
+
+void PaintGraphPaper(QPainter& painter, const PlacedLine& line, double cell) {
+    const QRectF area = GraphPaper(line, cell);
+    const double mm = cell / kCellMm;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, kPaper);
+    painter.setPen(QPen(kGrid, kGridPenMm * mm));
+    for (double x = area.left(); x <= area.right() + cell / 2; x += cell) {
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+    for (double y = area.top(); y <= area.bottom() + cell / 2; y += cell) {
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    }
+    painter.setPen(kInk);
+    if (line.graph) {
+        PaintGraph(painter, *line.graph, line.ink.topLeft(), cell, kInkPenMm * mm);
+    }
+    painter.restore();
+}
+
+}  // namespace morvela::ui

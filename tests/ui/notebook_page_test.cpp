@@ -1,0 +1,388 @@
+// The exercise-book page with the graph: where the graph stands on the page's grid, the saved PDF
+// read back as pixels and probed at the places the graph's view gives, the PNG and SVG files, and
+// the graph as the picture of the copied HTML.
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTest>
+#include <cmath>
+
+#include "graph_line.h"
+#include "solver/writeup/html_text.h"
+#include "ui/page_files.h"
+#include "ui/writeup_page.h"
+
+using morvela::ui::PageFormat;
+using morvela::ui::test::GraphCase;
+using morvela::ui::test::WithGraph;
+namespace writeup = morvela::writeup;
+namespace graph = morvela::graph;
+
+Q_DECLARE_METATYPE(GraphCase)
+Q_DECLARE_METATYPE(PageFormat)
+
+namespace {
+
+const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
+constexpr int kRenderDpi = 100;
+
+// The saved PDF's pages as its writer lays them out: a device of the same page and resolution.
+struct PdfDevice {
+    QBuffer sink;
+    QPdfWriter writer{&sink};
+    PdfDevice() {
+        sink.open(QIODevice::WriteOnly);
+        writer.setResolution(morvela::ui::kPdfDpi);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    }
+    QRectF Page() const { return QRectF(0, 0, writer.width(), writer.height()); }
+};
+
+// Every page's layout, in order.
+std::vector<morvela::ui::PageLayout> Pages(const writeup::WorkedSolution& solution,
+                                           PdfDevice& device) {
+    std::vector<morvela::ui::PageLayout> pages;
+    std::size_t next = 0;
+    do {
+        pages.push_back(
+            morvela::ui::LayOutWorkedPage(solution, next, &device.writer, device.Page()));
+        next = pages.back().next;
+    } while (next < solution.lines.size());
+    return pages;
+}
+
+QStringList RenderPdf(const QString& pdf, const QString& stem) {
+    const QFileInfo stemInfo(stem);
+    QDir dir(stemInfo.path());
+    for (const QString& old : dir.entryList({stemInfo.fileName() + QStringLiteral("-*.png")})) {
+        dir.remove(old);
+    }
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) {
+        qWarning("pdftoppm not found: scripts/setup installs poppler-utils");
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-png"),
+                         pdf, stem});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    QStringList pages;
+    for (const QFileInfo& file : dir.entryInfoList({stemInfo.fileName() + QStringLiteral("-*.png")},
+                                                   QDir::Files, QDir::Name)) {
+        pages << file.filePath();
+    }
+    return pages;
+}
+
+bool IsInk(QRgb pixel) {
+    return qGray(pixel) < 150;
+}
+
+// Ink within `radius` pixels of a point.
+bool InkNear(const QImage& image, QPointF at, int radius) {
+    const int cx = qRound(at.x());
+    const int cy = qRound(at.y());
+    for (int y = cy - radius; y <= cy + radius; ++y) {
+        for (int x = cx - radius; x <= cx + radius; ++x) {
+            if (image.valid(x, y) && IsInk(image.pixel(x, y))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The view's cells on a rendered page.
+struct GraphOnImage {
+    QPointF topLeft;  // of the box, in pixels
+    double cell;      // in pixels
+    const graph::View& view;
+
+    QPointF At(graph::Cell c) const {
+        return {topLeft.x() + c.x * cell, topLeft.y() + (view.box.rows - c.y) * cell};
+    }
+};
+
+double Distance(graph::Cell p, graph::Cell q) {
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// Cells' distance from the curve's polyline, by its vertices (closer than a cell apart).
+double DistanceToCurve(const graph::View& view, graph::Cell p) {
+    double best = 1e9;
+    for (std::size_t i = 0; i + 1 < view.curve.size(); ++i) {
+        const graph::Cell a = view.curve[i];
+        const graph::Cell b = view.curve[i + 1];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 == 0 ? 0
+                         : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+        best = std::min(best, Distance(p, {a.x + t * dx, a.y + t * dy}));
+    }
+    return best;
+}
+
+QList<GraphCase> GraphCases() {
+    return {
+        {"x^2 - 2x - 3 = 0", 1, -2, -3},
+        {"x^2 + 2x + 5 = 0", 1, 2, 5},
+        {"-x^2 + 4 = 0", -1, 0, 4},
+        {"2x - 4 = 0", 0, 2, -4},
+        {"x^2 - 300x + 20000 = 0", 1, -300, 20000},
+    };
+}
+
+void AddGraphRows() {
+    QTest::addColumn<GraphCase>("graphCase");
+    for (const GraphCase& row : GraphCases()) {
+        QTest::newRow(row.equation) << row;
+    }
+}
+
+QString FileTag(const char* equation) {
+    QString tag = QString::fromLatin1(equation);
+    tag.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("_"));
+    return tag;
+}
+
+}  // namespace
+
+class NotebookPageTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY(QDir().mkpath(kOutDir)); }
+
+    void graphStandsOnThePagesCells_data() { AddGraphRows(); }
+    void graphStandsOnThePagesCells();
+    void linesStayOnTheirPage();
+    void pdfShowsTheGraphWhereItsViewPutsIt_data() { AddGraphRows(); }
+    void pdfShowsTheGraphWhereItsViewPutsIt();
+    void filesAreWritten_data();
+    void filesAreWritten();
+    void unwritablePathWritesNothing();
+    void copiedPictureIsTheGraph();
+};
+
+void NotebookPageTest::graphStandsOnThePagesCells() {
+    QFETCH(GraphCase, graphCase);
+    const writeup::WorkedSolution solution = WithGraph(graphCase);
+    PdfDevice device;
+    const auto pages = Pages(solution, device);
+    const morvela::ui::PlacedLine* graphLine = nullptr;
+    for (const auto& page : pages) {
+        for (const auto& line : page.lines) {
+            if (line.graph) {
+                graphLine = &line;
+                // Whole cells from the page's corner: the graph's grid is the page's grid.
+                const double columns = line.ink.left() / page.cell;
+                const double rows = line.ink.top() / page.cell;
+                QVERIFY2(std::abs(columns - std::round(columns)) < 1e-6,
+                         qPrintable(QString::number(columns)));
+                QVERIFY2(std::abs(rows - std::round(rows)) < 1e-6,
+                         qPrintable(QString::number(rows)));
+                QCOMPARE(line.ink.width(), line.graph->box.columns * page.cell);
+                // 5 mm cells at the writer's resolution.
+                QVERIFY(std::abs(page.cell - 5 / 25.4 * morvela::ui::kPdfDpi) < 1e-9);
+                QCOMPARE(line.index, solution.lines.size() - 1);
+            }
+        }
+    }
+    QVERIFY(graphLine != nullptr);
+}
+
+void NotebookPageTest::linesStayOnTheirPage() {
+    // A long solution whose graph does not fit under it on the first A4 page.
+    const writeup::WorkedSolution solution = WithGraph({"(1/2)x^2 + (1/3)x - 1 = 0", 3, 2, -6});
+    PdfDevice device;
+    const auto pages = Pages(solution, device);
+    QCOMPARE(pages.size(), std::size_t{2});
+    std::size_t expected = 0;
+    for (const auto& page : pages) {
+        for (const auto& line : page.lines) {
+            QCOMPARE(line.index, expected++);
+            QVERIFY2(device.Page().contains(line.ink), qPrintable(QString::number(line.index)));
+        }
+    }
+    QCOMPARE(expected, solution.lines.size());
+    QVERIFY(pages.back().lines.back().graph.has_value());
+}
+
+void NotebookPageTest::pdfShowsTheGraphWhereItsViewPutsIt() {
+    QFETCH(GraphCase, graphCase);
+    const writeup::WorkedSolution solution = WithGraph(graphCase);
+    const QString tag = FileTag(graphCase.equation);
+    const QString pdf = kOutDir + QStringLiteral("/graph-") + tag + QStringLiteral(".pdf");
+    QVERIFY(morvela::ui::WritePageFile(solution, PageFormat::Pdf, pdf));
+    const QStringList images = RenderPdf(pdf, kOutDir + QStringLiteral("/graph-") + tag);
+    PdfDevice device;
+    const auto pages = Pages(solution, device);
+    QCOMPARE(images.size(), static_cast<qsizetype>(pages.size()));
+
+    const auto& page = pages.back();
+    const auto& placed = page.lines.back();
+    QVERIFY(placed.graph.has_value());
+    const graph::View& view = *placed.graph;
+    const QImage image(images.back());
+    QVERIFY(!image.isNull());
+    const double scale = static_cast<double>(kRenderDpi) / morvela::ui::kPdfDpi;
+    const GraphOnImage on{placed.ink.topLeft() * scale, page.cell * scale, view};
+
+    // The curve: ink along it every half cell, away from the box's edges.
+    int curveProbes = 0;
+    for (std::size_t i = 0; i + 1 < view.curve.size(); ++i) {
+        const graph::Cell a = view.curve[i];
+        const graph::Cell b = view.curve[i + 1];
+        const int steps = static_cast<int>(std::ceil(Distance(a, b) / 0.5));
+        for (int k = 0; k < steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const graph::Cell c{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+            if (c.x < 0.5 || c.y < 0.5 || c.x > view.box.columns - 0.5 ||
+                c.y > view.box.rows - 0.5) {
+                continue;
+            }
+            ++curveProbes;
+            QVERIFY2(InkNear(image, on.At(c), 1),
+                     qPrintable(QStringLiteral("curve at cell (%1; %2)").arg(c.x).arg(c.y)));
+        }
+    }
+    QVERIFY2(curveProbes >= 20, qPrintable(QString::number(curveProbes)));
+
+    // The axes, between their ticks, from end to end.
+    for (double x = 0.5; x < view.box.columns - 1; x += 1) {
+        QVERIFY2(InkNear(image, on.At({x, view.origin.y}), 1), qPrintable(QString::number(x)));
+    }
+    for (double y = 0.5; y < view.box.rows - 1; y += 1) {
+        QVERIFY2(InkNear(image, on.At({view.origin.x, y}), 1), qPrintable(QString::number(y)));
+    }
+
+    // The vertex as a dot of ink, the roots too.
+    if (view.vertex) {
+        QVERIFY(InkNear(image, on.At(view.vertex->at), 0));
+    }
+    for (const graph::Mark& root : view.roots) {
+        QVERIFY(InkNear(image, on.At(root.at), 0));
+    }
+
+    // And paper where nothing is drawn: centres of cells well away from every line and mark (and
+    // from the labels that stand by them), so that the probes above do not pass on a page of ink.
+    std::vector<graph::Cell> marked;
+    if (view.vertex)
+        marked.push_back(view.vertex->at);
+    for (const auto& root : view.roots)
+        marked.push_back(root.at);
+    if (view.intercept)
+        marked.push_back(view.intercept->at);
+    int paperProbes = 0;
+    for (int row = 0; row < view.box.rows; ++row) {
+        for (int column = 0; column < view.box.columns; ++column) {
+            const graph::Cell c{column + 0.5, row + 0.5};
+            const bool clear =
+                std::abs(c.x - view.origin.x) > 2 && std::abs(c.y - view.origin.y) > 2 &&
+                DistanceToCurve(view, c) > 1.5 &&
+                (!view.vertex || std::abs(c.x - view.vertex->at.x) > 1) &&
+                std::ranges::all_of(marked, [c](graph::Cell m) { return Distance(c, m) > 5; });
+            if (clear) {
+                ++paperProbes;
+                QVERIFY2(!InkNear(image, on.At(c), 2),
+                         qPrintable(QStringLiteral("ink at cell (%1; %2)").arg(c.x).arg(c.y)));
+            }
+        }
+    }
+    QVERIFY2(paperProbes >= 10, qPrintable(QString::number(paperProbes)));
+}
+
+void NotebookPageTest::filesAreWritten_data() {
+    QTest::addColumn<PageFormat>("format");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("PDF") << PageFormat::Pdf << "pdf";
+    QTest::newRow("PNG") << PageFormat::Png << "png";
+    QTest::newRow("SVG") << PageFormat::Svg << "svg";
+}
+
+void NotebookPageTest::filesAreWritten() {
+    QFETCH(PageFormat, format);
+    QFETCH(QString, suffix);
+    const writeup::WorkedSolution solution = WithGraph({"x^2 - 2x - 3 = 0", 1, -2, -3});
+    const QString path = kOutDir + QStringLiteral("/page.") + suffix;
+    QFile::remove(path);
+    QVERIFY(morvela::ui::WritePageFile(solution, format, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    switch (format) {
+        case PageFormat::Pdf:
+            QVERIFY(bytes.startsWith("%PDF-"));
+            // The graph does not fit under this solution: it goes on to a second page.
+            QCOMPARE(RenderPdf(path, kOutDir + QStringLiteral("/page-pdf")).size(), 2);
+            break;
+        case PageFormat::Png: {
+            const QImage image = QImage::fromData(bytes, "PNG");
+            QVERIFY(!image.isNull());
+            // The sheet's 42 cells across at the file's resolution, and taller than wide with the
+            // graph under the solution.
+            const double cell = 5 / 25.4 * morvela::ui::kPngDpi;
+            QVERIFY2(std::abs(image.width() - 42 * cell) < 1,
+                     qPrintable(QString::number(image.width())));
+            QVERIFY(image.height() > image.width());
+            break;
+        }
+        case PageFormat::Svg: {
+            QSvgRenderer svg(bytes);
+            QVERIFY(svg.isValid());
+            QVERIFY(bytes.contains("<polyline") || bytes.contains("<path"));
+            const double cell = 5 / 25.4 * morvela::ui::kSvgDpi;
+            QVERIFY(std::abs(svg.viewBoxF().width() - 42 * cell) < 1);
+            break;
+        }
+    }
+}
+
+void NotebookPageTest::unwritablePathWritesNothing() {
+    const writeup::WorkedSolution solution = WithGraph({"2x - 4 = 0", 0, 2, -4});
+    const QString path = kOutDir + QStringLiteral("/no such folder/page.pdf");
+    QVERIFY(!morvela::ui::WritePageFile(solution, PageFormat::Pdf, path));
+    QVERIFY(!QFile::exists(path));
+}
+
+void NotebookPageTest::copiedPictureIsTheGraph() {
+    const writeup::WorkedSolution solution = WithGraph({"x^2 - 2x - 3 = 0", 1, -2, -3});
+    const auto picture = morvela::ui::GraphPicture(solution);
+    QVERIFY(picture.has_value());
+    QCOMPARE(picture->afterLine, solution.lines.size() - 1);
+    const QImage image = QImage::fromData(QByteArray::fromStdString(picture->png), "PNG");
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(picture->width, picture->height) * 2);
+    // Whole 5 mm cells at 96 dots per inch: the box's with a cell of paper around.
+    const double cell = 5 / 25.4 * 96;
+    for (const int side : {picture->width, picture->height}) {
+        const double cells = side / cell;
+        QVERIFY2(cells > 10 && std::abs(cells - std::round(cells)) * cell <= 1,
+                 qPrintable(QString::number(cells)));
+    }
+
+    const QString html = QString::fromStdString(writeup::RenderHtml(solution, picture));
+    QCOMPARE(html.count(QStringLiteral("<img ")), 1);
+    QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), 1);
+
+    // Without a graph there is no picture.
+    auto plain = solution;
+    plain.lines.pop_back();
+    QVERIFY(!morvela::ui::GraphPicture(plain).has_value());
+}
+
+QTEST_MAIN(NotebookPageTest)
+#include "notebook_page_test.moc"

@@ -1,0 +1,780 @@
+// The notebook window as a pupil meets it: opened from the main window's menu, by a double click
+// on the solution and from the command line; its page following the equation line and the main
+// window; its switches, copy, print preview, saved files, zoom and Escape; Qt's own texts in
+// Russian. The window lives in the module the program loads, and is found by its name.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+#include <variant>
+
+#include "solver/writeup/html_text.h"
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/typed_equation.h"
+#include "ui/application.h"
+#include "ui/notebook_switches.h"
+#include "ui/page_files.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
+#include "ui_fixture.h"
+
+using morvela::ui::FromUtf8;
+using morvela::ui::test::WindowFixture;
+namespace writeup = morvela::writeup;
+namespace texts = morvela::ui::texts;
+
+namespace {
+
+const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+std::variant<writeup::TypedSolution, morvela::equation::ReadError> Composed(
+    const QString& equation, const writeup::WriteupOptions& options = {}) {
+    return writeup::ComposeTypedEquation(equation.toStdString(), options);
+}
+
+// The page of an equation as a screen reader reads it, line by line.
+QStringList ExpectedLines(const QString& equation, const writeup::WriteupOptions& options = {}) {
+    const auto composed = Composed(equation, options);
+    QStringList lines;
+    for (const writeup::Line& line : std::get<writeup::TypedSolution>(composed).solution.lines) {
+        lines << (line.role == writeup::LineRole::Graph
+                      ? FromUtf8(texts::kGraphPicture)
+                      : QString::fromStdString(
+                            writeup::LinearText(line.runs, writeup::TextStyle::Spoken)));
+    }
+    return lines;
+}
+
+// Opens the dialogs this window opens as a user would, before the fixture's watch sees them: a
+// save dialog is given a path and accepted, a print preview is looked at and closed.
+class DialogHand : public QObject {
+  public:
+    DialogHand() { qApp->installEventFilter(this); }
+    ~DialogHand() override { qApp->removeEventFilter(this); }
+    QString savePath;
+    int saveDialogs = 0;
+    int previews = 0;
+    int previewPages = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) {
+            return false;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            ++saveDialogs;
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog, path = savePath] {
+                    dialog->selectFile(path);
+                    static_cast<QDialog*>(dialog)->accept();
+                },
+                Qt::QueuedConnection);
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(watched)) {
+            ++previews;
+            QMetaObject::invokeMethod(preview, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class NotebookWindowTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() {
+        // The user's settings stay untouched, and so do those of another run of this test.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(QDir().mkpath(kOutDir));
+    }
+    void init() {
+        ClearSettings();
+        fx_.SetUp();
+    }
+    void cleanup() {
+        fx_.TearDown();
+        ClearSettings();
+    }
+
+    void notCreatedBeforeFirstUse();
+    void opensFromTheMenuOnTheSheetsEquation_data();
+    void opensFromTheMenuOnTheSheetsEquation();
+    void doubleClickAndShortcutOpenIt();
+    void solutionAreaTellsOfTheMenu();
+    void commandLineOpensIt_data();
+    void commandLineOpensIt();
+    void pageFollowsTypingAndKeepsTheLastGoodPage();
+    void followsTheMainWindowUntilThePupilTypes();
+    void switchesReachTheWriteupAndAreRemembered();
+    void copyPutsTextAndHtmlOnTheClipboard();
+    void savesPdfPngAndSvg_data();
+    void savesPdfPngAndSvg();
+    void unwritableFileIsSaid();
+    void printShowsThePreview();
+    void zoomFitsTheWidthThenFollowsTheKeys();
+    void escapeClosesAndReopeningShowsTheSheet();
+    void qtSpeaksRussian();
+    void pageIsReadLineByLine();
+    void pictureOfTheWindow_data();
+    void pictureOfTheWindow();
+    void closingAndReopeningLeavesNothingBehind();
+    void headlessRunWritesPages_data();
+    void headlessRunWritesPages();
+
+  private:
+    // The window is the one the widgets' shortcuts go to: Qt reports the platform's activation
+    // first and makes it the application's active window after.
+    static bool WaitActive(QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+    static void ClearSettings() {
+        QSettings(QSettings::UserScope, QStringLiteral("Morvela"), QStringLiteral("Morvela"))
+            .clear();
+    }
+    QWidget* Notebook() const {
+        return fx_.form()->findChild<QWidget*>(QStringLiteral("NotebookWindow"));
+    }
+    template <class T = QWidget>
+    T* InNotebook(const char* name) const {
+        QWidget* notebook = Notebook();
+        T* found = notebook ? notebook->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        if (found == nullptr) {
+            qFatal("no %s in the notebook window", name);
+        }
+        return found;
+    }
+    QAction* NotebookAction(const char* name) const { return InNotebook<QAction>(name); }
+    QLineEdit* Line() const { return InNotebook<QLineEdit>("EquationLine"); }
+    // The page as the screen reader reads it.
+    QStringList PageLines() const {
+        QAccessibleInterface* page =
+            QAccessible::queryAccessibleInterface(InNotebook("NotebookPage"));
+        QStringList lines;
+        for (int i = 0; i < page->childCount(); ++i) {
+            lines << page->child(i)->text(QAccessible::Name);
+        }
+        return lines;
+    }
+    QAction* MenuAction(const char* name) const {
+        return fx_.form()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    void OpenFromMenu() {
+        QTest::mouseClick(fx_.form()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          fx_.Find("Label8")->mapTo(fx_.form(), QPoint(20, 8)));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(MenuAction("DetailedSolution")).center());
+        QVERIFY(Notebook() != nullptr);
+        QVERIFY(WaitActive(Notebook()));
+    }
+    void TypeIntoLine(const QString& text, bool replace = true) {
+        QLineEdit* line = Line();
+        line->setFocus();
+        if (replace) {
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(line, Qt::Key_Backspace);
+        }
+        morvela::ui::test::TypeText(line, text);
+    }
+
+    WindowFixture fx_;
+    QTemporaryDir settingsDir_;
+};
+
+void NotebookWindowTest::notCreatedBeforeFirstUse() {
+    fx_.Solve("2", "3", "-5");
+    QVERIFY(Notebook() == nullptr);
+    QVERIFY(MenuAction("DetailedSolution")->isEnabled());
+}
+
+void NotebookWindowTest::opensFromTheMenuOnTheSheetsEquation_data() {
+    QTest::addColumn<QStringList>("abc");
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("complete") << QStringList{"2", "3", "-5"} << "2x² + 3x - 5 = 0";
+    QTest::newRow("b = 0") << QStringList{"1", "0", "-4"} << "x² - 4 = 0";
+    QTest::newRow("c = 0, a = -1") << QStringList{"-1", "7", "0"} << "-x² + 7x = 0";
+    QTest::newRow("fractions and bare points")
+        << QStringList{"-1/2", "1", ".5"} << "-(1/2)x² + x + 0.5 = 0";
+    QTest::newRow("ones written longer") << QStringList{"1.00", "-01", "3."} << "x² - x + 3 = 0";
+}
+
+void NotebookWindowTest::opensFromTheMenuOnTheSheetsEquation() {
+    QFETCH(QStringList, abc);
+    QFETCH(QString, equation);
+    fx_.Solve(abc[0], abc[1], abc[2]);
+    OpenFromMenu();
+    QWidget* notebook = Notebook();
+    QVERIFY(notebook != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(notebook));
+    QCOMPARE(notebook->windowTitle(), QStringLiteral("Подробное решение — Morvela"));
+    QCOMPARE(Line()->text(), equation);
+    QVERIFY(!InNotebook("EquationMessage")->isVisible());
+    QCOMPARE(PageLines(), ExpectedLines(equation));
+    // The equation the line holds is the main window's: the page ends on the same answer as the
+    // main window's own write-up.
+    const QString answer = PageLines().last();
+    QVERIFY2(answer.startsWith(QStringLiteral("Ответ: ")), qPrintable(answer));
+}
+
+void NotebookWindowTest::doubleClickAndShortcutOpenIt() {
+    // Nothing to show before a solve.
+    QTest::mouseDClick(fx_.Find("Label8"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(Notebook() == nullptr);
+
+    fx_.Solve("1", "-5", "6");
+    QTest::mouseDClick(fx_.Find("Label8"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    QVERIFY(Notebook() != nullptr);
+    QVERIFY(Notebook()->isVisible());
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 5x + 6 = 0"));
+    Notebook()->close();
+    QVERIFY(!Notebook()->isVisible());
+
+    // Outside the solution area a double click opens nothing.
+    QTest::mouseDClick(fx_.Find("Label1"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    QVERIFY(!Notebook()->isVisible());
+
+    // The shortcut the menu shows opens it from a field.
+    QCOMPARE(MenuAction("DetailedSolution")->shortcut().toString(QKeySequence::PortableText),
+             QStringLiteral("Ctrl+R"));
+    QVERIFY(WaitActive(fx_.form()));
+    QTest::keyClick(fx_.Find("Text2"), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(Notebook()->isVisible());
+}
+
+void NotebookWindowTest::solutionAreaTellsOfTheMenu() {
+    fx_.Solve("2", "3", "-5");
+    const auto tipAt = [this](const char* name, QPoint pos) {
+        QToolTip::hideText();
+        QWidget* target = fx_.Find(name);
+        QHelpEvent help(QEvent::ToolTip, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt("Label1", QPoint(10, 5)), QString());
+    QCOMPARE(tipAt("Command1", QPoint(10, 5)), QString());
+    const QString tip = tipAt("Label10", QPoint(10, 5));
+    QVERIFY2(tip.contains(QStringLiteral("Правая кнопка")) &&
+                 tip.contains(QStringLiteral("копировать")) &&
+                 tip.contains(QStringLiteral("печатать")) &&
+                 tip.contains(QStringLiteral("подробное решение")),
+             qPrintable(tip));
+    QToolTip::hideText();
+}
+
+void NotebookWindowTest::commandLineOpensIt_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QStringList>("fields");  // what the main window's fields then hold
+    QTest::addColumn<QString>("message");     // under the line, when it is not an equation
+    QTest::newRow("reduced to whole coefficients")
+        << "(x - 1)(x + 3) = 12" << QStringList{"1", "2", "-15"} << "";
+    QTest::newRow("fractions") << "x²/2 - x/3 = 1" << QStringList{"3", "-2", "-6"} << "";
+    QTest::newRow("linear: the fields stay empty") << "2x - 4 = 0" << QStringList{"", "", ""} << "";
+    QTest::newRow("not an equation")
+        << "x^^2 = 1" << QStringList{"", "", ""}
+        << "Показатель степени в «x^^» должен быть целым числом от 1 до 9.";
+}
+
+void NotebookWindowTest::commandLineOpensIt() {
+    QFETCH(QString, equation);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela"), equation});
+    QVERIFY(Notebook() != nullptr && Notebook()->isVisible());
+    QCOMPARE(Line()->text(), equation);
+    const QStringList shown{fx_.Find<QLineEdit>("Text1")->text(),
+                            fx_.Find<QLineEdit>("Text2")->text(),
+                            fx_.Find<QLineEdit>("Text3")->text()};
+    QCOMPARE(shown, fields);
+    auto* label = InNotebook<QLabel>("EquationMessage");
+    QCOMPARE(label->isVisible(), !message.isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(PageLines(), ExpectedLines(equation));
+    } else {
+        QVERIFY2(label->text().contains(message.toHtmlEscaped()), qPrintable(label->text()));
+    }
+    if (!fields.first().isEmpty()) {
+        // Solved in the main window too: its sheet is the solver's for the fields.
+        const auto answer = morvela::ui::test::SolverAnswer(fields[0], fields[1], fields[2]);
+        QVERIFY(answer.solved.has_value());
+        const QString difference = morvela::ui::test::Difference(
+            fx_.View(), morvela::ui::test::ViewOf(answer.solved->sheet));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+    QCOMPARE(MenuAction("CopySolution")->isEnabled(), !fields.first().isEmpty());
+    // Arguments without an equation open nothing.
+    Notebook()->close();
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela")});
+    QVERIFY(!Notebook()->isVisible());
+}
+
+void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
+    fx_.Solve("1", "-5", "6");
+    OpenFromMenu();
+    TypeIntoLine(QStringLiteral("(x - 1)(x + 3) = 12"));
+    const QStringList good = PageLines();
+    QCOMPARE(good, ExpectedLines(QStringLiteral("(x - 1)(x + 3) = 12")));
+    // Reduced and solved.
+    QVERIFY(good.contains(QStringLiteral("Приведём подобные слагаемые: x² + 2x - 15 = 0")));
+    QCOMPARE(good.last(), QStringLiteral("Ответ: x₁ = -5; x₂ = 3"));
+    auto* message = InNotebook<QLabel>("EquationMessage");
+    QVERIFY(!message->isVisible());
+
+    // One more character that makes it no equation: the reader's message, the place marked, the
+    // page as it was, and no box.
+    TypeIntoLine(QStringLiteral("+"), false);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QStringLiteral("После «12+» не хватает слагаемого.")),
+             qPrintable(message->text()));
+    QVERIFY2(message->text().endsWith(QStringLiteral("= 12<span style=\"background:#ffd0d0; "
+                                                     "text-decoration:underline\">+</span>")),
+             qPrintable(message->text()));
+    QCOMPARE(PageLines(), good);
+    QVERIFY(NotebookAction("CopyPage")->isEnabled());
+
+    // A wrong piece in the middle is the one marked.
+    TypeIntoLine(QStringLiteral("x^2 + 3y = 0"));
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QStringLiteral("3<span")) &&
+                 message->text().contains(QStringLiteral(">y</span> = 0")),
+             qPrintable(message->text()));
+
+    TypeIntoLine(QStringLiteral("x^2 = 9"));
+    QVERIFY(!message->isVisible());
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 9")));
+}
+
+void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
+    fx_.Solve("1", "-5", "6");
+    OpenFromMenu();
+    QVERIFY(WaitActive(fx_.form()));
+    fx_.Solve("2", "3", "-5");
+    QCOMPARE(Line()->text(), QStringLiteral("2x² + 3x - 5 = 0"));
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("2x² + 3x - 5 = 0")));
+
+    // A failed solve leaves the sheet, and the notebook, as they were.
+    fx_.Solve("0", "3", "-5");
+    QCOMPARE(fx_.watch().TakeBoxTexts().size(), 1);
+    QCOMPARE(Line()->text(), QStringLiteral("2x² + 3x - 5 = 0"));
+
+    Notebook()->activateWindow();
+    QVERIFY(WaitActive(Notebook()));
+    TypeIntoLine(QStringLiteral("x^2 = 16"));
+    QVERIFY(WaitActive(fx_.form()));
+    fx_.Solve("1", "0", "-9");
+    QCOMPARE(Line()->text(), QStringLiteral("x^2 = 16"));
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 16")));
+
+    // Opened again from the main window, it shows the sheet and follows again.
+    OpenFromMenu();
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 9 = 0"));
+    QVERIFY(WaitActive(fx_.form()));
+    fx_.Solve("1", "0", "-25");
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 25 = 0"));
+
+    // A closed window does not follow; it opens on the sheet shown.
+    Notebook()->close();
+    fx_.Solve("1", "0", "-36");
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 25 = 0"));
+    OpenFromMenu();
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 36 = 0"));
+}
+
+void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
+    fx_.Solve("1", "-5", "6");
+    OpenFromMenu();
+    const QString equation = Line()->text();
+    writeup::WriteupOptions options;  // the defaults, as nothing is remembered yet
+    for (const morvela::ui::SwitchRow& row : morvela::ui::NotebookSwitches()) {
+        auto* check = InNotebook<QCheckBox>(row.objectName);
+        QCOMPARE(check->text(), FromUtf8(row.caption));
+        QCOMPARE(check->isChecked(), options.*row.part);
+        // On the box, at the left: a switch's cell is wider than what it draws.
+        QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check->height() / 2));
+        options.*row.part = !(options.*row.part);
+        QCOMPARE(check->isChecked(), options.*row.part);
+        QCOMPARE(PageLines(), ExpectedLines(equation, options));
+        const QSettings settings(QSettings::UserScope, QStringLiteral("Morvela"),
+                                 QStringLiteral("Morvela"));
+        QVERIFY2(settings.fileName().startsWith(settingsDir_.path()),
+                 qPrintable(settings.fileName()));
+        QCOMPARE(settings.value(QString::fromLatin1(row.settingsKey)).toBool(), options.*row.part);
+    }
+
+    // A new run: a new main window, the module's new notebook window, the same switches.
+    fx_.TearDown();
+    fx_.SetUp();
+    fx_.Solve("1", "-5", "6");
+    OpenFromMenu();
+    for (const morvela::ui::SwitchRow& row : morvela::ui::NotebookSwitches()) {
+        QCOMPARE(InNotebook<QCheckBox>(row.objectName)->isChecked(), options.*row.part);
+    }
+    QCOMPARE(PageLines(), ExpectedLines(equation, options));
+}
+
+void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
+    fx_.Solve("3", "-2", "-4");
+    OpenFromMenu();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    // In the equation line with nothing selected the copy key copies the page.
+    QTest::keyClick(Line(), Qt::Key_C, Qt::ControlModifier);
+    const auto composed = Composed(Line()->text());
+    const writeup::WorkedSolution& page = std::get<writeup::TypedSolution>(composed).solution;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), QString::fromStdString(writeup::RenderPlainText(page)));
+    QCOMPARE(data->html(),
+             QString::fromStdString(writeup::RenderHtml(page, morvela::ui::GraphPicture(page))));
+    QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3")));
+    // The graph, where the page has one, as one picture in the HTML.
+    const bool graphed = std::ranges::any_of(page.lines, [](const writeup::Line& line) {
+        return line.role == writeup::LineRole::Graph;
+    });
+    QCOMPARE(data->html().count(QStringLiteral("<img src=\"data:image/png;base64,")),
+             graphed ? 1 : 0);
+
+    // With text selected in the line, the key copies that text.
+    Line()->setSelection(0, 2);
+    QTest::keyClick(Line(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Line()->text().left(2));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+void NotebookWindowTest::savesPdfPngAndSvg_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("PDF") << "SavePdf" << int(Qt::Key_S) << int(Qt::ControlModifier) << "pdf";
+    QTest::newRow("PNG") << "SavePng" << int(Qt::Key_S)
+                         << int(Qt::ControlModifier | Qt::ShiftModifier) << "png";
+    QTest::newRow("SVG") << "SaveSvg" << int(Qt::Key_S)
+                         << int(Qt::ControlModifier | Qt::AltModifier) << "svg";
+}
+
+void NotebookWindowTest::savesPdfPngAndSvg() {
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, suffix);
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    DialogHand hand;
+    hand.savePath = kOutDir + QStringLiteral("/notebook-saved.") + suffix;
+    QFile::remove(hand.savePath);
+    QTest::keyClick(Line(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(hand.saveDialogs, 1);
+    QFile file(hand.savePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The same bytes as the page's file of what the window shows.
+    const auto composed = Composed(Line()->text());
+    const QByteArray expected = morvela::ui::PageFileBytes(
+        std::get<writeup::TypedSolution>(composed).solution,
+        suffix == QStringLiteral("pdf")   ? morvela::ui::PageFormat::Pdf
+        : suffix == QStringLiteral("png") ? morvela::ui::PageFormat::Png
+                                          : morvela::ui::PageFormat::Svg);
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() > 1000);
+    if (suffix != QStringLiteral("pdf")) {  // a PDF carries the time it was made
+        QCOMPARE(bytes, expected);
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+    }
+    QCOMPARE(NotebookAction(qPrintable(action))->shortcut(),
+             QKeySequence(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))));
+}
+
+void NotebookWindowTest::unwritableFileIsSaid() {
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    DialogHand hand;
+    hand.savePath = kOutDir + QStringLiteral("/no such folder/page.pdf");
+    NotebookAction("SavePdf")->trigger();
+    QCOMPARE(hand.saveDialogs, 1);
+    QCOMPARE(fx_.watch().TakeBoxTexts(),
+             QStringList{QStringLiteral("Не удалось записать файл «%1».").arg(hand.savePath)});
+}
+
+void NotebookWindowTest::printShowsThePreview() {
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    DialogHand hand;
+    QTest::keyClick(Line(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(hand.previews, 1);
+}
+
+void NotebookWindowTest::zoomFitsTheWidthThenFollowsTheKeys() {
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    QWidget* notebook = Notebook();
+    QVERIFY(QTest::qWaitForWindowExposed(notebook));
+    auto* scroll = InNotebook<QScrollArea>("PageScroll");
+    QWidget* page = InNotebook("NotebookPage");
+    const int room = scroll->viewport()->width();
+    QVERIFY2(page->width() <= room && page->width() > room - 10,
+             qPrintable(QStringLiteral("%1 in %2").arg(page->width()).arg(room)));
+    const int fitted = page->width();
+
+    QTest::keyClick(Line(), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(std::abs(page->width() - fitted * 1.25) <= 2);
+    QTest::keyClick(Line(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(Line(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(std::abs(page->width() - fitted / 1.25) <= 2);
+
+    // Ctrl + wheel zooms, a plain wheel scrolls.
+    const QPoint at = scroll->viewport()->rect().center();
+    const auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &event);
+    };
+    const int before = page->width();
+    wheel(Qt::ControlModifier);
+    QVERIFY(std::abs(page->width() - before * 1.25) <= 2);
+    wheel(Qt::NoModifier);
+    QVERIFY(std::abs(page->width() - before * 1.25) <= 2);
+
+    // Zoomed by hand, a wider window keeps the zoom; fitting again follows the width.
+    notebook->resize(notebook->width() + 100, notebook->height());
+    QTest::qWait(20);
+    QVERIFY(std::abs(page->width() - before * 1.25) <= 2);
+    QTest::keyClick(Line(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(page->width() <= scroll->viewport()->width() &&
+            page->width() > scroll->viewport()->width() - 10);
+}
+
+void NotebookWindowTest::escapeClosesAndReopeningShowsTheSheet() {
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    QWidget* first = Notebook();
+    TypeIntoLine(QStringLiteral("x^2 = 1"));
+    QTest::keyClick(Line(), Qt::Key_Escape);
+    QVERIFY(!first->isVisible());
+    OpenFromMenu();
+    QCOMPARE(Notebook(), first);  // the same window again, not a new one
+    QVERIFY(first->isVisible());
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 2x - 3 = 0"));
+}
+
+void NotebookWindowTest::qtSpeaksRussian() {
+    QVERIFY(morvela::ui::LoadQtRussian(*qApp));
+    std::unique_ptr<QMenu> menu(fx_.Find<QLineEdit>("Text1")->createStandardContextMenu());
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        items << action->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    QVERIFY2(items.contains(QStringLiteral("Копировать")), qPrintable(items.join(u'|')));
+    QVERIFY2(items.contains(QStringLiteral("Вставить")), qPrintable(items.join(u'|')));
+    // The standard buttons of the dialogs too.
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Отмена"));
+}
+
+void NotebookWindowTest::pageIsReadLineByLine() {
+    fx_.Solve("3", "-2", "-4");
+    OpenFromMenu();
+    QWidget* page = InNotebook("NotebookPage");
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(page);
+    QCOMPARE(document->role(), QAccessible::Document);
+    QCOMPARE(document->text(QAccessible::Name), FromUtf8(texts::kDescribePage));
+    const QStringList expected = ExpectedLines(Line()->text());
+    QCOMPARE(document->childCount(), expected.size());
+    const QRect pageRect(page->mapToGlobal(QPoint(0, 0)), page->size());
+    int lastTop = -1;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface* line = document->child(i);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(line->parent(), document);
+        QCOMPARE(document->indexOfChild(line), i);
+        QCOMPARE(line->text(QAccessible::Name), expected[i]);
+        // In reading order down the page, each where it is drawn.
+        QVERIFY(pageRect.contains(line->rect()));
+        QVERIFY(line->rect().top() > lastTop);
+        lastTop = line->rect().top();
+        QCOMPARE(document->childAt(line->rect().center().x(), line->rect().center().y()), line);
+    }
+
+    // Another equation: the children are the new page's lines.
+    TypeIntoLine(QStringLiteral("2x - 4 = 0"));
+    const int count = document->childCount();
+    QCOMPARE(count, ExpectedLines(QStringLiteral("2x - 4 = 0")).size());
+    QCOMPARE(document->child(count - 1)->text(QAccessible::Name), QStringLiteral("Ответ: x = 2"));
+}
+
+void NotebookWindowTest::pictureOfTheWindow_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("product") << "(x - 1)(x + 3) = 12";
+    QTest::newRow("no roots") << "x^2 + 2x + 5 = 0";
+    QTest::newRow("incomplete") << "3x^2 = 12";
+    QTest::newRow("linear") << "2x - 4 = 0";
+}
+
+// The window as a pupil sees it, written beside the other pictures for people to look at: the
+// page shows the exercise book's grid and the solution's ink, scaled to the window's width.
+void NotebookWindowTest::pictureOfTheWindow() {
+    QFETCH(QString, equation);
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela"), equation});
+    QWidget* notebook = Notebook();
+    QVERIFY(QTest::qWaitForWindowExposed(notebook));
+    const QImage picture = notebook->grab().toImage();
+    QVERIFY(picture.save(kOutDir + QStringLiteral("/notebook-") +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                         QStringLiteral(".png")));
+    QWidget* page = InNotebook("NotebookPage");
+    const QRect area(page->mapTo(notebook, QPoint(0, 0)), page->size());
+    const QRect shown = area.intersected(picture.rect());
+    QVERIFY(shown.width() > picture.width() / 2 && shown.height() > 100);
+    int grid = 0, ink = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            grid += qBlue(pixel) > 200 && qBlue(pixel) - qRed(pixel) > 40;
+            ink += qGray(pixel) < 110;
+        }
+    }
+    const int pixels = shown.width() * shown.height();
+    QVERIFY2(grid > pixels / 50 && ink > pixels / 400 && ink < pixels / 4,
+             qPrintable(QStringLiteral("grid %1, ink %2 of %3").arg(grid).arg(ink).arg(pixels)));
+}
+
+void NotebookWindowTest::closingAndReopeningLeavesNothingBehind() {
+    constexpr int kCycles = 300;
+    constexpr int kWarmUpCycles = 50;
+    constexpr long kRssGrowthBoundKb = 1024;
+    fx_.Solve("3", "-2", "-4");
+    qsizetype warmWidgets = 0;
+    qsizetype warmObjects = 0;
+    long warmKb = 0;
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        QVERIFY(WaitActive(fx_.form()));
+        QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
+        QWidget* notebook = Notebook();
+        QVERIFY(notebook != nullptr && notebook->isVisible());
+        QVERIFY(WaitActive(notebook));
+        TypeIntoLine(cycle % 2 ? QStringLiteral("x^2 = 4") : QStringLiteral("x^^"));
+        QTest::keyClick(InNotebook("NotebookPage"), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Line(), Qt::Key_Escape);
+        QVERIFY2(!notebook->isVisible(), qPrintable(QString::number(cycle)));
+        if (cycle == kWarmUpCycles) {
+            warmWidgets = QApplication::allWidgets().size();
+            warmObjects = fx_.form()->findChildren<QObject*>().size();
+            warmKb = ResidentKb();
+        }
+    }
+    QCOMPARE(QApplication::allWidgets().size(), warmWidgets);
+    QCOMPARE(fx_.form()->findChildren<QObject*>().size(), warmObjects);
+    const long endKb = ResidentKb();
+    qInfo("resident: %ld kB after %d cycles, %ld kB after %d", warmKb, kWarmUpCycles, endKb,
+          kCycles);
+    if (kUnderAddressSanitizer) {
+        return;  // it keeps freed memory in quarantine
+    }
+    QVERIFY(warmKb > 0 && endKb > 0);
+    QVERIFY2(endKb - warmKb < kRssGrowthBoundKb,
+             qPrintable(QStringLiteral("grew by %1 kB").arg(endKb - warmKb)));
+}
+
+void NotebookWindowTest::headlessRunWritesPages_data() {
+    QTest::addColumn<QStringList>("arguments");  // %1: the output folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("files");  // written, in the output folder
+    QTest::addColumn<QString>("error");      // on standard error
+    QTest::newRow("PDF and PNG") << QStringList{"--solve", "(x - 1)(x + 3) = 12",
+                                                "--pdf",   "%1/a.pdf",
+                                                "--png",   "%1/a.png"}
+                                 << 0 << QStringList{"a.pdf", "a.png"} << "";
+    QTest::newRow("PNG alone") << QStringList{"--solve", "2x - 4 = 0", "--png", "%1/b.png"} << 0
+                               << QStringList{"b.png"} << "";
+    QTest::newRow("not an equation")
+        << QStringList{"--solve", "x^^2", "--pdf", "%1/c.pdf"} << 1 << QStringList{}
+        << "Показатель степени в «x^^» должен быть целым числом от 1 до 9.";
+    QTest::newRow("empty equation") << QStringList{"--solve", "", "--pdf", "%1/d.pdf"} << 1
+                                    << QStringList{} << "Уравнение не записано: строка пустая.";
+    QTest::newRow("unwritable file")
+        << QStringList{"--solve", "x^2 = 4", "--pdf", "%1/no such folder/e.pdf"} << 3
+        << QStringList{} << "Не удалось записать файл «%1/no such folder/e.pdf».";
+}
+
+void NotebookWindowTest::headlessRunWritesPages() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, files);
+    QFETCH(QString, error);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    for (QString& argument : arguments) {
+        argument.replace(QStringLiteral("%1"), out.path());
+    }
+    // No display and no platform chosen: the run must not need one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(MORVELA_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString stderrText = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, qPrintable(stderrText));
+    if (!error.isEmpty()) {
+        QVERIFY2(stderrText.contains(error.replace(QStringLiteral("%1"), out.path())),
+                 qPrintable(stderrText));
+    }
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name), files);
+    for (const QString& name : files) {
+        QFile file(out.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(8);
+        QVERIFY(name.endsWith(QStringLiteral(".pdf")) ? head.startsWith("%PDF-")
+                                                      : head.startsWith("\x89PNG"));
+    }
+}
+
+QTEST_MAIN(NotebookWindowTest)
+#include "notebook_window_test.moc"
