@@ -4,8 +4,11 @@
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "solver/graph/view.h"
 
 namespace morvela::writeup {
 
@@ -35,12 +38,16 @@ enum class LineRole {
     Heading,  // the title of an added part ("Проверка …", "Второй способ …")
     Note,     // a remark on rounding or on a fallback
     Answer,
+    Graph,  // the graph of the equation, drawn by the painters from `graph`; no runs
 };
 
 struct Line {
     LineRole role = LineRole::Step;
     Runs runs;
-    bool operator==(const Line&) const = default;
+    // The Graph line's equation: exact a, b, c and the real roots, for graph::ViewOf.
+    std::optional<graph::Equation> graph = std::nullopt;
+
+    friend bool operator==(const Line& x, const Line& y);
 };
 
 struct WorkedSolution {

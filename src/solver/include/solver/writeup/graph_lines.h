@@ -1,0 +1,18 @@
+// The graph's part of a write-up, after the answer: a line of text, then the Graph line that the
+// painters draw. For a parabola the text gives the vertex (x₀; y₀), worked out exactly, the axis
+// of symmetry and where the branches go; for a = 0, the straight line. Any write-up that ends with
+// a graph (the quadratic one here, a linear one elsewhere) writes it with this.
+#pragma once
+
+#include <vector>
+
+#include "solver/graph/view.h"
+#include "solver/writeup/worked_solution.h"
+
+namespace morvela::writeup {
+
+// The text line and the Graph line (its runs empty, `graph` the equation as given). a = 0 is
+// allowed, b and c any; the roots are the caller's, ascending.
+std::vector<Line> GraphLines(const graph::Equation& equation);
+
+}  // namespace morvela::writeup
