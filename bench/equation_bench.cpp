@@ -56,7 +56,7 @@ BENCHMARK_CAPTURE(BM_ReadEquation, standard, kStandard);
 // Baseline: the solve command on the same coefficients typed into the three fields.
 void BM_PlainSolve(benchmark::State& st, const Case& c) {
     morvela::SolverState state;
-    if (!morvela::SolveCommand(state, c.coefficients).sheet) {
+    if (!morvela::SolveCommand(state, c.coefficients).solved) {
         st.SkipWithError("the coefficients were not solved");
         return;
     }

@@ -9,15 +9,14 @@ namespace {
 // the sum and of the root it gives.
 Line ShortcutLine(const IntegerForm& e, int sign) {
     std::string op = sign > 0 ? " + " : " - ";
-    Runs sum =
-        Join({Txt("a" + op + "b + c = "), IntRuns(e.A), Txt(op), ParenthesizedIfNegative(e.B),
-              Txt(" + "), ParenthesizedIfNegative(e.C), Txt(" = 0")});
+    Runs sum = Join(Txt("a" + op + "b + c = "), IntRuns(e.A), Txt(op), ParenthesizedIfNegative(e.B),
+                    Txt(" + "), ParenthesizedIfNegative(e.C), Txt(" = 0"));
     Runs ratio{FractionRun(Txt("c"), Txt("a"))};
-    Runs second = sign > 0 ? Join({ratio, Txt(" = "), FractionChain(e.C, e.A)})
-                           : Join({Txt("-"), ratio, Txt(" = "), FractionChain(-e.C, e.A)});
-    return StepLine(
-        Join({sum, Txt(texts::kShortcutsHence),
-              Txt(std::string("x\u2081 = ") + (sign > 0 ? "1" : "-1") + ", x\u2082 = "), second}));
+    Runs second = sign > 0 ? Join(ratio, Txt(" = "), FractionChain(e.C, e.A))
+                           : Join(Txt("-"), ratio, Txt(" = "), FractionChain(-e.C, e.A));
+    return StepLine(Join(sum, Txt(texts::kShortcutsHence),
+                         Txt(std::string("x\u2081 = ") + (sign > 0 ? "1" : "-1") + ", x\u2082 = "),
+                         second));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ const std::string kSquare = "\u00B2";
 
 Runs SquareOf(const BigRational& v) {  // v >= 0
     return IsInteger(v) ? Txt(IntText(Num(v)) + kSquare)
-                        : Join({Txt("("), RationalRuns(v), Txt(")" + kSquare)});
+                        : Join(Txt("("), RationalRuns(v), Txt(")" + kSquare));
 }
 
 // " + 5/2" or " - 5/2", nothing for 0.
@@ -21,7 +21,7 @@ Runs SignedTerm(const BigRational& v) {
     if (Sign(v) == 0) {
         return {};
     }
-    return Join({Txt(Sign(v) < 0 ? " - " : " + "), RationalRuns(abs(v))});
+    return Join(Txt(Sign(v) < 0 ? " - " : " + "), RationalRuns(abs(v)));
 }
 
 }  // namespace
@@ -41,19 +41,19 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
     lines.push_back({LineRole::Heading, Txt(texts::kCompletingSquareHeading)});
     if (e.A != 1) {
         lines.push_back(
-            StepLine(Join({Txt(std::string(texts::kDivideBothSidesBy) + IntText(e.A) + ": "),
-                           PolynomialRuns(1, p, q), Txt(" = 0")})));
+            StepLine(Join(Txt(std::string(texts::kDivideBothSidesBy) + IntText(e.A) + ": "),
+                          PolynomialRuns(1, p, q), Txt(" = 0"))));
     }
-    lines.push_back(StepLine(
-        Join({Txt("x" + kSquare + sign + "2 \u00B7 x \u00B7 "), RationalRuns(half), Txt(" + "),
-              SquareOf(half), Txt(" - "), SquareOf(half), SignedTerm(q), Txt(" = 0")})));
-    const Runs bracket = Join({Txt("(x" + sign), RationalRuns(half), Txt(")" + kSquare)});
-    const Runs shifted = Join({Txt("x" + sign), RationalRuns(half)});
+    lines.push_back(StepLine(Join(Txt("x" + kSquare + sign + "2 \u00B7 x \u00B7 "),
+                                  RationalRuns(half), Txt(" + "), SquareOf(half), Txt(" - "),
+                                  SquareOf(half), SignedTerm(q), Txt(" = 0"))));
+    const Runs bracket = Join(Txt("(x" + sign), RationalRuns(half), Txt(")" + kSquare));
+    const Runs shifted = Join(Txt("x" + sign), RationalRuns(half));
     lines.push_back(
-        StepLine(Join({bracket, Txt(" - "), RationalRuns(square), SignedTerm(q), Txt(" = 0")})));
-    Runs equals = Join({bracket, Txt(" = "), RationalRuns(square)});
+        StepLine(Join(bracket, Txt(" - "), RationalRuns(square), SignedTerm(q), Txt(" = 0"))));
+    Runs equals = Join(bracket, Txt(" = "), RationalRuns(square));
     if (Sign(q) != 0) {
-        equals = Join({equals, SignedTerm(-q), Txt(" = "), RationalRuns(value)});
+        equals = Join(equals, SignedTerm(-q), Txt(" = "), RationalRuns(value));
     }
     lines.push_back(StepLine(std::move(equals)));
 
@@ -61,15 +61,15 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
         if (roots.kind != ExactRoots::Kind::None) {
             throw CheckFailed{};
         }
-        lines.push_back(StepLine(Join({RationalRuns(value), Txt(texts::kSquareCannotBeNegative)})));
+        lines.push_back(StepLine(Join(RationalRuns(value), Txt(texts::kSquareCannotBeNegative))));
         return lines;
     }
     if (Sign(value) == 0) {
         if (roots.kind != ExactRoots::Kind::One || roots.one != -h) {
             throw CheckFailed{};
         }
-        lines.push_back(StepLine(Join({shifted, Txt(" = 0")})));
-        lines.push_back(StepLine(Join({Txt("x = "), RationalRuns(-h)})));
+        lines.push_back(StepLine(Join(shifted, Txt(" = 0"))));
+        lines.push_back(StepLine(Join(Txt("x = "), RationalRuns(-h))));
         return lines;
     }
     if (roots.kind != ExactRoots::Kind::Two) {
@@ -77,9 +77,9 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
     }
     // ±√(P/Q) = ±√(PQ)/Q, taken apart and cancelled.
     const Surd root = SimplifyPlusMinus(0, Num(value) * Den(value), Den(value)).reduced;
-    Runs taken = Join({shifted, Txt(" = \u00B1"), Runs{RadicalRun(RationalRuns(value))}});
+    Runs taken = Join(shifted, Txt(" = \u00B1"), Runs{RadicalRun(RationalRuns(value))});
     if (!(IsInteger(value) && root == Surd{0, 1, Num(value), 1})) {
-        taken = Join({taken, Txt(" = "), SurdRuns(root, 0)});
+        taken = Join(taken, Txt(" = "), SurdRuns(root, 0));
     }
     lines.push_back(StepLine(std::move(taken)));
     if (root.rational()) {
@@ -92,9 +92,9 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
         }
         for (int i : {1, 2}) {
             lines.push_back(
-                StepLine(Join({Txt(i == 1 ? "x\u2081 = " : "x\u2082 = "), RationalRuns(-h),
-                               Txt(i == 1 ? " - " : " + "), RationalRuns(offset), Txt(" = "),
-                               RationalRuns(i == 1 ? x1 : x2)})));
+                StepLine(Join(Txt(i == 1 ? "x\u2081 = " : "x\u2082 = "), RationalRuns(-h),
+                              Txt(i == 1 ? " - " : " + "), RationalRuns(offset), Txt(" = "),
+                              RationalRuns(i == 1 ? x1 : x2))));
         }
         return lines;
     }
@@ -102,10 +102,10 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
     if (roots.two.rational() || SumOf(roots.two) != -p || ProductOf(roots.two) != q) {
         throw CheckFailed{};
     }
-    Runs pair = Join({Txt("x = "), RationalRuns(-h), Txt(" \u00B1 "), SurdRuns(root, 1)});
+    Runs pair = Join(Txt("x = "), RationalRuns(-h), Txt(" \u00B1 "), SurdRuns(root, 1));
     Runs reduced = SurdRuns(roots.two, 0);
     if (LinearText(reduced) != LinearText(Runs(pair.begin() + 1, pair.end()))) {
-        pair = Join({pair, Txt(" = "), reduced});
+        pair = Join(pair, Txt(" = "), reduced);
     }
     lines.push_back(StepLine(std::move(pair)));
     return lines;

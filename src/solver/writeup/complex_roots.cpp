@@ -14,16 +14,16 @@ std::vector<Line> ComplexRootLines(const IntegerForm& e) {
         // x² = q < 0: x = ±√q = ±√(−q)·i, the root of −q = P/Q taken as √(PQ)/Q.
         const BigRational q = Ratio(-e.C, e.A);
         const Surd root = SimplifyPlusMinus(0, -Num(q) * Den(q), Den(q)).reduced;
-        runs = Join({runs, Txt("\u00B1"), Runs{RadicalRun(RationalRuns(q))}, Txt(" = "),
-                     ImaginarySurdRuns(root)});
+        runs = Join(runs, Txt("\u00B1"), Runs{RadicalRun(RationalRuns(q))}, Txt(" = "),
+                    ImaginarySurdRuns(root));
     } else {
         const BigInt S = 2 * e.A;
         const PlusMinusSteps steps = SimplifyPlusMinus(-e.B, -D, S);
-        Runs written = Join({IntRuns(-e.B), Txt(" \u00B1 "), Runs{RadicalRun(IntRuns(D))}});
-        runs = Join({runs, Runs{FractionRun(std::move(written), IntRuns(S))}, Txt(" = "),
-                     ImaginarySurdRuns(steps.simplified)});
+        Runs written = Join(IntRuns(-e.B), Txt(" \u00B1 "), Runs{RadicalRun(IntRuns(D))});
+        runs = Join(runs, Runs{FractionRun(std::move(written), IntRuns(S))}, Txt(" = "),
+                    ImaginarySurdRuns(steps.simplified));
         if (steps.cancelled()) {
-            runs = Join({runs, Txt(" = "), ImaginarySurdRuns(steps.reduced)});
+            runs = Join(runs, Txt(" = "), ImaginarySurdRuns(steps.reduced));
         }
     }
     return {StepLine(std::move(runs))};

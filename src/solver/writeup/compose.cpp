@@ -36,7 +36,7 @@ Lines OpeningLines(PartContext& context) {
         return SheetLines(context.solved->sheet);
     }
     const Coefficients& k = context.typed;
-    return {{LineRole::Equation, Join({PolynomialRuns(k.a, k.b, k.c), Txt(" = 0")})}};
+    return {{LineRole::Equation, Join(PolynomialRuns(k.a, k.b, k.c), Txt(" = 0"))}};
 }
 
 // The roots in exact form, by the method of the equation's kind. The sheet has already written

@@ -49,7 +49,7 @@ ExactRoots OneRoot(BigRational x) {
 // "x₁ = (1 - √13)/3 ≈ -0,8685171" and its partner, or "x₁ = -2" for rational roots.
 void RootLines(std::vector<Line>& lines, const Surd& s) {
     for (int sign : {-1, 1}) {
-        Runs runs = Join({Txt((sign < 0 ? kX1 : kX2) + " = "), SurdRuns(s, sign)});
+        Runs runs = Join(Txt((sign < 0 ? kX1 : kX2) + " = "), SurdRuns(s, sign));
         if (!s.rational()) {
             runs.push_back(TextRun(" \u2248 " + ApproximateText(Approximate(s, sign))));
         }
@@ -73,9 +73,9 @@ ExactRoots FormulaLines(std::vector<Line>& lines, const BigInt& P, const BigInt&
     if (R == 0) {
         Runs runs = Txt("x = ");
         if (!zeroFormula.empty()) {
-            runs = Join({runs, zeroFormula, Txt(" = ")});
+            runs = Join(runs, zeroFormula, Txt(" = "));
         }
-        lines.push_back(StepLine(Join({runs, FractionChain(P, S)})));
+        lines.push_back(StepLine(Join(runs, FractionChain(P, S))));
         return OneRoot(Ratio(P, S));
     }
     PlusMinusSteps steps = SimplifyPlusMinus(P, R, S);
@@ -89,21 +89,21 @@ ExactRoots FormulaLines(std::vector<Line>& lines, const BigInt& P, const BigInt&
                 OverDenominator(Txt(IntText(P) + (sign < 0 ? " - " : " + ") + IntText(k)), S);
             const std::string& name = sign == lowerSign ? kX1 : kX2;
             lines.push_back(StepLine(
-                Join({Txt(name + " = "), written, Txt(" = "), FractionChain(numerator, S)})));
+                Join(Txt(name + " = "), written, Txt(" = "), FractionChain(numerator, S))));
         }
         return TwoRoots(steps.reduced);
     }
     Runs runs = Txt("x = ");
     if (!formula.empty()) {
-        runs = Join({runs, formula, Txt(" = ")});
+        runs = Join(runs, formula, Txt(" = "));
     }
-    runs = Join({runs, OverDenominator(
-                           Join({IntRuns(P), Txt(" \u00B1 "), Runs{RadicalRun(IntRuns(R))}}), S)});
+    runs = Join(
+        runs, OverDenominator(Join(IntRuns(P), Txt(" \u00B1 "), Runs{RadicalRun(IntRuns(R))}), S));
     if (steps.rootTakenApart()) {
-        runs = Join({runs, Txt(" = "), SurdRuns(steps.simplified, 0)});
+        runs = Join(runs, Txt(" = "), SurdRuns(steps.simplified, 0));
     }
     if (steps.cancelled()) {
-        runs = Join({runs, Txt(" = "), SurdRuns(steps.reduced, 0)});
+        runs = Join(runs, Txt(" = "), SurdRuns(steps.reduced, 0));
     }
     lines.push_back(StepLine(std::move(runs)));
     if (rootLines) {
@@ -115,9 +115,9 @@ ExactRoots FormulaLines(std::vector<Line>& lines, const BigInt& P, const BigInt&
 // D = B² - 4 · A · C = B² + (-4AC) = D, in the manner of the sheet's discriminant line.
 Line DiscriminantLine(const BigInt& A, const BigInt& B, const BigInt& C, const BigInt& D) {
     BigInt minus4AC = -4 * A * C;
-    return StepLine(Join({Txt("D = "), SquareOf(B), Txt(" - 4 \u00B7 "), ParenthesizedIfNegative(A),
-                          Txt(" \u00B7 "), ParenthesizedIfNegative(C), Txt(" = "), IntRuns(B * B),
-                          Txt(" + "), ParenthesizedIfNegative(minus4AC), Txt(" = "), IntRuns(D)}));
+    return StepLine(Join(Txt("D = "), SquareOf(B), Txt(" - 4 \u00B7 "), ParenthesizedIfNegative(A),
+                         Txt(" \u00B7 "), ParenthesizedIfNegative(C), Txt(" = "), IntRuns(B * B),
+                         Txt(" + "), ParenthesizedIfNegative(minus4AC), Txt(" = "), IntRuns(D)));
 }
 
 Line MultipliedLine(const IntegerForm& e) {
@@ -183,7 +183,7 @@ ExactPart CompleteEquationPart(const Coefficients& k, const IntegerForm& e,
                                      std::string(Verdict(Sign(D))))});
         }
     }
-    Runs zeroFormula = Join({Txt("-"), Runs{FractionRun(Txt("b"), Txt("2a"))}});
+    Runs zeroFormula = Join(Txt("-"), Runs{FractionRun(Txt("b"), Txt("2a"))});
     part.roots = FormulaLines(part.lines, -B, D, 2 * A, {}, zeroFormula, true);
     return part;
 }
@@ -196,9 +196,9 @@ ExactPart BZeroPart(const Coefficients& k) {
     }
     // ±√(P/Q) = ±√(PQ)/Q, then taken apart and cancelled.
     PlusMinusSteps steps = SimplifyPlusMinus(0, Num(q) * Den(q), Den(q));
-    Runs runs = Join({Txt("x = \u00B1"), Runs{RadicalRun(RationalRuns(q))}});
+    Runs runs = Join(Txt("x = \u00B1"), Runs{RadicalRun(RationalRuns(q))});
     if (!(IsInteger(q) && steps.reduced == Surd{0, 1, Num(q), 1})) {
-        runs = Join({runs, Txt(" = "), SurdRuns(steps.reduced, 0)});
+        runs = Join(runs, Txt(" = "), SurdRuns(steps.reduced, 0));
     }
     part.lines.push_back(StepLine(std::move(runs)));
     RootLines(part.lines, steps.reduced);
@@ -212,8 +212,8 @@ ExactPart CZeroPart(const Coefficients& k) {
     Runs otherRuns =
         IsInteger(k.a) && IsInteger(k.b) ? FractionChain(-Num(k.b), Num(k.a)) : RationalRuns(other);
     bool zeroFirst = Sign(other) > 0;
-    part.lines.push_back(StepLine(Join({Txt(kX1 + " = "), zeroFirst ? Txt("0") : otherRuns})));
-    part.lines.push_back(StepLine(Join({Txt(kX2 + " = "), zeroFirst ? otherRuns : Txt("0")})));
+    part.lines.push_back(StepLine(Join(Txt(kX1 + " = "), zeroFirst ? Txt("0") : otherRuns)));
+    part.lines.push_back(StepLine(Join(Txt(kX2 + " = "), zeroFirst ? otherRuns : Txt("0"))));
     part.roots = TwoRoots(zeroFirst ? PairOf(0, other) : PairOf(other, 0));
     return part;
 }
@@ -237,7 +237,7 @@ ExactPart IncompleteEquationPart(const IntegerForm& e) {
         case EquationKind::BZero:
             // Ax² = -C, x² = -C/A, and no roots for a negative square.
             lines.push_back(StepLine(Txt(IntegerPolynomial(e.A, 0, 0) + " = " + IntText(-e.C))));
-            lines.push_back(StepLine(Join({Txt("x" + kSquare + " = "), FractionChain(-e.C, e.A)})));
+            lines.push_back(StepLine(Join(Txt("x" + kSquare + " = "), FractionChain(-e.C, e.A))));
             if (Sign(e.C) == Sign(e.A)) {
                 lines.push_back(StepLine(Txt(texts::kNoRootsRemark)));
             } else {
@@ -274,7 +274,7 @@ std::vector<Line> SecondFormulaLines(const IntegerForm& e) {
     BigInt D1 = k * k + minusAC;
     lines.push_back({LineRole::Heading, Txt(texts::kSecondWayHeading)});
     lines.push_back(StepLine(
-        Join({Txt("k = "), Runs{FractionRun(Txt("b"), Txt("2"))}, Txt(" = " + IntText(k))})));
+        Join(Txt("k = "), Runs{FractionRun(Txt("b"), Txt("2"))}, Txt(" = " + IntText(k)))));
     lines.push_back(StepLine(Join(
         {Txt(d1 + " = k" + kSquare + " - ac = "), SquareOf(k), Txt(" - "),
          ParenthesizedIfNegative(e.A), Txt(" \u00B7 "), ParenthesizedIfNegative(e.C), Txt(" = "),
@@ -283,8 +283,8 @@ std::vector<Line> SecondFormulaLines(const IntegerForm& e) {
         lines.push_back(StepLine(Txt(d1 + std::string(texts::kNoRootsAfterD1))));
         return lines;
     }
-    Runs formula{FractionRun(Join({Txt("-k \u00B1 "), Runs{RadicalRun(Txt(d1))}}), Txt("a"))};
-    Runs zeroFormula = Join({Txt("-"), Runs{FractionRun(Txt("k"), Txt("a"))}});
+    Runs formula{FractionRun(Join(Txt("-k \u00B1 "), Runs{RadicalRun(Txt(d1))}), Txt("a"))};
+    Runs zeroFormula = Join(Txt("-"), Runs{FractionRun(Txt("k"), Txt("a"))});
     FormulaLines(lines, -k, D1, e.A, formula, zeroFormula, false);
     return lines;
 }

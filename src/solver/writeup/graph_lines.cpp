@@ -14,9 +14,9 @@ std::vector<Line> GraphLines(const graph::Equation& equation) {
             {Txt(texts::kGraphStraightLine), PolynomialRuns(0, equation.b, equation.c), Txt(".")});
     } else {
         graph::Vertex vertex = graph::VertexOf(a, equation.b, equation.c);
-        text = Join({Txt(texts::kGraphVertex), Txt("("), AnswerRuns(vertex.x), Txt("; "),
-                     AnswerRuns(vertex.y), Txt(")"), Txt(texts::kGraphAxis), AnswerRuns(vertex.x),
-                     Txt(Sign(a) > 0 ? texts::kGraphBranchesUp : texts::kGraphBranchesDown)});
+        text = Join(Txt(texts::kGraphVertex), Txt("("), AnswerRuns(vertex.x), Txt("; "),
+                    AnswerRuns(vertex.y), Txt(")"), Txt(texts::kGraphAxis), AnswerRuns(vertex.x),
+                    Txt(Sign(a) > 0 ? texts::kGraphBranchesUp : texts::kGraphBranchesDown));
     }
     return {{LineRole::Step, std::move(text)}, {LineRole::Graph, {}, equation}};
 }

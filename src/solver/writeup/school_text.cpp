@@ -66,7 +66,7 @@ Runs RationalRuns(const BigRational& v) {
         return IntRuns(Num(v));
     }
     Runs fraction{FractionRun(IntRuns(Abs(Num(v))), IntRuns(Den(v)))};
-    return Num(v) < 0 ? Join({Txt("-"), fraction}) : fraction;
+    return Num(v) < 0 ? Join(Txt("-"), fraction) : fraction;
 }
 
 Runs FractionChain(BigInt n, BigInt d) {
@@ -80,12 +80,12 @@ Runs FractionChain(BigInt n, BigInt d) {
     BigRational reduced = Ratio(n, d);
     Runs written{FractionRun(IntRuns(Abs(n)), IntRuns(d))};
     if (n < 0) {
-        written = Join({Txt("-"), written});
+        written = Join(Txt("-"), written);
     }
     if (Num(reduced) == n && Den(reduced) == d) {
         return written;
     }
-    return Join({written, Txt(" = "), RationalRuns(reduced)});
+    return Join(written, Txt(" = "), RationalRuns(reduced));
 }
 
 namespace {
@@ -96,13 +96,13 @@ Runs SignedOver(const BigInt& p, const Runs& magnitude, const BigInt& r, int sig
     std::string_view mark = sign < 0 ? "-" : sign > 0 ? "" : "\u00B1";
     if (p == 0) {
         if (r == 1) {
-            return mark.empty() ? magnitude : Join({Txt(mark), magnitude});
+            return mark.empty() ? magnitude : Join(Txt(mark), magnitude);
         }
         Runs fraction{FractionRun(magnitude, IntRuns(r))};
-        return mark.empty() ? fraction : Join({Txt(mark), fraction});
+        return mark.empty() ? fraction : Join(Txt(mark), fraction);
     }
     std::string between = " " + std::string(mark.empty() ? "+" : mark) + " ";
-    Runs numerator = Join({IntRuns(p), Txt(between), magnitude});
+    Runs numerator = Join(IntRuns(p), Txt(between), magnitude);
     return r == 1 ? numerator : Runs{FractionRun(numerator, IntRuns(r))};
 }
 

@@ -20,22 +20,59 @@ Node Operation(NodeKind kind, std::vector<Node> operands) {
     return node;
 }
 
+// A value for evaluating a tree: whole numbers, which most values at a root are, are added and
+// multiplied without the gcd that Boost's fractions take after every operation.
+struct Value {
+    BigRational v;
+
+    friend Value operator+(const Value& x, const Value& y) {
+        return {IsInteger(x.v) && IsInteger(y.v) ? BigRational(BigInt(Num(x.v) + Num(y.v)))
+                                                 : BigRational(x.v + y.v)};
+    }
+    friend Value operator-(const Value& x, const Value& y) {
+        return {IsInteger(x.v) && IsInteger(y.v) ? BigRational(BigInt(Num(x.v) - Num(y.v)))
+                                                 : BigRational(x.v - y.v)};
+    }
+    friend Value operator*(const Value& x, const Value& y) {
+        return {IsInteger(x.v) && IsInteger(y.v) ? BigRational(BigInt(Num(x.v) * Num(y.v)))
+                                                 : BigRational(x.v * y.v)};
+    }
+    friend Value operator/(const Value& x, const Value& y) { return {x.v / y.v}; }
+    Value operator-() const {
+        return {IsInteger(v) ? BigRational(BigInt(-Num(v))) : BigRational(-v)};
+    }
+};
+
 BigRational ValueOf(const Node& node) {
     // No unknown is left in a substituted tree; the value given for it is never used.
-    return equation::Evaluate<BigRational>(node, BigRational(0));
+    return equation::Evaluate(node, Value{}, [](const BigRational& n) { return Value{n}; }).v;
+}
+
+// A number as a tree, as equation::ValueNode writes it; whole numbers, nearly all of the values
+// here, are written directly, without the comparisons of fractions that it makes.
+Node NumberValue(const BigRational& v, bool decimal) {
+    if (Sign(v) < 0) {
+        return Operation(NodeKind::Negate, {NumberValue(abs(v), decimal)});
+    }
+    if (!IsInteger(v)) {
+        return equation::ValueNode(v, decimal);
+    }
+    Node node;
+    node.number = {IntText(Num(v)), v};
+    return node;
 }
 
 // A value written into the tree; a negative one keeps brackets around it, as the pupil's
 // brackets had them: "(-6) · (-2)".
-Node Value(const BigRational& v, bool decimal, bool bracketed) {
-    Node node = equation::ValueNode(v, decimal);
+Node WrittenValue(const BigRational& v, bool decimal, bool bracketed) {
+    Node node = NumberValue(v, decimal);
     return bracketed && Sign(v) < 0 ? Operation(NodeKind::Group, {std::move(node)}) : node;
 }
 
 // Every outermost pair of brackets the pupil wrote replaced by its value.
 Node BracketsWorkedOut(const Node& node, bool decimal) {
     if (node.kind == NodeKind::Group) {
-        return Value(ValueOf(node), decimal, true);
+        return WrittenValue(ValueOf(node), decimal, true);
     }
     Node out = node;
     for (Node& operand : out.operands) {
@@ -59,11 +96,11 @@ void CollectTerms(const Node& node, int sign, std::vector<std::pair<int, const N
 Node TermsWorkedOut(const Node& side, bool decimal) {
     std::vector<std::pair<int, const Node*>> terms;
     CollectTerms(side, 1, terms);
-    Node sum = Value(terms.front().first * ValueOf(*terms.front().second), decimal, false);
+    Node sum = WrittenValue(terms.front().first * ValueOf(*terms.front().second), decimal, false);
     for (std::size_t i = 1; i < terms.size(); ++i) {
         BigRational v = terms[i].first * ValueOf(*terms[i].second);
         NodeKind kind = Sign(v) < 0 ? NodeKind::Subtract : NodeKind::Add;
-        sum = Operation(kind, {std::move(sum), Value(abs(v), decimal, false)});
+        sum = Operation(kind, {std::move(sum), WrittenValue(abs(v), decimal, false)});
     }
     return sum;
 }
@@ -83,7 +120,7 @@ bool HasDecimal(const Node& node) {
 std::vector<Line> RootCheck(const equation::Equation& written, const BigRational& root) {
     // Decimals where the answer has them or the pupil wrote them.
     bool decimal = HasShortDecimal(root) || HasDecimal(written.left) || HasDecimal(written.right);
-    Node value = equation::ValueNode(root, decimal);
+    Node value = NumberValue(root, decimal);
     equation::Equation put{equation::Substitute(written.left, value),
                            equation::Substitute(written.right, value), true};
     BigRational left = ValueOf(put.left);
@@ -98,8 +135,8 @@ std::vector<Line> RootCheck(const equation::Equation& written, const BigRational
                                 BracketsWorkedOut(put.right, decimal), true};
     equation::Equation terms{TermsWorkedOut(brackets.left, decimal),
                              TermsWorkedOut(brackets.right, decimal), true};
-    std::string last = equation::ExpressionText(Value(left, decimal, false)) + " = " +
-                       equation::ExpressionText(Value(right, decimal, false));
+    std::string last = equation::ExpressionText(WrittenValue(left, decimal, false)) + " = " +
+                       equation::ExpressionText(WrittenValue(right, decimal, false));
     std::string previous = equation::EquationText(put);
     for (const equation::Equation* step : {&brackets, &terms}) {
         // A step is written only when it changes something and is not the last line already.
@@ -125,12 +162,12 @@ Node Term(const BigRational& magnitude, bool decimal, int power) {
         x.powerForm = equation::PowerForm::Superscript;
     }
     if (power == 0) {
-        return equation::ValueNode(magnitude, decimal);
+        return NumberValue(magnitude, decimal);
     }
     if (magnitude == 1) {
         return x;
     }
-    Node product = Operation(NodeKind::Multiply, {equation::ValueNode(magnitude, decimal), x});
+    Node product = Operation(NodeKind::Multiply, {NumberValue(magnitude, decimal), x});
     product.implied = true;
     return product;
 }
@@ -178,7 +215,7 @@ equation::Equation TypedEquation(const Coefficients& k, const std::array<bool, 3
             left = Operation(kind, {std::move(*left), std::move(term)});
         }
     }
-    return {left ? std::move(*left) : equation::ValueNode(0), equation::ValueNode(0), true};
+    return {left ? std::move(*left) : NumberValue(0, false), NumberValue(0, false), true};
 }
 
 }  // namespace morvela::writeup

@@ -6,7 +6,7 @@ namespace morvela::writeup {
 namespace {
 
 Runs Parenthesized(Runs runs, bool wrap) {
-    return wrap ? Join({Txt("("), runs, Txt(")")}) : runs;
+    return wrap ? Join(Txt("("), runs, Txt(")")) : runs;
 }
 
 // How each root is written in the check, with the parentheses it needs there.
@@ -44,7 +44,7 @@ CheckTerms SurdTerms(const Surd& s) {
     if (s.p != 0) {
         Runs written = Txt(IntText(pp) + " - " + IntText(qqm));
         Runs over = rr == 1 ? written : Runs{FractionRun(written, IntRuns(rr))};
-        difference = Join({over, Txt(" = "), difference});
+        difference = Join(over, Txt(" = "), difference);
     }
     t.product = difference;
     return t;
@@ -57,8 +57,8 @@ Line CheckLine(const std::string& left, const Runs& x1, const std::string& op, c
         throw CheckFailed{};
     }
     return {LineRole::Step,
-            Join({Txt(left + " = "), x1, Txt(op), x2, Txt(" = "), worked, Txt("; "),
-                  coefficientRatio, Txt(" = "), RationalRuns(expected), Txt(texts::kCheckHolds)})};
+            Join(Txt(left + " = "), x1, Txt(op), x2, Txt(" = "), worked, Txt("; "),
+                 coefficientRatio, Txt(" = "), RationalRuns(expected), Txt(texts::kCheckHolds))};
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ std::vector<Line> VietaCheck(const Coefficients& k, const ExactRoots& roots) {
                     : SurdTerms(roots.two);
             break;
     }
-    Runs minusBOverA = Join({Txt("-"), Runs{FractionRun(Txt("b"), Txt("a"))}});
+    Runs minusBOverA = Join(Txt("-"), Runs{FractionRun(Txt("b"), Txt("a"))});
     Runs cOverA{FractionRun(Txt("c"), Txt("a"))};
     return {
         {LineRole::Heading, Txt(texts::kVietaHeading)},
@@ -95,15 +95,15 @@ Line AnswerLine(const ExactRoots& roots) {
             runs = Txt(texts::kAnswerNoRoots);
             break;
         case ExactRoots::Kind::One:
-            runs = Join({runs, Txt("x = "), AnswerRuns(roots.one)});
+            runs = Join(runs, Txt("x = "), AnswerRuns(roots.one));
             break;
         case ExactRoots::Kind::Two:
             if (roots.two.rational()) {
-                runs = Join({runs, Txt("x\u2081 = "), AnswerRuns(LowerRational(roots.two)),
-                             Txt("; x\u2082 = "), AnswerRuns(UpperRational(roots.two))});
+                runs = Join(runs, Txt("x\u2081 = "), AnswerRuns(LowerRational(roots.two)),
+                            Txt("; x\u2082 = "), AnswerRuns(UpperRational(roots.two)));
             } else {
-                runs = Join({runs, Txt("x\u2081 = "), SurdRuns(roots.two, -1), Txt("; x\u2082 = "),
-                             SurdRuns(roots.two, 1)});
+                runs = Join(runs, Txt("x\u2081 = "), SurdRuns(roots.two, -1), Txt("; x\u2082 = "),
+                            SurdRuns(roots.two, 1));
             }
             break;
     }

@@ -4,8 +4,10 @@
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/graph/view.h"
@@ -30,6 +32,17 @@ Run RadicalRun(Runs radicand);
 
 // Runs joined in order: Join({a, b}) is a's runs then b's.
 Runs Join(std::initializer_list<Runs> parts);
+// The same, moving the parts that are temporaries instead of copying them: Join(a, Txt(" = "), b).
+// A text that follows a text is added to it, so that a line is a few runs, not one per piece.
+void Append(Runs& runs, const Runs& part);
+void Append(Runs& runs, Runs&& part);
+template <class... Parts>
+Runs Join(Parts&&... parts) {
+    Runs all;
+    all.reserve((parts.size() + ...));
+    (Append(all, std::forward<Parts>(parts)), ...);
+    return all;
+}
 
 enum class LineRole {
     Equation,  // the equation as the sheet restates it: the heading of the page
