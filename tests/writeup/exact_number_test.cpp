@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace morvela::writeup {
@@ -54,7 +53,8 @@ TEST(ReadExact, RefusesWhatIsNoNumber) {
 }
 
 // The cap counts the digits that carry value, in each of the numerator and the denominator,
-// before anything is converted: a field of a megabyte is refused as fast as a short one.
+// before anything is converted: a field of a megabyte is refused after one scan (how fast is
+// scripts/bench's business).
 TEST(ReadExact, DigitsPastTheCapAreRefusedBeforeConversion) {
     const std::string atCap(kMaxExactDigits, '7');
     EXPECT_TRUE(ReadExact(atCap).has_value());
@@ -65,12 +65,9 @@ TEST(ReadExact, DigitsPastTheCapAreRefusedBeforeConversion) {
     EXPECT_FALSE(ReadExact("1/" + atCap + "1").has_value());
 
     const std::string megabyte = "0." + std::string(1 << 20, '3');
-    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ReadExact(megabyte).has_value());
     EXPECT_FALSE(ReadExact("1/" + megabyte).has_value());
-    auto spent = std::chrono::steady_clock::now() - start;
-    // A scan of two megabytes; converting them would take minutes.
-    EXPECT_LT(spent, std::chrono::seconds(1));
+    EXPECT_FALSE(ReadExact(std::string(1 << 20, '0') + "1." + atCap).has_value());
 }
 
 TEST(ExactNumber, FractionsKeepTheirSignOnTop) {

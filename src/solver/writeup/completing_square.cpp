@@ -102,12 +102,12 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
     if (roots.two.rational() || SumOf(roots.two) != -p || ProductOf(roots.two) != q) {
         throw CheckFailed{};
     }
-    Runs pair = Join(Txt("x = "), RationalRuns(-h), Txt(" \u00B1 "), SurdRuns(root, 1));
+    Runs pair = Join(RationalRuns(-h), Txt(" \u00B1 "), SurdRuns(root, 1));
     Runs reduced = SurdRuns(roots.two, 0);
-    if (LinearText(reduced) != LinearText(Runs(pair.begin() + 1, pair.end()))) {
-        pair = Join(pair, Txt(" = "), reduced);
+    if (LinearText(reduced) != LinearText(pair)) {
+        pair = Join(std::move(pair), Txt(" = "), std::move(reduced));
     }
-    lines.push_back(StepLine(std::move(pair)));
+    lines.push_back(StepLine(Join(Txt("x = "), std::move(pair))));
     return lines;
 }
 

@@ -9,7 +9,7 @@ std::vector<Line> ComplexRootLines(const IntegerForm& e) {
     if (D >= 0) {
         return {};
     }
-    Runs runs = Txt(std::string(texts::kComplexRootsLead) + "x = ");
+    Runs runs = Txt("x = ");
     if (e.B == 0) {
         // x² = q < 0: x = ±√q = ±√(−q)·i, the root of −q = P/Q taken as √(PQ)/Q.
         const BigRational q = Ratio(-e.C, e.A);
@@ -26,7 +26,7 @@ std::vector<Line> ComplexRootLines(const IntegerForm& e) {
             runs = Join(runs, Txt(" = "), ImaginarySurdRuns(steps.reduced));
         }
     }
-    return {StepLine(std::move(runs))};
+    return {{LineRole::Heading, Txt(texts::kComplexRootsHeading)}, StepLine(std::move(runs))};
 }
 
 }  // namespace morvela::writeup

@@ -110,14 +110,13 @@ std::vector<long double> RootValues(const ExactRoots& roots) {
         case ExactRoots::Kind::None:
             return {};
         case ExactRoots::Kind::One:
-            return {ToLongDouble(DecimalOf(roots.one))};
+            return {LongDoubleOf(roots.one)};
         case ExactRoots::Kind::Two:
             if (roots.two.rational()) {
-                return {ToLongDouble(DecimalOf(LowerRational(roots.two))),
-                        ToLongDouble(DecimalOf(UpperRational(roots.two)))};
+                return {LongDoubleOf(LowerRational(roots.two)),
+                        LongDoubleOf(UpperRational(roots.two))};
             }
-            return {ToLongDouble(Approximate(roots.two, -1)),
-                    ToLongDouble(Approximate(roots.two, 1))};
+            return {ApproximateLongDouble(roots.two, -1), ApproximateLongDouble(roots.two, 1)};
     }
     return {};
 }

@@ -237,7 +237,10 @@ ExactPart IncompleteEquationPart(const IntegerForm& e) {
         case EquationKind::BZero:
             // Ax² = -C, x² = -C/A, and no roots for a negative square.
             lines.push_back(StepLine(Txt(IntegerPolynomial(e.A, 0, 0) + " = " + IntText(-e.C))));
-            lines.push_back(StepLine(Join(Txt("x" + kSquare + " = "), FractionChain(-e.C, e.A))));
+            if (e.A != 1) {
+                lines.push_back(
+                    StepLine(Join(Txt("x" + kSquare + " = "), FractionChain(-e.C, e.A))));
+            }
             if (Sign(e.C) == Sign(e.A)) {
                 lines.push_back(StepLine(Txt(texts::kNoRootsRemark)));
             } else {

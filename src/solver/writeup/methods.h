@@ -39,8 +39,8 @@ std::vector<Line> SubstitutionCheckLines(const equation::Equation& written,
 // decimals: the equation that the substitution check uses when it is given none.
 equation::Equation TypedEquation(const Coefficients& k, const std::array<bool, 3>& decimal);
 
-// For an equation with no real roots: "Комплексные корни: x = …" in the simplified form of the
-// real ones. Nothing when it has real roots.
+// For an equation with no real roots: "Комплексные корни:" and "x = …" in the simplified form of
+// the real ones. Nothing when it has real roots.
 std::vector<Line> ComplexRootLines(const IntegerForm& e);
 
 }  // namespace morvela::writeup

@@ -246,20 +246,48 @@ BigRational ProductOf(const Surd& s) {
     return Ratio(s.p * s.p - s.q * s.q * s.m, s.r * s.r);
 }
 
-Decimal DecimalOf(const BigRational& v) {
-    return ToDecimal(Over(FromBigInt(Num(v)), FromBigInt(Den(v))));
+namespace {
+
+Binary BinaryOf(const BigRational& v) {
+    return Over(FromBigInt(Num(v)), FromBigInt(Den(v)));
 }
 
-Decimal Approximate(const Surd& s, int sign) {
+Binary ApproximateBinary(const Surd& s, int sign) {
     Binary root = Times(FromBigInt(s.q), SquareRoot(FromBigInt(s.m)));
     int larger = s.p < 0 ? -1 : 1;  // the sign that adds magnitudes
     Binary signedRoot{larger * root.m, root.e};
     Binary big = Over(Plus(FromBigInt(s.p), signedRoot), FromBigInt(s.r));
     if (sign == larger || big.m == 0) {
-        return ToDecimal(big);
+        return big;
     }
-    BigRational product = ProductOf(s);
-    return ToDecimal(Over(Over(FromBigInt(Num(product)), FromBigInt(Den(product))), big));
+    return Over(BinaryOf(ProductOf(s)), big);
+}
+
+long double ToLongDouble(const Binary& x) {
+    constexpr std::int64_t kRange = std::numeric_limits<long double>::max_exponent + 64;
+    if (x.e > kRange) {
+        return x.m < 0 ? -std::numeric_limits<long double>::infinity()
+                       : std::numeric_limits<long double>::infinity();
+    }
+    return x.e < -kRange ? 0 : std::ldexp(x.m, static_cast<int>(x.e));
+}
+
+}  // namespace
+
+Decimal DecimalOf(const BigRational& v) {
+    return ToDecimal(BinaryOf(v));
+}
+
+long double LongDoubleOf(const BigRational& v) {
+    return ToLongDouble(BinaryOf(v));
+}
+
+Decimal Approximate(const Surd& s, int sign) {
+    return ToDecimal(ApproximateBinary(s, sign));
+}
+
+long double ApproximateLongDouble(const Surd& s, int sign) {
+    return ToLongDouble(ApproximateBinary(s, sign));
 }
 
 long double ToLongDouble(const Decimal& d) {

@@ -73,7 +73,7 @@ inline constexpr std::string_view kSubstitutionHeading = "Проверка по�
 inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = -5: …"
 inline constexpr std::string_view kIrrationalRootsByVieta =
     "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
-inline constexpr std::string_view kComplexRootsLead = "Комплексные корни: ";
+inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
 
 // The write-up: the line before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows

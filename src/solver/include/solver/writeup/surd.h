@@ -63,13 +63,16 @@ struct Decimal {
     std::int64_t exponent = 0;
 };
 
-// The value of a fraction, correct to about 18 significant digits at any size.
+// The value of a fraction, correct to about 18 significant digits at any size; and as long
+// double (±inf or 0 beyond its range; exact for whole numbers below 2^64).
 Decimal DecimalOf(const BigRational& v);
+long double LongDoubleOf(const BigRational& v);
 
 // Decimal value of (p − q√m)/r (sign −1) or (p + q√m)/r (sign +1), for the "≈" after an exact
 // form. The root of larger magnitude is evaluated directly, the other as the exact product over
 // it, so that neither loses digits to cancellation.
 Decimal Approximate(const Surd& s, int sign);
+long double ApproximateLongDouble(const Surd& s, int sign);
 
 // The value as long double; ±inf or 0 beyond its range.
 long double ToLongDouble(const Decimal& d);
