@@ -32,6 +32,9 @@ TEST(ReadExact, CoefficientTextsReadAsExactFractions) {
         {"0.25/0.5", "1/2"},
         {"1.5/.3", "5"},
         {"0.1", "1/10"},
+        {".012", "3/250"},  // not octal 012
+        {"0.08", "2/25"},
+        {"-.0009/0.007", "-9/70"},
         {"16777217", "16777217"},
         {"0.2500000000000000000000", "1/4"},               // trailing zeros carry no digits
         {"000000000000000000000001", "1"},                 // nor do leading ones

@@ -50,6 +50,8 @@ struct Scaled {
 
 Scaled ToScaled(const DecimalDigits& d) {
     std::string all = std::string(d.whole) + std::string(d.fraction);
+    // Boost reads a leading 0 as the mark of an octal number: ".012" must give 12, not 10.
+    all.erase(0, std::min(all.find_first_not_of('0'), all.size()));
     return {all.empty() ? BigInt(0) : BigInt(all), d.fraction.size()};
 }
 

@@ -31,7 +31,7 @@ U64 ISqrt64(U64 n) {
 constexpr std::size_t kPrimeCount = 6542;  // primes below 65536
 static_assert(kSquareSplitPrimeBound == 65536);
 
-constexpr std::array<U64, kPrimeCount> Primes() {
+std::array<U64, kPrimeCount> Primes() {
     std::array<bool, kSquareSplitPrimeBound> composite{};
     std::array<U64, kPrimeCount> primes{};
     std::size_t count = 0;
@@ -46,7 +46,12 @@ constexpr std::array<U64, kPrimeCount> Primes() {
     }
     return primes;
 }
-constexpr std::array<U64, kPrimeCount> kPrimes = Primes();
+// Sieved once, on first use (about a tenth of a millisecond): more work than the compilers
+// agree to do at compile time.
+const std::array<U64, kPrimeCount>& SmallPrimes() {
+    static const std::array<U64, kPrimeCount> primes = Primes();
+    return primes;
+}
 
 void TakeFactor(SquareSplit& split, U64 d, int power) {
     for (int i = 0; i < power / 2; ++i) {
@@ -177,26 +182,27 @@ BigInt ISqrt(const BigInt& n) {
 }
 
 SquareSplit SplitSquare(const BigInt& n) {
+    const std::array<U64, kPrimeCount>& primes = SmallPrimes();
     SquareSplit split;
     BigInt rest = n;
     std::size_t i = 0;
-    while (i < kPrimes.size() && !FitsU64(rest)) {
+    while (i < primes.size() && !FitsU64(rest)) {
         std::size_t end = i;
         U64 product = 1;
-        while (end < kPrimes.size() && product <= std::numeric_limits<U64>::max() / kPrimes[end]) {
-            product *= kPrimes[end++];
+        while (end < primes.size() && product <= std::numeric_limits<U64>::max() / primes[end]) {
+            product *= primes[end++];
         }
         auto remainder = static_cast<U64>(rest % product);
         for (; i < end; ++i) {
-            if (remainder % kPrimes[i] != 0) {
+            if (remainder % primes[i] != 0) {
                 continue;
             }
             int power = 0;
-            while (rest % kPrimes[i] == 0) {
-                rest /= kPrimes[i];
+            while (rest % primes[i] == 0) {
+                rest /= primes[i];
                 ++power;
             }
-            TakeFactor(split, kPrimes[i], power);
+            TakeFactor(split, primes[i], power);
         }
     }
     if (!FitsU64(rest)) {
@@ -207,13 +213,13 @@ SquareSplit SplitSquare(const BigInt& n) {
     // Past the cube root of what is left, the rest has at most two prime factors, so it is a
     // prime, the square of one, or two distinct ones: the split is then complete.
     U64 small = rest.convert_to<U64>();
-    for (; i < kPrimes.size() && kPrimes[i] <= small / kPrimes[i] / kPrimes[i]; ++i) {
+    for (; i < primes.size() && primes[i] <= small / primes[i] / primes[i]; ++i) {
         int power = 0;
-        while (small % kPrimes[i] == 0) {
-            small /= kPrimes[i];
+        while (small % primes[i] == 0) {
+            small /= primes[i];
             ++power;
         }
-        TakeFactor(split, kPrimes[i], power);
+        TakeFactor(split, primes[i], power);
     }
     TakeRest(split, small, ISqrt64(small));
     return split;
