@@ -18,9 +18,11 @@
 namespace morvela::writeup {
 
 // After the solve of the coefficient fields. `written`, when given, is the equation as the pupil
-// wrote it, for the check by substitution; it must have the typed coefficients' roots (the
-// check's lines are not written otherwise). Without it the check substitutes into
-// a·x² + b·x + c = 0 with the coefficients as typed.
+// wrote it, for the check by substitution; without it the check substitutes into
+// a·x² + b·x + c = 0 with the coefficients as typed. Every added part is checked against the
+// roots found (a written equation with other roots fails its check by substitution): a part that
+// disagrees, or a number past the cap of exact_number.h, leaves the sheet's lines followed by a
+// note and the sheet's decimals, with `exact` false.
 WorkedSolution ComposeWorkedSolution(const SolvedEquation& solved, const WriteupOptions& options,
                                      const equation::Equation* written = nullptr);
 
@@ -31,8 +33,9 @@ WorkedSolution ComposeWorkedSolution(const SolvedEquation& solved);
 // fields would not hold: the equation restated, the integer equation when the coefficients are
 // fractions, the discriminant worked out and the verdict (or an incomplete equation's own
 // steps), the roots in exact form and every optional part. a ≠ 0 (a linear equation is not
-// written here; an empty solution is returned for it). Past the cap of exact_number.h the
-// solution is one note, and `exact` is false.
+// written here; an empty solution is returned for it). Past the cap of exact_number.h, or when
+// a part disagrees with the roots (a `written` equation with other roots), the solution is one
+// note, and `exact` is false.
 WorkedSolution ComposeExactSolution(const BigRational& a, const BigRational& b,
                                     const BigRational& c, const WriteupOptions& options,
                                     const equation::Equation* written = nullptr);

@@ -6,7 +6,8 @@
 // numbers (Boost's gcd, division and the square root are), so the write-up works exactly only
 // while the integer equation it solves, A·x² + B·x + C = 0 with the common denominator cleared,
 // has coefficients of at most kMaxExactDigits digits; its discriminant then has at most twice as
-// many, and a whole write-up stays within a few milliseconds. A field text is measured by its
+// many, and a whole write-up with every part stays within a few tens of milliseconds (about 20 ms
+// for three 1,000-digit coefficients; bench/writeup_bench.cpp). A field text is measured by its
 // digits before anything is converted, so a field of a megabyte costs one scan.
 #pragma once
 

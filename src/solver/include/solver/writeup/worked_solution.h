@@ -1,6 +1,7 @@
 // The worked solution as a pupil writes it out, as data: an ordered list of lines, each a
 // sequence of runs. A run is plain text (UTF-8, with x₁, D₁, x² written as Unicode), a fraction
 // with a numerator and a denominator, or a radical over its radicand; fractions and radicals nest.
+// A Graph line has no runs but the equation whose graph the painters draw in its place.
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
