@@ -222,29 +222,32 @@ TEST(Methods, GraphLineAfterTheAnswer) {
     };
     const Case cases[] = {
         {{"1", "2", "-15"},
-         "Вершина параболы (-1; -16), ось симметрии x = -1. Ветви параболы направлены вверх, "
+         "Вершина параболы (-1; -16), ось симметрии x = -1.\nВетви параболы направлены вверх, "
          "так как a > 0.",
          {-5, 3}},
         {{"-2", "3", "5"},
-         "Вершина параболы (0,75; 6,125), ось симметрии x = 0,75. Ветви параболы направлены "
+         "Вершина параболы (0,75; 6,125), ось симметрии x = 0,75.\nВетви параболы направлены "
          "вниз, так как a < 0.",
          {-1, 2.5L}},
         {{"3", "1", "1"},
-         "Вершина параболы (-1/6; 11/12), ось симметрии x = -1/6. Ветви параболы направлены "
+         "Вершина параболы (-1/6; 11/12), ось симметрии x = -1/6.\nВетви параболы направлены "
          "вверх, так как a > 0.",
          {}},
         {{"1", "-4", "4"},
-         "Вершина параболы (2; 0), ось симметрии x = 2. Ветви параболы направлены вверх, так как "
+         "Вершина параболы (2; 0), ось симметрии x = 2.\nВетви параболы направлены вверх, так как "
          "a > 0.",
          {2}},
     };
     for (const Case& c : cases) {
         WorkedSolution solution = Composed(c.texts, WriteupOptions{});
-        ASSERT_GE(solution.lines.size(), 3u);
-        const Line& text = solution.lines[solution.lines.size() - 2];
+        ASSERT_GE(solution.lines.size(), 4u);
         const Line& graph = solution.lines.back();
-        EXPECT_EQ(solution.lines[solution.lines.size() - 3].role, LineRole::Answer);
-        EXPECT_EQ(LinearText(text.runs), c.text);
+        // The answer, the two lines of text, the graph.
+        const std::size_t answer = solution.lines.size() - 4;
+        EXPECT_EQ(solution.lines[answer].role, LineRole::Answer);
+        EXPECT_EQ(LinearText(solution.lines[answer + 1].runs) + "\n" +
+                      LinearText(solution.lines[answer + 2].runs),
+                  c.text);
         ASSERT_EQ(graph.role, LineRole::Graph);
         EXPECT_TRUE(graph.runs.empty());
         ASSERT_TRUE(graph.graph.has_value());
@@ -252,7 +255,7 @@ TEST(Methods, GraphLineAfterTheAnswer) {
         EXPECT_EQ(graph.graph->b, BigRational(std::string(c.texts[1])));
         EXPECT_EQ(graph.graph->c, BigRational(std::string(c.texts[2])));
         EXPECT_EQ(graph.graph->roots, c.roots);
-        // Plain text has no picture to draw: the text line ends it.
+        // Plain text has no picture to draw: the text ends it.
         std::string plain = RenderPlainText(solution);
         EXPECT_TRUE(plain.ends_with(std::string(c.text) + "\n")) << plain;
     }
@@ -342,7 +345,8 @@ x₁ · x₂ = -5 · 3 = -15; c/a = -15 — верно
 9 + 6 - 15 = 0
 0 = 0 — верно
 Ответ: x₁ = -5; x₂ = 3
-Вершина параболы (-1; -16), ось симметрии x = -1. Ветви параболы направлены вверх, так как a > 0.
+Вершина параболы (-1; -16), ось симметрии x = -1.
+Ветви параболы направлены вверх, так как a > 0.
 )");
     EXPECT_EQ(RenderPlainText(Composed({"3", "2", "-1"}, WriteupOptions{})),
               R"(3x² + 2x - 1 = 0
@@ -370,7 +374,8 @@ x₁ · x₂ = -1 · 1/3 = -1/3; c/a = -1/3 — верно
 1/3 + 2/3 - 1 = 0
 0 = 0 — верно
 Ответ: x₁ = -1; x₂ = 1/3
-Вершина параболы (-1/3; -4/3), ось симметрии x = -1/3. Ветви параболы направлены вверх, так как a > 0.
+Вершина параболы (-1/3; -4/3), ось симметрии x = -1/3.
+Ветви параболы направлены вверх, так как a > 0.
 )");
 }
 

@@ -320,7 +320,7 @@ TEST(RenderHtml, GraphLineIsThePicturesPlace) {
     }
     ASSERT_EQ(s.lines.back().role, LineRole::Graph);
     EXPECT_EQ(RenderPlainText(s),
-              "x² - 4 = 0\nОтвет: x₁ = -2; x₂ = 2\nВершина параболы (0; -4), ось симметрии x = 0. "
+              "x² - 4 = 0\nОтвет: x₁ = -2; x₂ = 2\nВершина параболы (0; -4), ось симметрии x = 0.\n"
               "Ветви параболы направлены вверх, так как a > 0.\n");
     std::string bare = RenderHtml(s);
     EXPECT_TRUE(WellFormed(bare));
@@ -331,7 +331,7 @@ TEST(RenderHtml, GraphLineIsThePicturesPlace) {
          at = bare.find("<div", at + 1)) {
         ++blocks;
     }
-    EXPECT_EQ(blocks, 3u);
+    EXPECT_EQ(blocks, 4u);
     std::string html = RenderHtml(s, HtmlPicture{"png", 300, 200, s.lines.size() - 1, "График"});
     EXPECT_TRUE(WellFormed(html));
     EXPECT_LT(html.find("так как a &gt; 0."), html.find("<img"));
@@ -345,10 +345,10 @@ TEST(GraphLines, TextForAParabolaOrALine) {
     };
     const Case cases[] = {
         {{2, 3, -5, {-2.5L, 1}},
-         "Вершина параболы (-0,75; -6,125), ось симметрии x = -0,75. Ветви параболы направлены "
+         "Вершина параболы (-0,75; -6,125), ось симметрии x = -0,75.\nВетви параболы направлены "
          "вверх, так как a > 0."},
         {{-3, 1, 1, {}},
-         "Вершина параболы (1/6; 13/12), ось симметрии x = 1/6. Ветви параболы направлены вниз, "
+         "Вершина параболы (1/6; 13/12), ось симметрии x = 1/6.\nВетви параболы направлены вниз, "
          "так как a < 0."},
         {{0, 2, -3, {1.5L}}, "График — прямая y = 2x - 3."},
         {{0, BigRational(-1, 2), BigRational(1, 3), {0.6666666666666666667L}},
@@ -358,12 +358,18 @@ TEST(GraphLines, TextForAParabolaOrALine) {
     };
     for (const Case& c : cases) {
         std::vector<Line> lines = GraphLines(c.equation);
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(LinearText(lines[0].runs), c.text);
-        EXPECT_EQ(lines[1].role, LineRole::Graph);
-        ASSERT_TRUE(lines[1].graph.has_value());
-        EXPECT_EQ(lines[1].graph->roots, c.equation.roots);
-        EXPECT_EQ(lines[1].graph->b, c.equation.b);
+        ASSERT_GE(lines.size(), 2u);
+        std::string text;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].role, LineRole::Step);
+            text += (i > 0 ? "\n" : "") + LinearText(lines[i].runs);
+        }
+        EXPECT_EQ(text, c.text);
+        const Line& graph = lines.back();
+        EXPECT_EQ(graph.role, LineRole::Graph);
+        ASSERT_TRUE(graph.graph.has_value());
+        EXPECT_EQ(graph.graph->roots, c.equation.roots);
+        EXPECT_EQ(graph.graph->b, c.equation.b);
     }
 }
 

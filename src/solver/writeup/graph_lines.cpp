@@ -8,17 +8,22 @@ namespace morvela::writeup {
 
 std::vector<Line> GraphLines(const graph::Equation& equation) {
     const BigRational& a = equation.a;
-    Runs text;
+    std::vector<Line> lines;
     if (Sign(a) == 0) {
-        text = Join(
-            {Txt(texts::kGraphStraightLine), PolynomialRuns(0, equation.b, equation.c), Txt(".")});
+        lines.push_back(
+            {LineRole::Step, Join(Txt(texts::kGraphStraightLine),
+                                  PolynomialRuns(0, equation.b, equation.c), Txt("."))});
     } else {
         graph::Vertex vertex = graph::VertexOf(a, equation.b, equation.c);
-        text = Join(Txt(texts::kGraphVertex), Txt("("), AnswerRuns(vertex.x), Txt("; "),
-                    AnswerRuns(vertex.y), Txt(")"), Txt(texts::kGraphAxis), AnswerRuns(vertex.x),
-                    Txt(Sign(a) > 0 ? texts::kGraphBranchesUp : texts::kGraphBranchesDown));
+        lines.push_back(
+            {LineRole::Step, Join(Txt(texts::kGraphVertex), Txt("("), AnswerRuns(vertex.x),
+                                  Txt("; "), AnswerRuns(vertex.y), Txt(")"), Txt(texts::kGraphAxis),
+                                  AnswerRuns(vertex.x), Txt("."))});
+        lines.push_back({LineRole::Step,
+                         Txt(Sign(a) > 0 ? texts::kGraphBranchesUp : texts::kGraphBranchesDown)});
     }
-    return {{LineRole::Step, std::move(text)}, {LineRole::Graph, {}, equation}};
+    lines.push_back({LineRole::Graph, {}, equation});
+    return lines;
 }
 
 }  // namespace morvela::writeup

@@ -75,13 +75,13 @@ inline constexpr std::string_view kIrrationalRootsByVieta =
     "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
 inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
 
-// The write-up: the line before the graph.
+// The write-up: the lines before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
 inline constexpr std::string_view kGraphAxis = ", ось симметрии x = ";
 inline constexpr std::string_view kGraphBranchesUp =
-    ". Ветви параболы направлены вверх, так как a > 0.";
+    "Ветви параболы направлены вверх, так как a > 0.";
 inline constexpr std::string_view kGraphBranchesDown =
-    ". Ветви параболы направлены вниз, так как a < 0.";
+    "Ветви параболы направлены вниз, так как a < 0.";
 inline constexpr std::string_view kGraphStraightLine = "График — прямая y = ";  // "2x - 3." follows
 
 // The graph of the parabola: its axes, and the scale of Oy where it differs from Ox's.
