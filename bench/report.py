@@ -118,6 +118,29 @@ BENCH_FIGURES = [
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
+    # The whole write-up with the default options, redone in a window on every keystroke.
+    BenchFigure(
+        "Write-up of 3x² − 2x − 4 = 0, default parts",
+        "BM_Compose/complete",
+        "BM_PlainSolve/complete",
+        "the plain solve of 3, -2, -4",
+        Goal("under 50 us", lambda median, ratio: median < 50e3),
+    ),
+    BenchFigure(
+        "Write-up of x² + 2x − 15 = 0, default parts",
+        "BM_Compose/reduced",
+        "BM_PlainSolve/reduced",
+        "the plain solve of 1, 2, -15",
+        Goal("under 50 us", lambda median, ratio: median < 50e3),
+    ),
+    # The slowest write-up found: three 1,000-digit coefficients, at the exact arithmetic's cap.
+    BenchFigure(
+        "Write-up at the cap, every part",
+        "BM_ComposeAtCap",
+        None,
+        "",
+        Goal("under 50 ms", lambda median, ratio: median < 50e6),
+    ),
     # The slowest 1,000-character texts found; the bounds must keep them from being slow.
     BenchFigure(
         "Read, worst found: powers of long fractions",

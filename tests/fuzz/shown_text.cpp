@@ -57,7 +57,7 @@ std::string Fault(std::string what, std::size_t pos) {
 
 }  // namespace
 
-std::string ShownTextFault(std::string_view line) {
+std::string WrittenTextFault(std::string_view line) {
     for (std::size_t pos = 0; pos < line.size();) {
         std::size_t length = Utf8Length(line, pos);
         if (length == 0) {
@@ -79,6 +79,16 @@ std::string ShownTextFault(std::string_view line) {
         if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) {
             return Fault("control character", pos);
         }
+    }
+    return "";
+}
+
+std::string ShownTextFault(std::string_view line) {
+    if (std::string fault = WrittenTextFault(line); !fault.empty()) {
+        return fault;
+    }
+    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+        char ch = line[pos];
         if (IsLatin(ch) && ch != 'x' && ch != 'A' && ch != 'D' && !IsExponentMark(line, pos)) {
             return Fault(std::string("letter ") + ch, pos);
         }

@@ -11,4 +11,8 @@ namespace morvela::fuzz {
 // or a run of digits and points with more than one point.
 std::string ShownTextFault(std::string_view line);
 
+// The first fault of a line of the worked solution, whose words have more letters (b/a, k, i):
+// bytes that are not UTF-8, a control character, or "inf" or "nan" in any case.
+std::string WrittenTextFault(std::string_view line);
+
 }  // namespace morvela::fuzz

@@ -1,8 +1,11 @@
 // Fuzz target over the solver. The input is read as rounds of three field texts; each round
-// runs the solve command on its texts and then the factorization line on the same state, and
-// checks everything a user would see. Any fault
-// prints the round and aborts, so that libFuzzer keeps the input.
+// runs the solve command on its texts and then the factorization line on the same state, composes
+// the worked solution of what it solved (with and without the sheet, the optional parts chosen by
+// the input's last byte), and checks everything a user would see. Any fault prints the round and
+// aborts, so that libFuzzer keeps the input.
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shown_text.h"
 #include "solver/factorization.h"
@@ -18,6 +22,11 @@
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 #include "solver/texts.h"
+#include "solver/writeup/compose.h"
+#include "solver/writeup/exact_roots.h"
+#include "solver/writeup/html_text.h"
+#include "solver/writeup/plain_text.h"
+#include "solver/writeup/surd.h"
 #include "support/printed_roots.h"
 
 namespace morvela::fuzz {
@@ -172,7 +181,189 @@ void CheckFactorization(const Round& round, const std::string& line, bool passed
     }
 }
 
-void RunRound(const Round& round, SolverState& state) {
+// One bit of the input's last byte per optional part of the write-up.
+writeup::WriteupOptions OptionsFrom(std::uint8_t bits) {
+    return {.secondFormula = (bits & 1) != 0,
+            .vietaGuess = (bits & 2) != 0,
+            .coefficientShortcuts = (bits & 4) != 0,
+            .completingSquare = (bits & 8) != 0,
+            .substitutionCheck = (bits & 16) != 0,
+            .complexRoots = (bits & 32) != 0,
+            .graph = (bits & 64) != 0};
+}
+
+// A number as the write-up prints a value: "-2,5", "-5/2", "7", "1,5 · 10⁻⁸"; NaN for anything
+// else (a radical, a ± pair, a complex number), which is not checked here.
+double SchoolNumber(std::string_view text) {
+    std::string plain;
+    std::size_t power = text.find(" \u00B7 10");
+    for (char ch : text.substr(0, power)) {
+        if (!(ch == '-' || ch == ',' || ch == '/' || (ch >= '0' && ch <= '9'))) {
+            return NAN;
+        }
+        plain += ch == ',' ? '.' : ch;
+    }
+    if (power != std::string_view::npos) {
+        std::string_view digits = text.substr(power + std::string_view(" \u00B7 10").size());
+        std::string exponent;
+        constexpr std::string_view kSuperscripts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                      "\u2074", "\u2075", "\u2076", "\u2077",
+                                                      "\u2078", "\u2079"};
+        while (!digits.empty()) {
+            bool known = false;
+            if (digits.starts_with("\u207B")) {
+                exponent += '-';
+                digits.remove_prefix(std::string_view("\u207B").size());
+                continue;
+            }
+            for (int d = 0; d < 10 && !known; ++d) {
+                if (digits.starts_with(kSuperscripts[d])) {
+                    exponent += static_cast<char>('0' + d);
+                    digits.remove_prefix(kSuperscripts[d].size());
+                    known = true;
+                }
+            }
+            if (!known) {
+                return NAN;
+            }
+        }
+        plain += "e" + exponent;
+    }
+    std::size_t slash = plain.find('/');
+    const char* stop = plain.data() + std::min(slash, plain.size());
+    double value = NAN;
+    auto [end, ec] = std::from_chars(plain.data(), stop, value);
+    if (ec != std::errc{} || end != stop) {
+        return NAN;
+    }
+    if (slash != std::string::npos) {
+        double den = NAN;
+        auto [dend, dec] =
+            std::from_chars(plain.data() + slash + 1, plain.data() + plain.size(), den);
+        if (dec != std::errc{} || dend != plain.data() + plain.size()) {
+            return NAN;
+        }
+        value /= den;
+    }
+    return value;
+}
+
+// The values a write-up line states for x: the last value of "x₁ = … = v" or "x₂ = … ≈ v", and
+// each value of the answer.
+std::vector<double> StatedRoots(const writeup::Line& line) {
+    std::string text = writeup::LinearText(line.runs);
+    std::vector<std::string_view> claims;
+    std::string_view view = text;
+    if (line.role == writeup::LineRole::Answer && view.starts_with(texts::kAnswer)) {
+        view.remove_prefix(texts::kAnswer.size());
+        for (std::size_t cut; (cut = view.find("; ")) != std::string_view::npos;) {
+            claims.push_back(view.substr(0, cut));
+            view.remove_prefix(cut + 2);
+        }
+        claims.push_back(view);
+    } else if (line.role == writeup::LineRole::Step &&
+               (view.starts_with("x\u2081 = ") || view.starts_with("x\u2082 = ") ||
+                view.starts_with("x = "))) {
+        claims.push_back(view);
+    }
+    std::vector<double> values;
+    for (std::string_view claim : claims) {
+        std::size_t equals = claim.rfind(" = ");
+        std::size_t about = claim.rfind(" \u2248 ");
+        std::size_t at = equals == std::string_view::npos  ? about
+                         : about == std::string_view::npos ? equals
+                                                           : std::max(equals, about);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        double x = SchoolNumber(claim.substr(claim.find(' ', at + 1) + 1));
+        if (!std::isnan(x)) {
+            values.push_back(x);
+        }
+    }
+    return values;
+}
+
+// The solve's texts read exactly, as the write-up reads them; none when one is not a number the
+// exact reading takes (past the cap, or written in a form only the window's check accepts).
+std::optional<writeup::Coefficients> ExactCoefficients(const std::array<std::string, 3>& texts) {
+    std::array<BigRational, 3> values;
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto value = writeup::ReadExact(texts[i]);
+        if (!value) {
+            return std::nullopt;
+        }
+        values[i] = *value;
+    }
+    return writeup::Coefficients{values[0], values[1], values[2]};
+}
+
+bool WithinCap(const writeup::Coefficients& k) {
+    try {
+        writeup::IntegerFormOf(k);
+        return true;
+    } catch (const writeup::ExactOverflow&) {
+        return false;
+    }
+}
+
+// Every line valid UTF-8 with no stray control or "inf"; every value stated for x a root of the
+// typed equation, to the seven digits printed; exact whenever the numbers are within the cap (a
+// part that disagrees with the roots found unmarks it).
+void CheckWriteup(const Round& round, std::string_view which,
+                  const writeup::WorkedSolution& solution,
+                  const std::optional<writeup::Coefficients>& exact) {
+    for (const writeup::Line& line : solution.lines) {
+        std::string text = writeup::LinearText(line.runs);
+        if (std::string fault = WrittenTextFault(text); !fault.empty()) {
+            round.Fail(std::string(which) + " line «" + Printable(text) + "»: " + fault);
+        }
+    }
+    if (!exact) {
+        return;
+    }
+    if (WithinCap(*exact) != solution.exact) {
+        round.Fail(std::string(which) +
+                   (solution.exact ? " is exact past the cap" : " fell back within the cap"));
+    }
+    if (!solution.exact) {
+        return;
+    }
+    const double a = static_cast<double>(writeup::LongDoubleOf(exact->a));
+    const double b = static_cast<double>(writeup::LongDoubleOf(exact->b));
+    const double c = static_cast<double>(writeup::LongDoubleOf(exact->c));
+    for (const writeup::Line& line : solution.lines) {
+        for (double x : StatedRoots(line)) {
+            printed_roots::Substitution s{
+                std::fabs((a * x + b) * x + c),
+                std::fabs(a) * x * x + std::fabs(b) * std::fabs(x) + std::fabs(c)};
+            if (std::isfinite(s.scale) && s.scale > 0 && !s.IsRoot()) {
+                char detail[160];
+                std::snprintf(detail, sizeof detail,
+                              " states %.17g, which leaves %.17g against %.17g", x, s.residual,
+                              s.scale);
+                round.Fail(std::string(which) + " «" + writeup::LinearText(line.runs) + "»" +
+                           detail);
+            }
+        }
+    }
+}
+
+void RunWriteups(const Round& round, const SolvedEquation& solved,
+                 const writeup::WriteupOptions& options) {
+    std::optional<writeup::Coefficients> exact = ExactCoefficients(solved.texts);
+    writeup::WorkedSolution solution = writeup::ComposeWorkedSolution(solved, options);
+    CheckWriteup(round, "the write-up", solution, exact);
+    // The renderers take every line the composer writes.
+    writeup::RenderPlainText(solution);
+    writeup::RenderHtml(solution);
+    if (exact && writeup::Sign(exact->a) != 0) {
+        CheckWriteup(round, "the write-up without a sheet",
+                     writeup::ComposeExactSolution(exact->a, exact->b, exact->c, options), exact);
+    }
+}
+
+void RunRound(const Round& round, SolverState& state, const writeup::WriteupOptions& options) {
     const Texts& texts = round.texts;
     SolveOutcome outcome = SolveCommand(state, {texts[0], texts[1], texts[2]});
     if (std::isnan(state.A) || std::isnan(state.B) || std::isnan(state.C)) {
@@ -199,6 +390,7 @@ void RunRound(const Round& round, SolverState& state) {
         for (double x : outcome.solved->roots) {
             round.CheckRoot("the returned roots", x);
         }
+        RunWriteups(round, *outcome.solved, options);
     }
     CheckFactorization(round, FactorizationText(state), passed, sheet);
 }
@@ -222,6 +414,11 @@ void SelfTest() {
     ok = ok && roots.size() == 2 && roots[0] == 1 && roots[1] == -2.5;
     ok = ok && printed_roots::Substitute(2, 3, -5, 1).IsRoot() &&
          !printed_roots::Substitute(2, 3, -5, 1.00001).IsRoot();
+    ok = ok && WrittenTextFault("k = b/2; x = -1 ± 2i").empty() &&
+         !WrittenTextFault("\xC3").empty() && !WrittenTextFault("x \u2248 inf").empty();
+    ok = ok && SchoolNumber("-2,5") == -2.5 && SchoolNumber("-5/2") == -2.5 &&
+         SchoolNumber("1,5 \u00B7 10\u207B\u2078") == 1.5e-8 &&
+         std::isnan(SchoolNumber("3 ± \u221A2"));
     if (!ok) {
         std::fprintf(stderr, "the fuzz target's own checks are broken\n");
         std::abort();
@@ -240,12 +437,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace morvela::fuzz;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     morvela::SolverState state;
+    const morvela::writeup::WriteupOptions options = OptionsFrom(size > 0 ? data[size - 1] : 0);
     for (int number = 1; number <= kMaxRounds && (number == 1 || !input.empty()); ++number) {
         Texts texts;
         for (std::string& text : texts) {
             text = NextField(input);
         }
-        RunRound(Round{number, texts, state}, state);
+        RunRound(Round{number, texts, state}, state, options);
     }
     return 0;
 }

@@ -166,15 +166,22 @@ x₁ + x₂ = -1/10 + (-1/10) = -1/5; -b/a = -1/5 — верно
 x₁ · x₂ = -1/10 · (-1/10) = 1/100; c/a = 1/100 — верно
 Ответ: x = -0,1
 )"},
-    // Twenty digits do not fit the exact arithmetic: the answer falls back to the sheet's values.
+    // Twenty digits, past 64 bits: the sheet rounds them, the exact part does not.
     {{"1", "99999999999999999999", "1"}, R"(x² + 1.00000002004088E+20x + 1 = 0
 D = 1E+20² - 4 * 1 * 1 = 1.00000004008176E+40 + (-4) = 1.00000004008176E+40
 D > 0. Уравнение имеет два корня.
 x = (-1E+20 + √1.00000004008176E+40)/2 = -1E-20
 x = (-1E+20 - √1.00000004008176E+40)/2 = -1E+20
 (Корень из дискриминанта округлён.)
-Числа слишком велики для точного счёта: ответ записан приближённо, по значениям на экране.
-Ответ: x₁ ≈ -1 · 10²⁰; x₂ ≈ -1 · 10⁻²⁰
+Без округления коэффициентов: x² + 99999999999999999999x + 1 = 0
+D = 99999999999999999999² - 4 · 1 · 1 = 9999999999999999999800000000000000000001 + (-4) = 9999999999999999999799999999999999999997
+x = (-99999999999999999999 ± √9999999999999999999799999999999999999997)/2
+x₁ = (-99999999999999999999 - √9999999999999999999799999999999999999997)/2 ≈ -1 · 10²⁰
+x₂ = (-99999999999999999999 + √9999999999999999999799999999999999999997)/2 ≈ -1 · 10⁻²⁰
+Проверка по теореме Виета:
+x₁ + x₂ = (-99999999999999999999 - √9999999999999999999799999999999999999997)/2 + (-99999999999999999999 + √9999999999999999999799999999999999999997)/2 = -199999999999999999998/2 = -99999999999999999999; -b/a = -99999999999999999999 — верно
+x₁ · x₂ = (-99999999999999999999 - √9999999999999999999799999999999999999997)/2 · (-99999999999999999999 + √9999999999999999999799999999999999999997)/2 = (9999999999999999999800000000000000000001 - 9999999999999999999799999999999999999997)/4 = 4/4 = 1; c/a = 1 — верно
+Ответ: x₁ = (-99999999999999999999 - √9999999999999999999799999999999999999997)/2; x₂ = (-99999999999999999999 + √9999999999999999999799999999999999999997)/2
 )"},
 };
 
@@ -196,22 +203,33 @@ TEST(ComposeWorkedSolution, EmptyFieldIsTheZeroTheSolveWroteIntoIt) {
     EXPECT_EQ(TextOf({"2", "3", ""}), TextOf({"2", "3", "0"}));
 }
 
+// A field that passes the window's check with more digits than the exact arithmetic takes.
+std::string PastTheCap() {
+    return "0." + std::string(kMaxExactDigits, '3') + "1";
+}
+
 TEST(ComposeWorkedSolution, FallbackIsMarkedAndExactIsNot) {
     EXPECT_TRUE(ComposedFor({"2", "3", "-5"})->exact);
-    EXPECT_FALSE(ComposedFor({"1", "2", "1234567890123456789"})->exact);
-    // Ten-digit coefficients fit, but their discriminant does not.
-    auto big = ComposedFor({"9876543210", "1234567891", "-9876543211"});
-    ASSERT_TRUE(big.has_value());
-    EXPECT_FALSE(big->exact);
+    const std::string past = PastTheCap();
+    auto fallback = ComposedFor({"1", past, "-1"});
+    ASSERT_TRUE(fallback.has_value());
+    EXPECT_FALSE(fallback->exact);
+    EXPECT_EQ(LinesOf({"1", past, "-1"}).back(), "Ответ: x₁ ≈ -1,18046; x₂ ≈ 0,8471271");
+    // At the cap itself, and with ten-digit coefficients whose discriminant passes 64 bits, the
+    // answer is exact.
+    const std::string atCap = "0." + std::string(kMaxExactDigits, '3');
+    EXPECT_TRUE(ComposedFor({"1", atCap, "-1"})->exact);
     EXPECT_EQ(LinesOf({"9876543210", "1234567891", "-9876543211"}).back(),
-              "Ответ: x₁ ≈ -1,064451; x₂ ≈ 0,9394512");
+              "Ответ: x₁ = (-1234567891 - √391708581032982777121)/19753086420; "
+              "x₂ = (-1234567891 + √391708581032982777121)/19753086420");
 }
 
 // The write-up takes what the solve decided and works nothing of it out again: the sheet's lines
 // and the fallback's answer come from the result as given, whatever the coefficients would say.
 TEST(ComposeWorkedSolution, ComposesFromTheResultItIsGiven) {
+    const std::string past = PastTheCap();
     SolverState state;
-    SolveOutcome outcome = SolveCommand(state, {"9876543210", "1234567891", "-9876543211"});
+    SolveOutcome outcome = SolveCommand(state, {"1", past, "-1"});
     ASSERT_TRUE(outcome.solved.has_value());
     SolvedEquation solved = *outcome.solved;
     solved.roots = {-3, 0.5};

@@ -2,83 +2,116 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <string>
 
 namespace morvela::writeup {
 namespace {
 
+BigRational Q(const char* text) {
+    return BigRational(std::string(text));
+}
+
 TEST(ReadExact, CoefficientTextsReadAsExactFractions) {
     struct Case {
         const char* text;
-        Int num, den;
+        const char* value;
     };
     const Case cases[] = {
-        {"0", 0, 1},
-        {"12", 12, 1},
-        {"-2.5", -5, 2},
-        {"0.25", 1, 4},
-        {".5", 1, 2},
-        {"5.", 5, 1},
-        {"007", 7, 1},
-        {"-.5", -1, 2},
-        {"1/3", 1, 3},
-        {"-3/4", -3, 4},
-        {"6/4", 3, 2},
-        {"0.25/0.5", 1, 2},
-        {"1.5/.3", 5, 1},
-        {"0.1", 1, 10},
-        {"16777217", 16777217, 1},
-        {"0.2500000000000000000000", 1, 4},  // trailing zeros carry no digits
-        {"000000000000000000000001", 1, 1},  // nor do leading ones
-        {"999999999999999999", 999999999999999999, 1},
-        {"1/999999999999999999", 1, 999999999999999999},
+        {"0", "0"},
+        {"-0", "0"},
+        {"12", "12"},
+        {"-2.5", "-5/2"},
+        {"0.25", "1/4"},
+        {".5", "1/2"},
+        {"5.", "5"},
+        {"007", "7"},
+        {"-.5", "-1/2"},
+        {"1/3", "1/3"},
+        {"-3/4", "-3/4"},
+        {"6/4", "3/2"},
+        {"0.25/0.5", "1/2"},
+        {"1.5/.3", "5"},
+        {"0.1", "1/10"},
+        {".012", "3/250"},  // not octal 012
+        {"0.08", "2/25"},
+        {"-.0009/0.007", "-9/70"},
+        {"16777217", "16777217"},
+        {"0.2500000000000000000000", "1/4"},               // trailing zeros carry no digits
+        {"000000000000000000000001", "1"},                 // nor do leading ones
+        {"99999999999999999999", "99999999999999999999"},  // past 64 bits, still exact
+        {"1/0.000000000000000000001", "1000000000000000000000"},
     };
     for (const Case& c : cases) {
         auto value = ReadExact(c.text);
         ASSERT_TRUE(value.has_value()) << c.text;
-        EXPECT_EQ(value->num(), c.num) << c.text;
-        EXPECT_EQ(value->den(), c.den) << c.text;
+        EXPECT_EQ(*value, Q(c.value)) << c.text;
     }
 }
 
-TEST(ReadExact, RefusesWhatDoesNotFitOrIsNoNumber) {
-    for (const char* text : {"9999999999999999999",    // 19 significant digits
-                             "0.0000000000000000001",  // 19 places after the point
-                             "1/0", "1/0.00", "", "-", ".", "1.2.3", "5-3", "1/2/3", "1e3", " 5"}) {
+TEST(ReadExact, RefusesWhatIsNoNumber) {
+    for (const char* text :
+         {"1/0", "1/0.00", "", "-", ".", "1.2.3", "5-3", "1/2/3", "1e3", " 5", "--5", "1/-2"}) {
         EXPECT_FALSE(ReadExact(text).has_value()) << text;
     }
 }
 
-TEST(Rational, ArithmeticStaysReduced) {
-    Rational half = Rational::Of(1, 2), third = Rational::Of(1, 3);
-    EXPECT_EQ(half + third, Rational::Of(5, 6));
-    EXPECT_EQ(half - third, Rational::Of(1, 6));
-    EXPECT_EQ(half * Rational(4), Rational(2));
-    EXPECT_EQ(third / Rational::Of(-2, 3), Rational::Of(-1, 2));
-    EXPECT_EQ(Rational::Of(6, -4).num(), -3);
-    EXPECT_EQ(Rational::Of(6, -4).den(), 2);
-    EXPECT_LT(Rational::Of(-5, 2), Rational(-2));
-    EXPECT_GT(Rational::Of(1, 3), Rational::Of(333333, 1000000));
+// The cap counts the digits that carry value, in each of the numerator and the denominator,
+// before anything is converted: a field of a megabyte is refused after one scan (how fast is
+// scripts/bench's business).
+TEST(ReadExact, DigitsPastTheCapAreRefusedBeforeConversion) {
+    const std::string atCap(kMaxExactDigits, '7');
+    EXPECT_TRUE(ReadExact(atCap).has_value());
+    EXPECT_TRUE(ReadExact("0." + atCap + "000").has_value());
+    EXPECT_TRUE(ReadExact("000" + atCap + "/3").has_value());
+    EXPECT_FALSE(ReadExact(atCap + "1").has_value());
+    EXPECT_FALSE(ReadExact("7." + atCap).has_value());
+    EXPECT_FALSE(ReadExact("1/" + atCap + "1").has_value());
+
+    const std::string megabyte = "0." + std::string(1 << 20, '3');
+    EXPECT_FALSE(ReadExact(megabyte).has_value());
+    EXPECT_FALSE(ReadExact("1/" + megabyte).has_value());
+    EXPECT_FALSE(ReadExact(std::string(1 << 20, '0') + "1." + atCap).has_value());
 }
 
-TEST(Rational, OverflowIsReportedNotWrapped) {
-    const Int big = std::numeric_limits<Int>::max();
-    EXPECT_THROW(CheckedAdd(big, 1), ExactOverflow);
-    EXPECT_THROW(CheckedMul(big / 2 + 1, 2), ExactOverflow);
-    EXPECT_THROW(CheckedSub(-big, 1), ExactOverflow);  // INT64_MIN is kept out
-    EXPECT_THROW(Rational(big) + Rational(1), ExactOverflow);
-    EXPECT_THROW(Rational::Of(1, big) * Rational::Of(1, big - 1), ExactOverflow);
-    // A product that only overflows before cancelling does not throw.
-    EXPECT_EQ(Rational::Of(big, 3) * Rational::Of(3, big), Rational(1));
+TEST(ExactNumber, FractionsKeepTheirSignOnTop) {
+    // Boost refuses a cpp_int denominator below zero; Ratio moves the sign up first.
+    EXPECT_EQ(Ratio(6, -4), Q("-3/2"));
+    EXPECT_EQ(Ratio(-6, -4), Q("3/2"));
+    EXPECT_EQ(Den(Ratio(6, -4)), 2);
+    EXPECT_EQ(Ratio(0, -7), 0);
+}
+
+TEST(ExactNumber, IntTextAtAnySize) {
+    EXPECT_EQ(IntText(0), "0");
+    EXPECT_EQ(IntText(-12), "-12");
+    EXPECT_EQ(IntText(BigInt("9223372036854775807")), "9223372036854775807");
+    EXPECT_EQ(IntText(BigInt("-9223372036854775808")), "-9223372036854775808");
+    EXPECT_EQ(IntText(BigInt("-123456789012345678901234567890")),
+              "-123456789012345678901234567890");
+}
+
+TEST(ExactNumber, WithinCapCountsBits) {
+    BigInt largest = (BigInt(1) << kMaxExactBits) - 1;
+    EXPECT_TRUE(WithinCap(largest));
+    EXPECT_TRUE(WithinCap(BigInt(-largest)));
+    EXPECT_FALSE(WithinCap(BigInt(largest + 1)));
+    EXPECT_TRUE(WithinCap(BigRational(1, largest)));
+    EXPECT_FALSE(WithinCap(BigRational(BigInt(1), BigInt(largest + 2))));
+    // Every number of kMaxExactDigits digits is within the cap.
+    EXPECT_TRUE(WithinCap(BigInt(std::string(kMaxExactDigits, '9'))));
 }
 
 TEST(SameAsSingle, TellsWhetherTheSheetUsedTheTypedValue) {
-    EXPECT_TRUE(SameAsSingle(Rational::Of(1, 4), 0.25f));
-    EXPECT_TRUE(SameAsSingle(Rational(16777216), 16777216.0f));
-    EXPECT_TRUE(SameAsSingle(Rational::Of(-3, 2), -1.5f));
-    EXPECT_FALSE(SameAsSingle(Rational::Of(1, 10), 0.1f));
-    EXPECT_FALSE(SameAsSingle(Rational::Of(1, 3), 1.0f / 3.0f));
-    EXPECT_FALSE(SameAsSingle(Rational(16777217), 16777217.0f));
+    EXPECT_TRUE(SameAsSingle(Q("1/4"), 0.25f));
+    EXPECT_TRUE(SameAsSingle(Q("16777216"), 16777216.0f));
+    EXPECT_TRUE(SameAsSingle(Q("-3/2"), -1.5f));
+    EXPECT_TRUE(SameAsSingle(Q("0"), 0.0f));
+    EXPECT_TRUE(SameAsSingle(Q("3/1099511627776"), 3.0f / 1099511627776.0f));  // 3 · 2^-40
+    EXPECT_TRUE(SameAsSingle(Q("340282346638528859811704183484516925440"), 3.40282347e38f));
+    EXPECT_FALSE(SameAsSingle(Q("1/10"), 0.1f));
+    EXPECT_FALSE(SameAsSingle(Q("1/3"), 1.0f / 3.0f));
+    EXPECT_FALSE(SameAsSingle(Q("16777217"), 16777217.0f));
+    EXPECT_FALSE(SameAsSingle(Q("1/4"), -0.25f));
 }
 
 }  // namespace

@@ -13,28 +13,28 @@ namespace {
 // Substitutes the roots into a·x² + b·x + c exactly. For x = (p + σq√m)/r the value is
 // a(p² + q²m)/r² + bp/r + c plus σ√m·q(2ap/r² + b/r); both parts must vanish.
 ::testing::AssertionResult SatisfiesEquation(const Coefficients& k, const ExactRoots& roots) {
-    const Rational& a = k.a;
-    const Rational& b = k.b;
-    const Rational& c = k.c;
+    const BigRational& a = k.a;
+    const BigRational& b = k.b;
+    const BigRational& c = k.c;
     switch (roots.kind) {
         case ExactRoots::Kind::None:
-            if (b * b - Rational(4) * a * c < Rational(0)) {
+            if (b * b - 4 * a * c < 0) {
                 return ::testing::AssertionSuccess();
             }
             return ::testing::AssertionFailure() << "no roots, yet D >= 0";
         case ExactRoots::Kind::One: {
-            Rational x = roots.one;
-            bool zero = a * x * x + b * x + c == Rational(0);
-            bool doubleRoot = b * b - Rational(4) * a * c == Rational(0);
+            const BigRational& x = roots.one;
+            bool zero = a * x * x + b * x + c == 0;
+            bool doubleRoot = b * b - 4 * a * c == 0;
             return zero && doubleRoot ? ::testing::AssertionSuccess()
                                       : ::testing::AssertionFailure() << "not a double root";
         }
         case ExactRoots::Kind::Two: {
             const Surd& s = roots.two;
-            Rational p(s.p), q(s.q), m(s.m), r(s.r);
+            BigRational p(s.p), q(s.q), m(s.m), r(s.r);
             if (s.rational()) {
-                for (Rational x : {LowerRational(s), UpperRational(s)}) {
-                    if (a * x * x + b * x + c != Rational(0)) {
+                for (const BigRational& x : {LowerRational(s), UpperRational(s)}) {
+                    if (a * x * x + b * x + c != 0) {
                         return ::testing::AssertionFailure() << "rational root fails";
                     }
                 }
@@ -43,9 +43,9 @@ namespace {
                 }
                 return ::testing::AssertionSuccess();
             }
-            Rational plain = a * (p * p + q * q * m) / (r * r) + b * p / r + c;
-            Rational radical = q * (Rational(2) * a * p / (r * r) + b / r);
-            if (plain != Rational(0) || radical != Rational(0) || s.q <= 0 || s.r <= 0) {
+            BigRational plain = a * (p * p + q * q * m) / (r * r) + b * p / r + c;
+            BigRational radical = q * (2 * a * p / (r * r) + b / r);
+            if (plain != 0 || radical != 0 || s.q <= 0 || s.r <= 0) {
                 return ::testing::AssertionFailure() << "surd root fails";
             }
             return ::testing::AssertionSuccess();
@@ -64,10 +64,17 @@ ExactPart PartFor(const std::string& ta, const std::string& tb, const std::strin
         ADD_FAILURE() << ta << ", " << tb << ", " << tc << " gave no sheet";
         return {};
     }
-    if (k.b.sign() == 0) {
-        return k.c.sign() == 0 ? BCZeroPart() : BZeroPart(k);
+    switch (KindOf(k)) {
+        case EquationKind::Complete:
+            return CompleteEquationPart(k, IntegerFormOf(k), &*outcome.solved);
+        case EquationKind::BZero:
+            return BZeroPart(k);
+        case EquationKind::CZero:
+            return CZeroPart(k);
+        case EquationKind::BCZero:
+            return BCZeroPart();
     }
-    return k.c.sign() == 0 ? CZeroPart(k) : CompleteEquationPart(k, *outcome.solved);
+    return {};
 }
 
 TEST(ExactRoots, EveryRootFoundSatisfiesTheTypedEquationExactly) {
@@ -101,6 +108,47 @@ TEST(ExactRoots, ReducedFormHasNoCommonFactorLeft) {
             }
         }
     }
+}
+
+// The same without a sheet, for coefficients far past single precision and 64 bits: the roots
+// of every kind of equation, up to the cap, satisfy it exactly.
+TEST(ExactRoots, BigCoefficientsGiveExactRootsToo) {
+    const BigInt p("1000000000000000003");  // primes past the square split's bound
+    const BigInt q("1000000000000000009");
+    const BigInt big = boost::multiprecision::pow(BigInt(10), 400) + 7;
+    const std::vector<BigRational> as = {
+        1, -3, BigRational(p), BigRational(BigInt(1), q), BigRational(big), BigRational(-2, 7)};
+    const std::vector<BigRational> others = {0,
+                                             1,
+                                             -5,
+                                             BigRational(p * q),
+                                             BigRational(-p * p),
+                                             BigRational(q, 3),
+                                             BigRational(big),
+                                             BigRational(BigInt(-big * big)),
+                                             BigRational(BigInt(1), BigInt(big)),
+                                             BigRational(BigInt(p * p * q))};
+    int solved = 0;
+    for (const BigRational& a : as) {
+        for (const BigRational& b : others) {
+            for (const BigRational& c : others) {
+                Coefficients k{a, b, c};
+                IntegerForm e;
+                try {
+                    e = IntegerFormOf(k);
+                } catch (const ExactOverflow&) {
+                    continue;  // past the cap: the write-up falls back
+                }
+                ++solved;
+                ExactPart part = KindOf(k) == EquationKind::Complete
+                                     ? CompleteEquationPart(k, e, nullptr)
+                                     : IncompleteEquationPart(e);
+                EXPECT_TRUE(SatisfiesEquation(k, part.roots)) << a << " " << b << " " << c;
+                EXPECT_NO_THROW(VietaCheck(k, part.roots)) << a << " " << b << " " << c;
+            }
+        }
+    }
+    EXPECT_GT(solved, 400);  // the grid reaches the solve, not only the cap
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "html_table.h"
 #include "solver/writeup/compose.h"
+#include "solver/writeup/graph_lines.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/sheet_lines.h"
@@ -306,6 +307,70 @@ TEST(RenderHtml, PlainLinesStayPlainText) {
     std::string html = RenderHtml(s);
     EXPECT_EQ(html.find("<table"), std::string::npos);
     EXPECT_NE(html.find(">Ответ: корней нет</div>"), std::string::npos);
+}
+
+// The graph's line holds no text: plain text skips it, HTML writes nothing for it but the
+// caller's picture, which goes in its place.
+TEST(RenderHtml, GraphLineIsThePicturesPlace) {
+    WorkedSolution s;
+    s.lines.push_back({LineRole::Equation, T("x² - 4 = 0")});
+    s.lines.push_back({LineRole::Answer, T("Ответ: x₁ = -2; x₂ = 2")});
+    for (Line& line : GraphLines({1, 0, -4, {-2, 2}})) {
+        s.lines.push_back(std::move(line));
+    }
+    ASSERT_EQ(s.lines.back().role, LineRole::Graph);
+    EXPECT_EQ(RenderPlainText(s),
+              "x² - 4 = 0\nОтвет: x₁ = -2; x₂ = 2\nВершина параболы (0; -4), ось симметрии x = 0.\n"
+              "Ветви параболы направлены вверх, так как a > 0.\n");
+    std::string bare = RenderHtml(s);
+    EXPECT_TRUE(WellFormed(bare));
+    EXPECT_EQ(bare.find("<img"), std::string::npos);
+    // One block per line of text, none for the graph.
+    std::size_t blocks = 0;
+    for (std::size_t at = bare.find("<div"); at != std::string::npos;
+         at = bare.find("<div", at + 1)) {
+        ++blocks;
+    }
+    EXPECT_EQ(blocks, 4u);
+    std::string html = RenderHtml(s, HtmlPicture{"png", 300, 200, s.lines.size() - 1, "График"});
+    EXPECT_TRUE(WellFormed(html));
+    EXPECT_LT(html.find("так как a &gt; 0."), html.find("<img"));
+}
+
+// The graph's text for any a, the straight line of a linear equation included.
+TEST(GraphLines, TextForAParabolaOrALine) {
+    struct Case {
+        graph::Equation equation;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{2, 3, -5, {-2.5L, 1}},
+         "Вершина параболы (-0,75; -6,125), ось симметрии x = -0,75.\nВетви параболы направлены "
+         "вверх, так как a > 0."},
+        {{-3, 1, 1, {}},
+         "Вершина параболы (1/6; 13/12), ось симметрии x = 1/6.\nВетви параболы направлены вниз, "
+         "так как a < 0."},
+        {{0, 2, -3, {1.5L}}, "График — прямая y = 2x - 3."},
+        {{0, BigRational(-1, 2), BigRational(1, 3), {0.6666666666666666667L}},
+         "График — прямая y = -x/2 + 1/3."},
+        {{0, 0, 5, {}}, "График — прямая y = 5."},
+        {{0, 0, 0, {}}, "График — прямая y = 0."},
+    };
+    for (const Case& c : cases) {
+        std::vector<Line> lines = GraphLines(c.equation);
+        ASSERT_GE(lines.size(), 2u);
+        std::string text;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].role, LineRole::Step);
+            text += (i > 0 ? "\n" : "") + LinearText(lines[i].runs);
+        }
+        EXPECT_EQ(text, c.text);
+        const Line& graph = lines.back();
+        EXPECT_EQ(graph.role, LineRole::Graph);
+        ASSERT_TRUE(graph.graph.has_value());
+        EXPECT_EQ(graph.graph->roots, c.equation.roots);
+        EXPECT_EQ(graph.graph->b, c.equation.b);
+    }
 }
 
 }  // namespace

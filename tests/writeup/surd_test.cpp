@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
+
+#include "solver/writeup/school_text.h"
 
 namespace morvela::writeup {
 namespace {
 
 TEST(SplitSquare, TakesOutTheLargestSquare) {
     struct Case {
-        Int n, outside, inside;
+        BigInt n, outside, inside;
     };
     const Case cases[] = {
         {1, 1, 1},
@@ -24,6 +28,13 @@ TEST(SplitSquare, TakesOutTheLargestSquare) {
         {999999874000003969, 999999937, 1},           // the square of a prime above the cube root
         {999999866000004473, 1, 999999866000004473},  // two primes above it: 999999929 · 999999937
         {9 * 31275001140565LL, 3, 31275001140565},
+        {BigInt("340282366920938463463374607431768211456"), BigInt("18446744073709551616"), 1},
+        // Past 64 bits: small primes taken out, then a rest that is a perfect square.
+        {BigInt("12") * BigInt("1000000000000000003") * BigInt("1000000000000000003"),
+         BigInt("2000000000000000006"), 3},
+        {BigInt("999999999999999999999999999999999999999999999999999999999999999999999"),
+         BigInt("3"),
+         BigInt("111111111111111111111111111111111111111111111111111111111111111111111")},
     };
     for (const Case& c : cases) {
         SquareSplit s = SplitSquare(c.n);
@@ -34,7 +45,7 @@ TEST(SplitSquare, TakesOutTheLargestSquare) {
 
 TEST(SimplifyPlusMinus, TakesTheRootApartFixesTheSignAndCancels) {
     struct Case {
-        Int P, R, S;
+        BigInt P, R, S;
         Surd simplified, reduced;
     };
     const Case cases[] = {
@@ -55,11 +66,11 @@ TEST(SimplifyPlusMinus, TakesTheRootApartFixesTheSignAndCancels) {
 
 TEST(Surd, RationalRootsAndVietaSums) {
     Surd s{-3, 7, 1, 4};  // (-3 ± 7)/4
-    EXPECT_EQ(LowerRational(s), Rational::Of(-5, 2));
-    EXPECT_EQ(UpperRational(s), Rational(1));
+    EXPECT_EQ(LowerRational(s), BigRational(-5, 2));
+    EXPECT_EQ(UpperRational(s), 1);
     Surd t{1, 1, 13, 3};  // (1 ± √13)/3
-    EXPECT_EQ(SumOf(t), Rational::Of(2, 3));
-    EXPECT_EQ(ProductOf(t), Rational::Of(-4, 3));
+    EXPECT_EQ(SumOf(t), BigRational(2, 3));
+    EXPECT_EQ(ProductOf(t), BigRational(-4, 3));
 }
 
 TEST(Surd, ApproximationKeepsItsDigitsUnderCancellation) {
@@ -68,12 +79,83 @@ TEST(Surd, ApproximationKeepsItsDigitsUnderCancellation) {
     PlusMinusSteps steps = SimplifyPlusMinus(-100000000, 10000000000000000 - 4, 2);
     Surd s = steps.reduced;
     ASSERT_FALSE(s.rational());
-    long double small = Approximate(s, 1), large = Approximate(s, -1);
+    long double small = ToLongDouble(Approximate(s, 1));
+    long double large = ToLongDouble(Approximate(s, -1));
     EXPECT_NEAR(static_cast<double>(small / -1.00000000000000000001e-8L), 1.0, 1e-15);
     EXPECT_NEAR(static_cast<double>(large / -1e8L), 1.0, 1e-15);
     Surd golden{-1, 1, 5, 2};
-    EXPECT_NEAR(static_cast<double>(Approximate(golden, 1)), (std::sqrt(5.0) - 1) / 2, 1e-15);
-    EXPECT_NEAR(static_cast<double>(Approximate(golden, -1)), -(std::sqrt(5.0) + 1) / 2, 1e-15);
+    EXPECT_NEAR(static_cast<double>(ToLongDouble(Approximate(golden, 1))), (std::sqrt(5.0) - 1) / 2,
+                1e-15);
+    EXPECT_NEAR(static_cast<double>(ToLongDouble(Approximate(golden, -1))),
+                -(std::sqrt(5.0) + 1) / 2, 1e-15);
+}
+
+BigInt Pow10(unsigned n) {
+    return boost::multiprecision::pow(BigInt(10), n);
+}
+
+// Roots of ten thousand digits and more, far beyond long double: the decimal keeps its digits.
+TEST(Surd, ApproximationBeyondLongDouble) {
+    struct Case {
+        Surd s;
+        int sign;
+        long double mantissa;
+        std::int64_t exponent;
+        const char* text;
+    };
+    // (3·10^4000 ± √(2·10^8000)): (3 ± √2)·10^4000; the smaller one as 7·10^8000 over the larger.
+    const Surd big{3 * Pow10(4000), 1, 2 * Pow10(8000), 1};
+    // x² + 10^5000·x + 1 = 0: the roots -10^5000 and -10^-5000, the second lost to cancellation
+    // if taken literally.
+    const Surd apart{-Pow10(5000), 1, Pow10(10000) - 4, 2};
+    const Case cases[] = {
+        {big, 1, 4.41421356237309505L, 4000, "4,414214 · 10⁴⁰⁰⁰"},
+        {big, -1, 1.58578643762690495L, 4000, "1,585786 · 10⁴⁰⁰⁰"},
+        {apart, -1, -1.0L, 5000, "-1 · 10⁵⁰⁰⁰"},
+        {apart, 1, -1.0L, -5000, "-1 · 10⁻⁵⁰⁰⁰"},
+        {Surd{-1, 1, 5, 2 * Pow10(9999)}, 1, 6.18033988749894848L, -10000, "6,18034 · 10⁻¹⁰⁰⁰⁰"},
+    };
+    for (const Case& c : cases) {
+        Decimal d = Approximate(c.s, c.sign);
+        EXPECT_EQ(d.exponent, c.exponent) << c.text;
+        EXPECT_NEAR(static_cast<double>(d.mantissa), static_cast<double>(c.mantissa), 1e-12)
+            << c.text;
+        EXPECT_EQ(ApproximateText(d), c.text);
+    }
+}
+
+TEST(ISqrt, FloorOfTheRootAtAnySize) {
+    std::mt19937_64 random(7);
+    for (int digits : {1, 5, 18, 19, 20, 40, 300, 2000}) {
+        for (int i = 0; i < 20; ++i) {
+            BigInt n = 0;
+            for (int d = 0; d < digits; ++d) {
+                n = n * 10 + static_cast<unsigned>(random() % 10);
+            }
+            BigInt s = ISqrt(n);
+            EXPECT_TRUE(s * s <= n && n < (s + 1) * (s + 1)) << n;
+            // Perfect squares and their neighbours, where an off-by-one shows.
+            EXPECT_EQ(ISqrt(s * s), s);
+            if (s > 0) {
+                EXPECT_EQ(ISqrt(BigInt(s * s - 1)), s - 1);
+            }
+        }
+    }
+}
+
+// A discriminant at the cap's size: the trial division is bounded, and a square factor of two
+// primes past the bound that is not the whole rest stays under the radical, still equal to √n.
+TEST(SplitSquare, BoundedWorkOnHugeNumbers) {
+    const BigInt p("1000000000000000003");  // a prime past the bound
+    const BigInt q("1000000000000000009");  // another
+    const BigInt huge = Pow10(2000) + 1;
+    for (const BigInt& n : {BigInt(huge * 4 * 9 * 49), BigInt(p * p * q), BigInt(huge * huge)}) {
+        SquareSplit split = SplitSquare(n);
+        EXPECT_EQ(split.outside * split.outside * split.inside, n);
+    }
+    EXPECT_EQ(SplitSquare(huge * huge).inside, 1);
+    EXPECT_EQ(SplitSquare(p * p * q).outside, 1);  // the documented limit, not a wrong result
+    EXPECT_EQ(SplitSquare(huge * 4 * 9 * 49).outside % 42, 0);
 }
 
 }  // namespace

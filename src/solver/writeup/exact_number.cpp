@@ -1,38 +1,23 @@
 #include "solver/writeup/exact_number.h"
 
-#include <limits>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace morvela::writeup {
 namespace {
 
-constexpr Int kMax = std::numeric_limits<Int>::max();
-
-Int Fit(Wide v) {
-    if (v > kMax || v < -kMax) {
-        throw ExactOverflow{};
-    }
-    return static_cast<Int>(v);
-}
-
-Wide WideGcd(Wide a, Wide b) {
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b != 0) {
-        Wide t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
-// Digits of a decimal (digits, digits ".", digits "." digits or "." digits) as an integer and
-// the number of digits after the point; none when it is no such decimal or too long.
-struct ScaledDigits {
-    Int digits = 0;
-    int scale = 0;
+// Digits of a decimal (digits, digits ".", digits "." digits or "." digits) without the zeros
+// that carry no value, and the number of digits after the point; none when it is no such decimal
+// or passes the cap.
+struct DecimalDigits {
+    std::string_view whole;     // no leading zeros
+    std::string_view fraction;  // no trailing zeros
 };
 
-std::optional<ScaledDigits> ReadDecimal(std::string_view text) {
+std::optional<DecimalDigits> SplitDecimal(std::string_view text) {
     std::size_t point = text.find('.');
     std::string_view whole = text.substr(0, point);
     std::string_view fraction =
@@ -47,139 +32,116 @@ std::optional<ScaledDigits> ReadDecimal(std::string_view text) {
             }
         }
     }
-    // Zeros that carry no value are dropped before counting digits: "007", "0.2500".
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
     while (!fraction.empty() && fraction.back() == '0') {
         fraction.remove_suffix(1);
     }
-    std::string significant = std::string(whole) + std::string(fraction);
-    std::size_t first = significant.find_first_not_of('0');
-    significant.erase(0, first == std::string::npos ? significant.size() : first);
-    constexpr std::size_t kDigits = 18;  // 10^18 < 2^63
-    if (significant.size() > kDigits || fraction.size() > kDigits) {
+    if (whole.size() + fraction.size() > kMaxExactDigits) {
         return std::nullopt;
     }
-    ScaledDigits d;
-    for (char ch : significant) {
-        d.digits = d.digits * 10 + (ch - '0');
-    }
-    d.scale = static_cast<int>(fraction.size());
-    return d;
+    return DecimalDigits{whole, fraction};
 }
 
-Int PowerOfTen(int n) {
-    Int p = 1;
-    for (int i = 0; i < n; ++i) {
-        p *= 10;
-    }
-    return p;
+// The digits as an integer, and the power of ten it is to be divided by.
+struct Scaled {
+    BigInt digits;
+    std::size_t scale = 0;
+};
+
+Scaled ToScaled(const DecimalDigits& d) {
+    std::string all = std::string(d.whole) + std::string(d.fraction);
+    // Boost reads a leading 0 as the mark of an octal number: ".012" must give 12, not 10.
+    all.erase(0, std::min(all.find_first_not_of('0'), all.size()));
+    return {all.empty() ? BigInt(0) : BigInt(all), d.fraction.size()};
+}
+
+BigInt PowerOfTen(std::size_t n) {
+    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
 }
 
 }  // namespace
 
-Int CheckedAdd(Int a, Int b) {
-    return Fit(static_cast<Wide>(a) + b);
-}
-Int CheckedSub(Int a, Int b) {
-    return Fit(static_cast<Wide>(a) - b);
-}
-Int CheckedMul(Int a, Int b) {
-    return Fit(static_cast<Wide>(a) * b);
-}
-Int Gcd(Int a, Int b) {
-    return static_cast<Int>(WideGcd(a, b));
+BigRational Ratio(const BigInt& num, const BigInt& den) {
+    // Boost reduces the fraction, but refuses a negative denominator of an unbounded integer
+    // type (it compares it with the type's largest value, which cpp_int reports as 0).
+    return den < 0 ? BigRational(BigInt(-num), BigInt(-den)) : BigRational(num, den);
 }
 
-std::string IntText(Int v) {
-    return std::to_string(v);
+BigInt Gcd(const BigInt& a, const BigInt& b) {
+    return boost::multiprecision::gcd(a, b);
 }
 
-Rational Rational::FromWide(Wide num, Wide den) {
-    if (den < 0) {
-        num = -num;
-        den = -den;
+BigInt Lcm(const BigInt& a, const BigInt& b) {
+    return Abs(a / Gcd(a, b) * b);
+}
+
+std::size_t BitLength(const BigInt& v) {
+    return v == 0 ? 0 : boost::multiprecision::msb(Abs(v)) + 1;
+}
+
+bool WithinCap(const BigInt& v) {
+    return BitLength(v) <= kMaxExactBits;
+}
+
+bool WithinCap(const BigRational& v) {
+    return WithinCap(Num(v)) && WithinCap(Den(v));
+}
+
+std::string IntText(const BigInt& v) {
+    // Numbers that fit a machine word, nearly all of them, skip Boost's general conversion.
+    if (BitLength(v) < 64) {
+        std::array<char, 24> buf{};
+        auto [end, ec] =
+            std::to_chars(buf.data(), buf.data() + buf.size(), v.convert_to<std::int64_t>());
+        return std::string(buf.data(), end);
     }
-    Wide g = WideGcd(num, den);
-    if (g > 1) {
-        num /= g;
-        den /= g;
-    }
-    return Rational(Fit(num), Fit(den), 0);
+    return v.str();
 }
 
-Rational Rational::Of(Int num, Int den) {
-    return FromWide(num, den);
-}
-
-Rational Rational::operator-() const {
-    return Rational(-num_, den_, 0);
-}
-
-Rational operator+(const Rational& x, const Rational& y) {
-    return Rational::FromWide(
-        static_cast<Wide>(x.num_) * y.den_ + static_cast<Wide>(y.num_) * x.den_,
-        static_cast<Wide>(x.den_) * y.den_);
-}
-
-Rational operator-(const Rational& x, const Rational& y) {
-    return x + (-y);
-}
-
-Rational operator*(const Rational& x, const Rational& y) {
-    // Cross-cancelling first keeps products of reduced fractions within range where possible.
-    Int g1 = Gcd(x.num_, y.den_), g2 = Gcd(y.num_, x.den_);
-    g1 = g1 == 0 ? 1 : g1;
-    g2 = g2 == 0 ? 1 : g2;
-    return Rational::FromWide(static_cast<Wide>(x.num_ / g1) * (y.num_ / g2),
-                              static_cast<Wide>(x.den_ / g2) * (y.den_ / g1));
-}
-
-Rational operator/(const Rational& x, const Rational& y) {
-    return Rational::FromWide(static_cast<Wide>(x.num_) * y.den_,
-                              static_cast<Wide>(x.den_) * y.num_);
-}
-
-std::strong_ordering operator<=>(const Rational& x, const Rational& y) {
-    return static_cast<Wide>(x.num_) * y.den_ <=> static_cast<Wide>(y.num_) * x.den_;
-}
-
-std::optional<Rational> ReadExact(std::string_view text) {
+std::optional<BigRational> ReadExact(std::string_view text) {
     bool negative = !text.empty() && text.front() == '-';
     if (negative) {
         text.remove_prefix(1);
     }
     std::size_t slash = text.find('/');
-    auto numerator = ReadDecimal(text.substr(0, slash));
+    auto numerator = SplitDecimal(text.substr(0, slash));
     if (!numerator) {
         return std::nullopt;
     }
-    ScaledDigits denominator{1, 0};
+    std::optional<DecimalDigits> denominator = DecimalDigits{"1", ""};
     if (slash != std::string_view::npos) {
-        auto read = ReadDecimal(text.substr(slash + 1));
-        if (!read || read->digits == 0) {
-            return std::nullopt;
+        denominator = SplitDecimal(text.substr(slash + 1));
+        if (!denominator || denominator->whole.size() + denominator->fraction.size() == 0) {
+            return std::nullopt;  // not a number, or zero
         }
-        denominator = *read;
     }
-    // (n / 10^s) / (d / 10^t) = (n · 10^t) / (d · 10^s), each product below 2^126.
-    Wide num = static_cast<Wide>(numerator->digits) * PowerOfTen(denominator.scale);
-    Wide den = static_cast<Wide>(denominator.digits) * PowerOfTen(numerator->scale);
-    try {
-        Rational r = Rational::FromWide(negative ? -num : num, den);
-        return r;
-    } catch (const ExactOverflow&) {
-        return std::nullopt;
-    }
+    // (n / 10^s) / (d / 10^t) = (n · 10^t) / (d · 10^s).
+    Scaled n = ToScaled(*numerator);
+    Scaled d = ToScaled(*denominator);
+    BigInt num = n.digits * PowerOfTen(d.scale);
+    BigInt den = d.digits * PowerOfTen(n.scale);
+    return Ratio(negative ? BigInt(-num) : num, den);
 }
 
-bool SameAsSingle(const Rational& r, float f) {
-    // A float is a dyadic fraction; long double holds any 63-bit numerator exactly and divides
-    // it by a power of two without rounding, so the comparison below is exact.
-    Int den = r.den();
-    if ((den & (den - 1)) != 0) {
+bool SameAsSingle(const BigRational& r, float f) {
+    // A float is m · 2^e with a 24-bit m: the rational is it exactly when its denominator is a
+    // power of two and num = m · 2^e · den.
+    const BigInt& den = Den(r);
+    if (!std::isfinite(f) || (den & (den - 1)) != 0) {
         return false;
     }
-    return static_cast<long double>(r.num()) / static_cast<long double>(den) ==
-           static_cast<long double>(f);
+    int exponent = 0;
+    float mantissa = std::frexp(f, &exponent);
+    auto m = static_cast<std::int64_t>(std::ldexp(mantissa, 24));
+    exponent -= 24;
+    BigInt left = Num(r);
+    BigInt right = BigInt(m) * den;
+    if (exponent >= 0) {
+        right <<= exponent;
+    } else {
+        left <<= -exponent;
+    }
+    return left == right;
 }
 
 }  // namespace morvela::writeup

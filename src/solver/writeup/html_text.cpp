@@ -88,7 +88,10 @@ std::string RenderHtml(const WorkedSolution& solution, const std::optional<HtmlP
     // Past the last line the picture comes last.
     std::size_t pictureAfter = picture ? std::min(picture->afterLine, lines.size() - 1) : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        html += LineHtml(lines[i]);
+        // The graph is the caller's picture, when it passes one; its line writes nothing.
+        if (lines[i].role != LineRole::Graph) {
+            html += LineHtml(lines[i]);
+        }
         if (picture && i == pictureAfter) {
             html += PictureHtml(*picture);
         }

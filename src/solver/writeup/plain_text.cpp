@@ -108,7 +108,9 @@ std::string LinearText(const Runs& runs, TextStyle style) {
 std::string RenderPlainText(const WorkedSolution& solution) {
     std::string text;
     for (const Line& line : solution.lines) {
-        text += LinearText(line.runs) + "\n";
+        if (line.role != LineRole::Graph) {  // a picture, which plain text cannot hold
+            text += LinearText(line.runs) + "\n";
+        }
     }
     return text;
 }

@@ -1,7 +1,9 @@
 #include "solver/writeup/school_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace morvela::writeup {
 namespace {
@@ -51,40 +53,60 @@ Runs Txt(std::string_view text) {
     return {TextRun(std::string(text))};
 }
 
-Runs IntRuns(Int v) {
+Runs IntRuns(const BigInt& v) {
     return Txt(IntText(v));
 }
 
-Runs ParenthesizedIfNegative(Int v) {
+Runs ParenthesizedIfNegative(const BigInt& v) {
     return Txt(v < 0 ? "(" + IntText(v) + ")" : IntText(v));
 }
 
-Runs RationalRuns(const Rational& v) {
-    if (v.isInteger()) {
-        return IntRuns(v.num());
+Runs RationalRuns(const BigRational& v) {
+    if (IsInteger(v)) {
+        return IntRuns(Num(v));
     }
-    Runs fraction{FractionRun(IntRuns(v.num() < 0 ? -v.num() : v.num()), IntRuns(v.den()))};
-    return v.num() < 0 ? Join({Txt("-"), fraction}) : fraction;
+    Runs fraction{FractionRun(IntRuns(Abs(Num(v))), IntRuns(Den(v)))};
+    return Num(v) < 0 ? Join(Txt("-"), fraction) : fraction;
 }
 
-Runs FractionChain(Int n, Int d) {
+Runs FractionChain(BigInt n, BigInt d) {
     if (d < 0) {
         n = -n;
         d = -d;
     }
-    Rational reduced = Rational::Of(n, d);
     if (d == 1) {
         return IntRuns(n);
     }
-    Runs written{FractionRun(IntRuns(n < 0 ? -n : n), IntRuns(d))};
+    BigRational reduced = Ratio(n, d);
+    Runs written{FractionRun(IntRuns(Abs(n)), IntRuns(d))};
     if (n < 0) {
-        written = Join({Txt("-"), written});
+        written = Join(Txt("-"), written);
     }
-    if (reduced.num() == n && reduced.den() == d) {
+    if (Num(reduced) == n && Den(reduced) == d) {
         return written;
     }
-    return Join({written, Txt(" = "), RationalRuns(reduced)});
+    return Join(written, Txt(" = "), RationalRuns(reduced));
 }
+
+namespace {
+
+// p ± magnitude over r (sign −1 "-", +1 "+", 0 "±"); with p = 0 the sign stands before the bar:
+// -√15/3, ±√15/3.
+Runs SignedOver(const BigInt& p, const Runs& magnitude, const BigInt& r, int sign) {
+    std::string_view mark = sign < 0 ? "-" : sign > 0 ? "" : "\u00B1";
+    if (p == 0) {
+        if (r == 1) {
+            return mark.empty() ? magnitude : Join(Txt(mark), magnitude);
+        }
+        Runs fraction{FractionRun(magnitude, IntRuns(r))};
+        return mark.empty() ? fraction : Join(Txt(mark), fraction);
+    }
+    std::string between = " " + std::string(mark.empty() ? "+" : mark) + " ";
+    Runs numerator = Join(IntRuns(p), Txt(between), magnitude);
+    return r == 1 ? numerator : Runs{FractionRun(numerator, IntRuns(r))};
+}
+
+}  // namespace
 
 Runs SurdRuns(const Surd& s, int sign) {
     if (s.rational() && sign != 0) {
@@ -94,22 +116,19 @@ Runs SurdRuns(const Surd& s, int sign) {
     if (!s.rational()) {
         magnitude.push_back(RadicalRun(IntRuns(s.m)));
     }
-    Runs numerator;
-    if (s.p == 0) {
-        numerator = Join({sign < 0 ? Txt("-") : sign > 0 ? Runs{} : Txt("\u00B1"), magnitude});
-        if (s.r == 1) {
-            return numerator;
-        }
-        // The sign stands before the bar: -√15/3, ±√15/3.
-        Runs lead(numerator.begin(), numerator.end() - static_cast<long>(magnitude.size()));
-        return Join({lead, Runs{FractionRun(magnitude, IntRuns(s.r))}});
+    return SignedOver(s.p, magnitude, s.r, sign);
+}
+
+Runs ImaginarySurdRuns(const Surd& s) {
+    Runs magnitude;
+    if (s.m == 1) {
+        magnitude = Txt((s.q == 1 ? std::string() : IntText(s.q)) + "i");
+    } else {
+        magnitude = s.q == 1 ? Runs{} : IntRuns(s.q);
+        magnitude.push_back(RadicalRun(IntRuns(s.m)));
+        magnitude.push_back(TextRun("\u00B7i"));
     }
-    numerator = Join({IntRuns(s.p),
-                      Txt(sign < 0   ? " - "
-                          : sign > 0 ? " + "
-                                     : " \u00B1 "),
-                      magnitude});
-    return s.r == 1 ? numerator : Runs{FractionRun(numerator, IntRuns(s.r))};
+    return SignedOver(s.p, magnitude, s.r, 0);
 }
 
 bool SurdIsBareSum(const Surd& s, int sign) {
@@ -118,33 +137,46 @@ bool SurdIsBareSum(const Surd& s, int sign) {
 
 bool SurdStartsWithMinus(const Surd& s, int sign) {
     if (s.rational() && sign != 0) {
-        return (sign < 0 ? LowerRational(s) : UpperRational(s)).sign() < 0;
+        return Sign(sign < 0 ? LowerRational(s) : UpperRational(s)) < 0;
     }
     return s.p == 0 ? sign < 0 : (s.r == 1 && s.p < 0);
 }
 
-Runs AnswerRuns(const Rational& v) {
+namespace {
+
+// The places after the comma of a finite decimal with at most kMaxDecimalPlaces of them; 0 when
+// the value is whole or has no such decimal form.
+int ShortDecimalPlaces(const BigRational& v) {
     // A finite decimal needs as many places as the larger power of 2 or 5 in the denominator.
-    Int den = v.den();
+    BigInt den = Den(v);
     int twos = 0, fives = 0;
-    while (den % 2 == 0) {
+    for (; twos <= kMaxDecimalPlaces && den % 2 == 0; ++twos) {
         den /= 2;
-        ++twos;
     }
-    while (den % 5 == 0) {
+    for (; fives <= kMaxDecimalPlaces && den % 5 == 0; ++fives) {
         den /= 5;
-        ++fives;
     }
     int places = std::max(twos, fives);
-    if (den != 1 || places > kMaxDecimalPlaces || places == 0) {
+    return den != 1 || places > kMaxDecimalPlaces ? 0 : places;
+}
+
+}  // namespace
+
+bool HasShortDecimal(const BigRational& v) {
+    return ShortDecimalPlaces(v) > 0;
+}
+
+Runs AnswerRuns(const BigRational& v) {
+    int places = ShortDecimalPlaces(v);
+    if (places == 0) {
         return RationalRuns(v);
     }
-    Int scale = 1;
+    BigInt scale = 1;
     for (int i = 0; i < places; ++i) {
         scale *= 10;
     }
-    Int scaled = CheckedMul(v.num(), scale / v.den());
-    Int magnitude = scaled < 0 ? -scaled : scaled;
+    BigInt scaled = Num(v) * (scale / Den(v));
+    BigInt magnitude = Abs(scaled);
     std::string fraction = IntText(magnitude % scale);
     fraction.insert(0, places - fraction.size(), '0');
     while (fraction.back() == '0') {
@@ -153,11 +185,32 @@ Runs AnswerRuns(const Rational& v) {
     return Txt((scaled < 0 ? "-" : "") + IntText(magnitude / scale) + "," + fraction);
 }
 
-std::string ApproximateText(long double v) {
+std::string ApproximateText(const Decimal& v) {
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(v),
-                                   std::chars_format::general, 7);
-    return CommaForm(std::string_view(buf.data(), ec == std::errc{} ? end : buf.data()));
+    // Within double's range the shortest general form, as the sheet writes it ("-0,8685171",
+    // "1,5 · 10⁻⁸"); beyond it the mantissa and the exponent are written apart.
+    constexpr std::int64_t kDoubleRange = 300;
+    if (v.exponent > -kDoubleRange && v.exponent < kDoubleRange) {
+        auto [end, ec] =
+            std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(ToLongDouble(v)),
+                          std::chars_format::general, 7);
+        return CommaForm(std::string_view(buf.data(), ec == std::errc{} ? end : buf.data()));
+    }
+    // "9.999999e+00", or "1.000000e+01" when the rounding carries into a new digit.
+    auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(v.mantissa),
+                      std::chars_format::scientific, 6);
+    std::string_view text(buf.data(), ec == std::errc{} ? end : buf.data());
+    std::size_t e = text.find('e');
+    std::string mantissa(text.substr(0, e));
+    std::int64_t carry = text.substr(e + 1) == "+01" ? 1 : 0;
+    while (mantissa.back() == '0') {
+        mantissa.pop_back();
+    }
+    if (mantissa.back() == '.') {
+        mantissa.pop_back();
+    }
+    return CommaForm(mantissa + "e" + std::to_string(v.exponent + carry));
 }
 
 std::string SchoolDecimal(std::string_view sheetText) {
@@ -167,19 +220,58 @@ std::string SchoolDecimal(std::string_view sheetText) {
     return CommaForm(sheetText);
 }
 
-std::string IntegerEquation(Int a, Int b, Int c) {
-    auto coefficient = [](Int v) {
-        Int magnitude = v < 0 ? -v : v;
-        return magnitude == 1 ? std::string{} : IntText(magnitude);
+std::string IntegerPolynomial(const BigInt& a, const BigInt& b, const BigInt& c) {
+    std::string text;
+    auto term = [&](const BigInt& v, std::string_view power) {
+        if (v == 0) {
+            return;
+        }
+        BigInt magnitude = Abs(v);
+        std::string digits = magnitude == 1 && !power.empty() ? "" : IntText(magnitude);
+        text += text.empty() ? (v < 0 ? "-" : "") : (v < 0 ? " - " : " + ");
+        text += digits + std::string(power);
     };
-    std::string text = (a < 0 ? "-" : "") + coefficient(a) + "x\u00B2";
-    if (b != 0) {
-        text += (b < 0 ? " - " : " + ") + coefficient(b) + "x";
+    term(a, "x\u00B2");
+    term(b, "x");
+    term(c, "");
+    return text.empty() ? "0" : text;
+}
+
+Runs PolynomialRuns(const BigRational& a, const BigRational& b, const BigRational& c) {
+    Runs runs;
+    std::string text;  // what is written since the last fraction
+    auto term = [&](const BigRational& v, std::string_view power) {
+        if (Sign(v) == 0) {
+            return;
+        }
+        text +=
+            runs.empty() && text.empty() ? (Sign(v) < 0 ? "-" : "") : (Sign(v) < 0 ? " - " : " + ");
+        BigInt num = Abs(Num(v));
+        std::string upper = (num == 1 && !power.empty() ? "" : IntText(num)) + std::string(power);
+        if (IsInteger(v)) {
+            text += upper;
+            return;
+        }
+        if (!text.empty()) {
+            runs.push_back(TextRun(std::move(text)));
+            text.clear();
+        }
+        runs.push_back(FractionRun(Txt(upper), IntRuns(Den(v))));
+    };
+    term(a, "x\u00B2");
+    term(b, "x");
+    term(c, "");
+    if (runs.empty() && text.empty()) {
+        text = "0";
     }
-    if (c != 0) {
-        text += (c < 0 ? " - " : " + ") + IntText(c < 0 ? -c : c);
+    if (!text.empty()) {
+        runs.push_back(TextRun(std::move(text)));
     }
-    return text + " = 0";
+    return runs;
+}
+
+std::string IntegerEquation(const BigInt& a, const BigInt& b, const BigInt& c) {
+    return IntegerPolynomial(a, b, c) + " = 0";
 }
 
 }  // namespace morvela::writeup

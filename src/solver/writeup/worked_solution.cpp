@@ -1,5 +1,9 @@
 #include "solver/writeup/worked_solution.h"
 
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
 namespace morvela::writeup {
 
 Run TextRun(std::string text) {
@@ -23,8 +27,51 @@ Run RadicalRun(Runs radicand) {
     return run;
 }
 
+bool operator==(const Line& x, const Line& y) {
+    auto sameGraph = [](const graph::Equation& g, const graph::Equation& h) {
+        return g.a == h.a && g.b == h.b && g.c == h.c && g.roots == h.roots;
+    };
+    return x.role == y.role && x.runs == y.runs && x.graph.has_value() == y.graph.has_value() &&
+           (!x.graph || sameGraph(*x.graph, *y.graph));
+}
+
+namespace {
+
+template <class Part>
+void AppendRuns(Runs& runs, Part&& part) {
+    auto first = part.begin();
+    if (first == part.end()) {
+        return;
+    }
+    if (!runs.empty() && runs.back().kind == Run::Kind::Text && first->kind == Run::Kind::Text) {
+        runs.back().text += first->text;
+        ++first;
+    }
+    if constexpr (std::is_rvalue_reference_v<Part&&>) {
+        runs.insert(runs.end(), std::make_move_iterator(first),
+                    std::make_move_iterator(part.end()));
+    } else {
+        runs.insert(runs.end(), first, part.end());
+    }
+}
+
+}  // namespace
+
+void Append(Runs& runs, const Runs& part) {
+    AppendRuns(runs, part);
+}
+
+void Append(Runs& runs, Runs&& part) {
+    AppendRuns(runs, std::move(part));
+}
+
 Runs Join(std::initializer_list<Runs> parts) {
+    std::size_t size = 0;
+    for (const Runs& part : parts) {
+        size += part.size();
+    }
     Runs all;
+    all.reserve(size);
     for (const Runs& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
     }

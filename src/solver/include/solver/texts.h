@@ -51,6 +51,39 @@ inline constexpr std::string_view kAnyNumber = " — любое число";  //
 // The write-up, when the exact forms do not fit.
 inline constexpr std::string_view kTooLargeNote =
     "Числа слишком велики для точного счёта: ответ записан приближённо, по значениям на экране.";
+inline constexpr std::string_view kTooLargeNoSheetNote =
+    "Числа слишком велики для точного счёта: решение не записано.";
+
+// The write-up without a sheet: the steps of an incomplete equation that the sheet would show.
+inline constexpr std::string_view kOr = " или ";  // "x = 0 или 4x + 6 = 0"
+
+// The write-up: the school's other methods and checks, each under its heading. A lead is
+// followed by what it introduces.
+inline constexpr std::string_view kVietaGuessHeading =
+    "Подбор корней по теореме, обратной теореме Виета:";
+inline constexpr std::string_view kVietaGuessFit = ", подходят ";  // "… = -15, подходят -5 и 3"
+inline constexpr std::string_view kAnd = " и ";
+inline constexpr std::string_view kShortcutsHeading = "По свойству коэффициентов:";
+inline constexpr std::string_view kShortcutsHence = ", значит ";  // "a + b + c = 0, значит x₁ = 1"
+inline constexpr std::string_view kCompletingSquareHeading = "Выделение полного квадрата:";
+inline constexpr std::string_view kDivideBothSidesBy = "Разделим обе части уравнения на ";
+// After the negative value of a square: "-4 < 0, а квадрат …".
+inline constexpr std::string_view kSquareCannotBeNegative =
+    " < 0, а квадрат числа не может быть отрицательным: корней нет.";
+inline constexpr std::string_view kSubstitutionHeading = "Проверка подстановкой:";
+inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = -5: …"
+inline constexpr std::string_view kIrrationalRootsByVieta =
+    "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
+inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
+
+// The write-up: the lines before the graph.
+inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
+inline constexpr std::string_view kGraphAxis = ", ось симметрии x = ";
+inline constexpr std::string_view kGraphBranchesUp =
+    "Ветви параболы направлены вверх, так как a > 0.";
+inline constexpr std::string_view kGraphBranchesDown =
+    "Ветви параболы направлены вниз, так как a < 0.";
+inline constexpr std::string_view kGraphStraightLine = "График — прямая y = ";  // "2x - 3." follows
 
 // The graph of the parabola: its axes, and the scale of Oy where it differs from Ox's.
 inline constexpr std::string_view kGraphAxisX = "x";
@@ -118,14 +151,13 @@ inline constexpr std::string_view kReadAtStart = "в начале строки";
 inline constexpr std::string_view kReadAfter = "после «{1}»";
 
 // An equation typed as text: the steps that bring it to a·x² + b·x + c = 0 with whole
-// coefficients (each lead is followed by the equation it gives; multiplying by a number is the
-// write-up's kMultiplyBothSidesBy above), and the brief solution of an equation of degree 1 or 0.
+// coefficients (each lead is followed by the equation it gives; multiplying and dividing by a number
+// are the write-up's kMultiplyBothSidesBy and kDivideBothSidesBy above), and the brief solution of an equation of degree 1 or 0.
 inline constexpr std::string_view kUnderstoodAs = "Понято как: ";
 inline constexpr std::string_view kOpenBrackets = "Раскроем скобки: ";
 inline constexpr std::string_view kMoveAllLeft = "Перенесём все слагаемые в левую часть: ";
 inline constexpr std::string_view kCollectLikeTerms = "Приведём подобные слагаемые: ";
 inline constexpr std::string_view kOrderByPowers = "Запишем слагаемые по убыванию степеней: ";
-inline constexpr std::string_view kDivideBothSidesBy = "Разделим обе части уравнения на ";
 // The linear equation's way: unknowns to the left, numbers to the right.
 inline constexpr std::string_view kMoveUnknownsLeft =
     "Перенесём слагаемые с x в левую часть, а числа — в правую: ";

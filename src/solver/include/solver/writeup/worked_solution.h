@@ -1,11 +1,14 @@
 // The worked solution as a pupil writes it out, as data: an ordered list of lines, each a
 // sequence of runs. A run is plain text (UTF-8, with x₁, D₁, x² written as Unicode), a fraction
 // with a numerator and a denominator, or a radical over its radicand; fractions and radicals nest.
+// A Graph line has no runs but the equation whose graph the painters draw in its place.
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/graph/view.h"
@@ -30,6 +33,17 @@ Run RadicalRun(Runs radicand);
 
 // Runs joined in order: Join({a, b}) is a's runs then b's.
 Runs Join(std::initializer_list<Runs> parts);
+// The same, moving the parts that are temporaries instead of copying them: Join(a, Txt(" = "), b).
+// A text that follows a text is added to it, so that a line is a few runs, not one per piece.
+void Append(Runs& runs, const Runs& part);
+void Append(Runs& runs, Runs&& part);
+template <class... Parts>
+Runs Join(Parts&&... parts) {
+    Runs all;
+    all.reserve((parts.size() + ...));
+    (Append(all, std::forward<Parts>(parts)), ...);
+    return all;
+}
 
 enum class LineRole {
     Equation,  // the equation as the sheet restates it: the heading of the page
@@ -38,14 +52,16 @@ enum class LineRole {
     Heading,  // the title of an added part ("Проверка …", "Второй способ …")
     Note,     // a remark on rounding or on a fallback
     Answer,
-    Graph,  // the graph of the parabola (or line): no runs, the painters draw `graph`
+    Graph,  // the graph of the equation, drawn by the painters from `graph`; no runs
 };
 
 struct Line {
     LineRole role = LineRole::Step;
     Runs runs;
-    std::optional<graph::Equation> graph;  // Graph lines only
-    bool operator==(const Line&) const = default;
+    // The Graph line's equation: exact a, b, c and the real roots, for graph::ViewOf.
+    std::optional<graph::Equation> graph = std::nullopt;
+
+    friend bool operator==(const Line& x, const Line& y);
 };
 
 struct WorkedSolution {
