@@ -142,7 +142,7 @@ Command ReadCommandLine(int argc, char** argv) {
         command.error =
             Fill(texts::kExtraArgument, {parser.positionalArguments().front().toStdString()});
     } else if (!set(OptionId::Solve)) {
-        const OptionId alone = set(OptionId::Html) ? OptionId::Html
+        const OptionId alone = set(OptionId::Html)  ? OptionId::Html
                                : set(OptionId::Pdf) ? OptionId::Pdf
                                                     : OptionId::Png;
         command.error = Fill(texts::kNeedsSolve, {"--" + std::string(RowOf(alone).longName)});

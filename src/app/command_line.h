@@ -49,7 +49,7 @@ struct Command {
     std::string equation;  // Solve: the equation, or "-" for one per line of standard input
     bool html = false;     // Solve: HTML instead of plain text
     std::vector<PageOutput> pages;  // Pages: the files, PDF ones first
-    std::string error;     // UsageError: what is wrong, one Russian sentence
+    std::string error;              // UsageError: what is wrong, one Russian sentence
 };
 
 // The exit statuses of the commands without a window (the window returns Qt's).

@@ -6,6 +6,7 @@
 // valid UTF-8, the answer the last line but for a graph after it (or, for numbers beyond the
 // sheet, the note that says so). A refusal must be one non-empty sentence in valid UTF-8 pointing
 // inside the text. Any fault prints the input and aborts, so that libFuzzer keeps it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -135,15 +136,25 @@ void CheckWriteUp() {
         !ValidUtf8(writeup::RenderHtml(solution))) {
         Fail("the write-up is not UTF-8");
     }
-    auto last = solution.lines.rbegin();
-    while (last != solution.lines.rend() && last->role == writeup::LineRole::Graph) {
-        ++last;
-    }
-    const bool answered = last != solution.lines.rend() && last->role == writeup::LineRole::Answer;
-    const bool beyondSheet =
-        !solution.exact && last != solution.lines.rend() && last->role == writeup::LineRole::Note;
-    if (!answered && !beyondSheet) {
-        Fail("the write-up does not end with the answer");
+    // The answer last, or only the graph's part after it (its text, then the Graph line); a
+    // number past the exact arithmetic's cap ends the write-up with a note instead.
+    const auto& lines = solution.lines;
+    const auto answer = std::find_if(lines.rbegin(), lines.rend(), [](const writeup::Line& l) {
+        return l.role == writeup::LineRole::Answer;
+    });
+    if (answer == lines.rend()) {
+        if (solution.exact || lines.back().role != writeup::LineRole::Note) {
+            Fail("the write-up does not end with the answer");
+        }
+    } else if (answer != lines.rbegin()) {
+        if (lines.back().role != writeup::LineRole::Graph || !lines.back().graph) {
+            Fail("after the answer comes something other than the graph");
+        }
+        for (auto line = answer.base(); line + 1 != lines.end(); ++line) {
+            if (line->role != writeup::LineRole::Step) {
+                Fail("the graph's part holds a line that is not its text");
+            }
+        }
     }
     if (solution.lines.front().role != writeup::LineRole::Equation) {
         Fail("the write-up does not start with the equation");

@@ -25,8 +25,8 @@ std::vector<std::string> TextLines(const std::vector<Line>& lines) {
     return texts;
 }
 
-TypedSolution MustCompose(std::string_view text) {
-    auto typed = ComposeTypedEquation(text);
+TypedSolution MustCompose(std::string_view text, const WriteupOptions& options = {}) {
+    auto typed = ComposeTypedEquation(text, options);
     if (auto* error = std::get_if<equation::ReadError>(&typed)) {
         ADD_FAILURE() << "«" << text << "» was not read: " << error->message;
         return {};
@@ -124,12 +124,13 @@ const ReductionCase kReductions[] = {
      "Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3"},
 };
 
-// After the steps comes the fields' write-up of the whole coefficients, line for line; its
-// restated equation is left out where the last step has just written the same.
+// After the steps comes the fields' write-up of the whole coefficients, line for line (with the
+// parts the main window writes); its restated equation is left out where the last step has just
+// written the same.
 TEST(TypedEquation, StepsThenTheFieldsSolutionOfTheWholeCoefficients) {
     for (const ReductionCase& c : kReductions) {
         SCOPED_TRACE(c.text);
-        const TypedSolution typed = MustCompose(c.text);
+        const TypedSolution typed = MustCompose(c.text, WriteupOptions::SheetCopy());
         ASSERT_EQ(typed.fieldTexts, c.fields);
         const auto fields = testing::ComposedFor({c.fields[0], c.fields[1], c.fields[2]});
         ASSERT_TRUE(fields.has_value());
@@ -180,6 +181,18 @@ TEST(TypedEquation, FractionCoefficientsAreDrawnAsFractions) {
     EXPECT_EQ(fractions, expected);
 }
 
+// The lines up to the answer and those after it (the graph's part).
+std::pair<std::vector<std::string>, std::vector<std::string>> SplitAtAnswer(
+    const std::vector<Line>& lines) {
+    std::size_t end = lines.size();
+    while (end > 0 && lines[end - 1].role != LineRole::Answer) {
+        --end;
+    }
+    const std::vector<std::string> all = TextLines(lines);
+    return {{all.begin(), all.begin() + static_cast<std::ptrdiff_t>(end)},
+            {all.begin() + static_cast<std::ptrdiff_t>(end), all.end()}};
+}
+
 struct BriefCase {
     const char* text;
     std::vector<std::string> lines;
@@ -226,11 +239,47 @@ TEST(TypedEquation, DegreeOneAndZeroSolvedBriefly) {
     for (const BriefCase& c : kBrief) {
         SCOPED_TRACE(c.text);
         const TypedSolution typed = MustCompose(c.text);
-        EXPECT_EQ(TextLines(typed.solution.lines), c.lines);
+        EXPECT_EQ(SplitAtAnswer(typed.solution.lines).first, c.lines);
         EXPECT_FALSE(typed.fieldTexts.has_value());
         EXPECT_EQ(typed.solution.lines.front().role, LineRole::Equation);
-        EXPECT_EQ(typed.solution.lines.back().role, LineRole::Answer);
     }
+}
+
+// A linear equation's line is drawn after its answer, y = bx + c from the equation brought to
+// bx + c = 0, with the root on Ox; an equation without the unknown has no graph.
+TEST(TypedEquation, LinearEquationsEndWithTheirLine) {
+    const struct {
+        const char* text;
+        const char* graphText;  // nullptr: no graph
+        long double root;
+    } cases[] = {
+        {"2x = 4", "График — прямая y = 2x - 4.", 2},
+        {"3(x - 1) = x + 2", "График — прямая y = 2x - 5.", 2.5L},
+        {"x/2 + 1/3 = 0", "График — прямая y = x/2 + 1/3.", -2.0L / 3},
+        {"x + 1 = x + 1", nullptr, 0},
+        {"0 = 5", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<Line>& lines = MustCompose(c.text).solution.lines;
+        const std::vector<std::string> graph = SplitAtAnswer(lines).second;
+        if (c.graphText == nullptr) {
+            EXPECT_TRUE(graph.empty());
+            continue;
+        }
+        ASSERT_EQ(graph.size(), 2u);
+        EXPECT_EQ(graph[0], c.graphText);
+        ASSERT_EQ(lines.back().role, LineRole::Graph);
+        ASSERT_TRUE(lines.back().graph.has_value());
+        EXPECT_EQ(lines.back().graph->a, 0);
+        ASSERT_EQ(lines.back().graph->roots.size(), 1u);
+        EXPECT_NEAR(static_cast<double>(lines.back().graph->roots[0]), static_cast<double>(c.root),
+                    1e-12);
+    }
+    WriteupOptions noGraph;
+    noGraph.graph = false;
+    const auto typed = ComposeTypedEquation("2x = 4", noGraph);
+    EXPECT_EQ(std::get<TypedSolution>(typed).solution.lines.back().role, LineRole::Answer);
 }
 
 std::string WithLetter(std::string text, char letter) {
@@ -239,7 +288,8 @@ std::string WithLetter(std::string text, char letter) {
 }
 
 // Whatever letter the pupil used, the write-up is the one for x with that letter wherever x
-// stood: the steps, the sheet's lines, the roots' names, the check and the answer.
+// stood: the steps, the sheet's lines, the roots' names, the check and the answer. The graph
+// after the answer is the graph of y = f(x) on the axes x and y, the same for every letter.
 TEST(TypedEquation, ThePupilsLetterStandsForXOnEveryLine) {
     const char* const texts[] = {"(x - 1)(x + 3) = 12", "x^2 = 5",       "3x^2 - 2x - 4 = 0",
                                  "x^2 + x = 0",         "x/2 + 1/3 = 0", "x + 1 = x + 1",
@@ -247,34 +297,43 @@ TEST(TypedEquation, ThePupilsLetterStandsForXOnEveryLine) {
     for (const char letter : {'t', 'y', 'z', 'u', 'v', 'w'}) {
         for (const char* text : texts) {
             SCOPED_TRACE(WithLetter(text, letter));
-            const TypedSolution withX = MustCompose(text);
-            const TypedSolution withLetter = MustCompose(WithLetter(text, letter));
-            std::vector<std::string> expected = TextLines(withX.solution.lines);
+            const auto [solution, graph] = SplitAtAnswer(MustCompose(text).solution.lines);
+            const auto [solutionWithLetter, graphWithLetter] =
+                SplitAtAnswer(MustCompose(WithLetter(text, letter)).solution.lines);
+            std::vector<std::string> expected = solution;
             for (std::string& line : expected) {
                 line = WithLetter(line, letter);
             }
-            EXPECT_EQ(TextLines(withLetter.solution.lines), expected);
-            const std::string plain = RenderPlainText(withLetter.solution);
-            EXPECT_EQ(plain.find('x'), std::string::npos) << plain;
+            EXPECT_EQ(solutionWithLetter, expected);
+            for (const std::string& line : solutionWithLetter) {
+                EXPECT_EQ(line.find('x'), std::string::npos) << line;
+            }
+            EXPECT_EQ(graphWithLetter, graph);
         }
     }
 }
 
-// The sheet computes in single precision; whole coefficients beyond it get the steps and a note,
-// and no line that could be wrong.
-TEST(TypedEquation, CoefficientsBeyondTheSheetGetTheStepsAndANote) {
+// The sheet computes in single precision; whole coefficients beyond it are solved exactly
+// without the sheet, after the same steps.
+TEST(TypedEquation, CoefficientsBeyondTheSheetAreSolvedWithoutIt) {
     const std::string huge(45, '9');
+    const std::string collected = std::string(44, '9') + "8";
     const TypedSolution typed = MustCompose("(x + 1)² = " + huge);
-    const std::vector<std::string> expected{
+    const std::vector<std::string> lines = SplitAtAnswer(typed.solution.lines).first;
+    const std::string root = "9√12345679012345679012345679012345679012345679";
+    const std::vector<std::string> opening{
         "(x + 1)² = " + huge,
         "Раскроем скобки: x² + 2x + 1 = " + huge,
         "Перенесём все слагаемые в левую часть: x² + 2x + 1 - " + huge + " = 0",
-        "Приведём подобные слагаемые: x² + 2x - " + std::string(44, '9') + "8 = 0",
-        std::string(texts::kTooLargeForSheet),
+        "Приведём подобные слагаемые: x² + 2x - " + collected + " = 0",
+        "D = 2² - 4 · 1 · (-" + collected + ") = 4 + 3" + std::string(44, '9') + "2 = 3" +
+            std::string(44, '9') + "6",
     };
-    EXPECT_EQ(TextLines(typed.solution.lines), expected);
-    EXPECT_EQ(typed.solution.lines.back().role, LineRole::Note);
-    EXPECT_FALSE(typed.solution.exact);
+    ASSERT_GT(lines.size(), opening.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), opening);
+    EXPECT_EQ(lines.back(), "Ответ: x₁ = -1 - " + root + "; x₂ = -1 + " + root);
+    EXPECT_EQ(typed.fieldTexts, (std::array<std::string, 3>{"1", "2", "-" + collected}));
+    EXPECT_TRUE(typed.solution.exact);
 }
 
 TEST(TypedEquation, ReaderErrorsComeBackUnchanged) {

@@ -296,15 +296,23 @@ TEST(TypedEquationProperty, AnswersAreRootsOfTheEquationAsWrittenAndStepsKeepIt)
         const auto& reading = std::get<equation::Reading>(read);
         ASSERT_TRUE(typed.solution.exact);
 
-        const std::string answerLine = LinearText(typed.solution.lines.back().runs);
-        ASSERT_EQ(typed.solution.lines.back().role, LineRole::Answer);
+        // The answer, and after it only the graph's part.
+        const auto answerAt =
+            std::find_if(typed.solution.lines.rbegin(), typed.solution.lines.rend(),
+                         [](const Line& line) { return line.role == LineRole::Answer; });
+        ASSERT_NE(answerAt, typed.solution.lines.rend());
+        ASSERT_TRUE(answerAt == typed.solution.lines.rbegin() ||
+                    typed.solution.lines.back().role == LineRole::Graph);
+        const std::string answerLine = LinearText(answerAt->runs);
         const std::optional<Answer> answer = ReadAnswer(answerLine);
         ASSERT_TRUE(answer.has_value()) << "cannot read «" << answerLine << "»";
         CheckAnswer(reading, *answer);
         CheckStatedEquations(reading, typed.solution);
         CheckFields(reading, typed);
         if (reading.unknown != "x") {
-            EXPECT_EQ(RenderPlainText(typed.solution).find('x'), std::string::npos);
+            for (auto line = typed.solution.lines.begin(); line != answerAt.base(); ++line) {
+                EXPECT_EQ(LinearText(line->runs).find('x'), std::string::npos);
+            }
         }
         if (::testing::Test::HasFailure()) {
             return;

@@ -1,9 +1,12 @@
 #include "solver/writeup/typed_equation.h"
 
+#include <span>
+
 #include "solver/solve_command.h"
 #include "solver/texts.h"
 #include "solver/writeup/brief_solution.h"
 #include "solver/writeup/compose.h"
+#include "solver/writeup/graph_lines.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/polynomial_runs.h"
 #include "solver/writeup/reduction.h"
@@ -14,21 +17,39 @@ namespace morvela::writeup {
 namespace {
 
 // The solution of the whole coefficients as the coefficient fields give it: the sheet, then what
-// the composer adds after it. The one place that composes it, with what its optional parts need
-// (which of them to write, the equation as written for a check by substitution); coefficients
-// beyond single precision, where the sheet has nothing to show, get a note instead.
-WorkedSolution WholeSolution(const std::array<std::string, 3>& texts,
-                             const WriteupOptions& /*options*/,
-                             const equation::Equation& /*written*/) {
+// the composer adds after it, with the optional parts asked for and the equation as written for
+// the check by substitution. Coefficients beyond single precision, where the sheet has nothing to
+// show, are solved the same way without it.
+WorkedSolution WholeSolution(const WholeCoefficients& whole,
+                             const std::array<std::string, 3>& texts, const WriteupOptions& options,
+                             const equation::Equation& written) {
     SolverState state;
     const SolveOutcome outcome = SolveCommand(state, {texts[0], texts[1], texts[2]});
     if (!outcome.solved) {
-        WorkedSolution none;
-        none.exact = false;
-        none.lines.push_back(RunsLine(LineRole::Note, Txt(texts::kTooLargeForSheet)));
-        return none;
+        return ComposeExactSolution(BigRational(whole.a), BigRational(whole.b),
+                                    BigRational(whole.c), options, &written);
     }
-    return ComposeWorkedSolution(*outcome.solved);
+    return ComposeWorkedSolution(*outcome.solved, options, &written);
+}
+
+// The graph of a linear equation's line y = bx + c, after its answer; none for an equation
+// without the unknown.
+std::vector<Line> LineGraph(const equation::Reading& reading) {
+    if (reading.degree != equation::Degree::One) {
+        return {};
+    }
+    const BigRational root = -reading.c / reading.b;
+    return GraphLines({0, reading.b, reading.c, {root.convert_to<long double>()}});
+}
+
+// The lines written in the pupil's letter: all but the graph's part after the answer, which is
+// the graph of y = f(x) on the axes x and y whatever the letter.
+std::span<Line> InPupilsLetter(std::vector<Line>& lines) {
+    std::size_t end = lines.size();
+    while (end > 0 && lines[end - 1].role != LineRole::Answer) {
+        --end;
+    }
+    return {lines.data(), end == 0 ? lines.size() : end};
 }
 
 // The steps, then the solution. Its heading, the equation restated, is left out when the last
@@ -64,13 +85,19 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         const WholeCoefficients whole = ReduceQuadratic(reading, steps);
         const std::array<std::string, 3> fields{WholeNumberText(whole.a), WholeNumberText(whole.b),
                                                 WholeNumberText(whole.c)};
-        typed.solution = Joined(std::move(steps), WholeSolution(fields, options, reading.equation));
+        typed.solution =
+            Joined(std::move(steps), WholeSolution(whole, fields, options, reading.equation));
         typed.fieldTexts = fields;
     } else {
         SolveBriefly(reading, steps);
         typed.solution.lines = std::move(steps.lines);
+        if (options.graph) {
+            for (Line& line : LineGraph(reading)) {
+                typed.solution.lines.push_back(std::move(line));
+            }
+        }
     }
-    WriteUnknownAs(typed.solution.lines, reading.unknown);
+    WriteUnknownAs(InPupilsLetter(typed.solution.lines), reading.unknown);
     return typed;
 }
 

@@ -26,7 +26,7 @@ void Rewrite(Runs& runs, std::string_view letter) {
 
 }  // namespace
 
-void WriteUnknownAs(std::vector<Line>& lines, std::string_view letter) {
+void WriteUnknownAs(std::span<Line> lines, std::string_view letter) {
     if (letter == "x") {
         return;
     }

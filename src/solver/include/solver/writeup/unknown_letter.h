@@ -3,14 +3,14 @@
 // gets t₁, t², «t — любое число» on every line, and nothing else changes.
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup {
 
 // Every Latin x in the lines' text, fractions and radicals included, written as `letter`.
-void WriteUnknownAs(std::vector<Line>& lines, std::string_view letter);
+void WriteUnknownAs(std::span<Line> lines, std::string_view letter);
 
 }  // namespace morvela::writeup
