@@ -142,7 +142,8 @@ int RunTextCommand(const Command& command, std::string_view version) {
             }
             break;
         case Mode::Window:
-            break;
+        case Mode::Pages:
+            break;  // not text commands: main runs them
     }
     if (!out.Finish()) {
         Message(texts::kOutputFailed);

@@ -23,8 +23,11 @@ int DotsPerMeter(int dpi) {
     return static_cast<int>(std::lround(dpi * 1000 / kInchMm));
 }
 
+// A blank sheet: white, so that a row or column the painting does not reach (its size is
+// rounded to whole pixels) is paper too and not whatever the memory held.
 QImage ImageAt(QSize size, int dpi) {
     QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
     image.setDotsPerMeterX(DotsPerMeter(dpi));
     image.setDotsPerMeterY(DotsPerMeter(dpi));
     return image;

@@ -1,6 +1,6 @@
 // A worked solution of a typed equation with the graph's line after the answer, as the write-up
-// ends it when the graph is asked for, so that the page's painters and files can be checked with
-// a graph whatever the composer of the day writes.
+// ends it with its default parts, and the graph the case expects it to draw: the equation as the
+// solution brings it to a·x² + b·x + c = 0 (a > 0 for a quadratic), and its real roots.
 #pragma once
 
 #include <cmath>
@@ -36,12 +36,28 @@ inline std::vector<long double> RealRoots(int a, int b, int c) {
 
 inline writeup::WorkedSolution WithGraph(const GraphCase& graph) {
     auto composed = writeup::ComposeTypedEquation(graph.equation);
-    writeup::WorkedSolution solution = std::get<writeup::TypedSolution>(composed).solution;
-    writeup::Line line;
-    line.role = writeup::LineRole::Graph;
-    line.graph = graph::Equation{graph.a, graph.b, graph.c, RealRoots(graph.a, graph.b, graph.c)};
-    solution.lines.push_back(std::move(line));
-    return solution;
+    return std::get<writeup::TypedSolution>(composed).solution;
+}
+
+// Whether the solution's last line is the graph of the case's equation, its roots within a
+// rounding of the long double values.
+inline bool EndsWithGraphOf(const writeup::WorkedSolution& solution, const GraphCase& graph) {
+    if (solution.lines.empty() || solution.lines.back().role != writeup::LineRole::Graph ||
+        !solution.lines.back().graph) {
+        return false;
+    }
+    const graph::Equation& drawn = *solution.lines.back().graph;
+    const std::vector<long double> roots = RealRoots(graph.a, graph.b, graph.c);
+    if (drawn.a != graph.a || drawn.b != graph.b || drawn.c != graph.c ||
+        drawn.roots.size() != roots.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (std::fabs(drawn.roots[i] - roots[i]) > 1e-12L * (1 + std::fabs(roots[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace morvela::ui::test

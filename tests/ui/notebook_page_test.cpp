@@ -140,7 +140,7 @@ QList<GraphCase> GraphCases() {
     return {
         {"x^2 - 2x - 3 = 0", 1, -2, -3},
         {"x^2 + 2x + 5 = 0", 1, 2, 5},
-        {"-x^2 + 4 = 0", -1, 0, 4},
+        {"-x^2 + 4 = 0", 1, 0, -4},
         {"2x - 4 = 0", 0, 2, -4},
         {"x^2 - 300x + 20000 = 0", 1, -300, 20000},
     };
@@ -180,6 +180,7 @@ class NotebookPageTest : public QObject {
 void NotebookPageTest::graphStandsOnThePagesCells() {
     QFETCH(GraphCase, graphCase);
     const writeup::WorkedSolution solution = WithGraph(graphCase);
+    QVERIFY(morvela::ui::test::EndsWithGraphOf(solution, graphCase));
     PdfDevice device;
     const auto pages = Pages(solution, device);
     const morvela::ui::PlacedLine* graphLine = nullptr;

@@ -32,6 +32,7 @@
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "support/composed.h"
 #include "ui/application.h"
 #include "ui/notebook_switches.h"
 #include "ui/page_files.h"
@@ -255,10 +256,18 @@ void NotebookWindowTest::opensFromTheMenuOnTheSheetsEquation() {
     QCOMPARE(Line()->text(), equation);
     QVERIFY(!InNotebook("EquationMessage")->isVisible());
     QCOMPARE(PageLines(), ExpectedLines(equation));
-    // The equation the line holds is the main window's: the page ends on the same answer as the
-    // main window's own write-up.
-    const QString answer = PageLines().last();
-    QVERIFY2(answer.startsWith(QStringLiteral("Ответ: ")), qPrintable(answer));
+    // The equation the line holds is the main window's: the page's answer (before its graph) is
+    // the main window's own write-up's.
+    const QStringList lines = PageLines();
+    const auto answer = std::find_if(lines.rbegin(), lines.rend(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("Ответ: "));
+    });
+    QVERIFY(answer != lines.rend());
+    const auto copied = morvela::testing::ComposedFor(
+        {abc[0].toStdString(), abc[1].toStdString(), abc[2].toStdString()});
+    QVERIFY(copied.has_value());
+    QCOMPARE(*answer, QString::fromStdString(writeup::LinearText(copied->lines.back().runs,
+                                                                 writeup::TextStyle::Spoken)));
 }
 
 void NotebookWindowTest::doubleClickAndShortcutOpenIt() {
@@ -361,7 +370,7 @@ void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
     QCOMPARE(good, ExpectedLines(QStringLiteral("(x - 1)(x + 3) = 12")));
     // Reduced and solved.
     QVERIFY(good.contains(QStringLiteral("Приведём подобные слагаемые: x² + 2x - 15 = 0")));
-    QCOMPARE(good.last(), QStringLiteral("Ответ: x₁ = -5; x₂ = 3"));
+    QVERIFY(good.contains(QStringLiteral("Ответ: x₁ = -5; x₂ = 3")));
     auto* message = InNotebook<QLabel>("EquationMessage");
     QVERIFY(!message->isVisible());
 
@@ -641,9 +650,12 @@ void NotebookWindowTest::pageIsReadLineByLine() {
 
     // Another equation: the children are the new page's lines.
     TypeIntoLine(QStringLiteral("2x - 4 = 0"));
-    const int count = document->childCount();
-    QCOMPARE(count, ExpectedLines(QStringLiteral("2x - 4 = 0")).size());
-    QCOMPARE(document->child(count - 1)->text(QAccessible::Name), QStringLiteral("Ответ: x = 2"));
+    QStringList read;
+    for (int i = 0; i < document->childCount(); ++i) {
+        read << document->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(read, ExpectedLines(QStringLiteral("2x - 4 = 0")));
+    QVERIFY(read.contains(QStringLiteral("Ответ: x = 2")));
 }
 
 void NotebookWindowTest::pictureOfTheWindow_data() {
