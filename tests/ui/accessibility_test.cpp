@@ -293,7 +293,11 @@ void AccessibilityTest::keyboardOnlyEndToEnd() {
     bool openAfterEnter = true;
     fx_.watch().SetDialogHook([&](QDialog* dialog) {
         dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // Waiting for the window to be exposed and active is not enough: on a busy machine the
+        // application's focus can still be on the main window's button, and a key sent there
+        // would factorize again. The keys go where the keyboard's focus is, once it is here.
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                    dialog->isAncestorOf(QApplication::focusWidget()));
         inDialog = FocusOf(dialog);
         dialogLine = Name(dialog->findChild<QLabel*>(QStringLiteral("Label1")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

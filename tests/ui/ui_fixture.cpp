@@ -12,24 +12,46 @@ namespace morvela::ui::test {
 
 ModalWatch::ModalWatch() {
     connect(&timer_, &QTimer::timeout, this, &ModalWatch::Poll);
+    connect(&hookGuard_, &QTimer::timeout, this, &ModalWatch::GuardHook);
     timer_.start(10);
 }
 
-void ModalWatch::Poll() {
-    if (inHook_) {
-        return;
+// A hook waits on the window it was given, inside that window's event loop, where this watch's
+// own timer does not fire again. Another modal window opened meanwhile (a key that reached the
+// wrong window, say) would keep the hook and the test waiting forever: a second timer, running
+// only while a hook runs, records it as a fault of the test's and closes it.
+void ModalWatch::GuardHook() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible() && modal != hooked_) {
+        strangers_.append(QStringLiteral("modal window %1 \"%2\" opened while a hook ran")
+                              .arg(QString::fromLatin1(modal->metaObject()->className()),
+                                   modal->windowTitle()));
+        modal->close();
     }
+}
+
+void ModalWatch::RunHook(QWidget* window, const std::function<void()>& hook) {
+    inHook_ = true;
+    hooked_ = window;
+    hookGuard_.start(10);
+    hook();
+    hookGuard_.stop();
+    inHook_ = false;
+}
+
+void ModalWatch::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    if (inHook_) {
         return;
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         boxes_.append(
             {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
         if (boxHook_) {
-            inHook_ = true;
-            boxHook_(box);
-            inHook_ = false;
+            RunHook(box, [&] { boxHook_(box); });
             if (!box->isVisible()) {
                 return;
             }
@@ -46,9 +68,7 @@ void ModalWatch::Poll() {
         auto* line = dialog->findChild<QLabel*>(QStringLiteral("Label1"));
         dialogLines_.append(line ? line->text() : QStringLiteral("<no Label1>"));
         if (dialogHook_) {
-            inHook_ = true;
-            dialogHook_(dialog);
-            inHook_ = false;
+            RunHook(dialog, [&] { dialogHook_(dialog); });
         }
         // The hook may have closed it already; the dialog then deletes itself.
         if (QApplication::activeModalWidget() == dialog && dialog->isVisible()) {

@@ -52,14 +52,18 @@ class ModalWatch : public QObject {
 
   private:
     void Poll();
+    void GuardHook();
+    void RunHook(QWidget* window, const std::function<void()>& hook);
 
     QTimer timer_;
+    QTimer hookGuard_;
     QList<SeenBox> boxes_;
     QStringList dialogLines_;
     QStringList strangers_;
     std::function<void(QDialog*)> dialogHook_;
     std::function<void(QMessageBox*)> boxHook_;
     bool inHook_ = false;
+    QPointer<QWidget> hooked_;  // the window the running hook was given
 };
 
 // What the solution area shows: for each slot, visible and caption; plus the factor command.
