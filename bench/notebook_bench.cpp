@@ -229,6 +229,12 @@ void BM_NotebookReopen(benchmark::State& st) {
     }
     QWidget* field = nb->form.findChild<QWidget*>(QStringLiteral("Text3"));
     for (auto _ : st) {
+        // Escape is the window's shortcut, which acts only in the active window; with the runs
+        // interleaved, another benchmark's window may have been shown since the last repetition.
+        if (!WaitActive(nb->window)) {
+            st.SkipWithError("the notebook window could not be made active");
+            return;
+        }
         QTest::keyClick(nb->line, Qt::Key_Escape);
         if (nb->window->isVisible() || !WaitActive(&nb->form)) {
             st.SkipWithError("Escape did not close the notebook window");
@@ -241,7 +247,6 @@ void BM_NotebookReopen(benchmark::State& st) {
             return;
         }
         st.SetIterationTime(seconds);
-        (void)WaitActive(nb->window);
     }
     if (!PageShows(nb->page, nb->line->text())) {
         st.SkipWithError("the page does not show the line's solution");
