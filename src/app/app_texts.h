@@ -3,9 +3,9 @@
 // program puts in. The solver's and the windows' texts are in their own catalogues.
 #pragma once
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
+
+#include "solver/texts.h"
 
 namespace morvela::app::texts {
 
@@ -73,17 +73,6 @@ inline constexpr std::string_view kOutputFailed = "решение не удал�
 inline constexpr std::string_view kSolutionNumber = "№ {1}";
 inline constexpr std::string_view kBatchTitle = "Решения уравнений";
 
-// {1}, {2} of a text replaced by the pieces.
-inline std::string Fill(std::string_view text, std::initializer_list<std::string_view> pieces) {
-    std::string out(text);
-    char mark[] = "{1}";
-    for (std::string_view piece : pieces) {
-        if (const std::size_t at = out.find(mark); at != std::string::npos) {
-            out.replace(at, 3, piece);
-        }
-        ++mark[1];
-    }
-    return out;
-}
+using morvela::texts::Fill;
 
 }  // namespace morvela::app::texts

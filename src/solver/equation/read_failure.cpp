@@ -67,24 +67,6 @@ std::string Join(const std::vector<std::string>& chars, std::size_t from, std::s
 
 }  // namespace
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
-    std::string out;
-    out.reserve(pattern.size() + 64);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
-            pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const std::size_t index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < pieces.size()) {
-                out += *(pieces.begin() + index);
-            }
-            i += 2;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
 void Fail(Span where, std::string message) {
     throw ReadFailure{ReadError{std::move(message), where}};
 }

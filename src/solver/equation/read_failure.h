@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "solver/equation/reader.h"
+#include "solver/texts.h"
 
 namespace morvela::equation {
 
@@ -15,8 +16,7 @@ struct ReadFailure {
     ReadError error;
 };
 
-// The pattern from texts.h with {1}, {2}, … replaced by the pieces, in order.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);
+using texts::Fill;
 
 [[noreturn]] void Fail(Span where, std::string message);
 

@@ -11,7 +11,7 @@ namespace {
 using U64 = std::uint64_t;
 
 bool FitsU64(const BigInt& n) {
-    return BitLength(n) <= 64;
+    return Bits(n) <= 64;
 }
 
 U64 ISqrt64(U64 n) {
@@ -104,7 +104,7 @@ Binary Normalized(long double m, std::int64_t e) {
 }
 
 Binary FromBigInt(const BigInt& v) {
-    std::size_t bits = BitLength(v);
+    std::size_t bits = Bits(v);
     std::size_t shift = bits > 64 ? bits - 64 : 0;
     BigInt top = Abs(v) >> shift;
     auto m = static_cast<long double>(top.convert_to<U64>());
@@ -167,7 +167,7 @@ BigInt ISqrt(const BigInt& n) {
     }
     // Newton's iteration from above, started within a factor of 1 + 2^-30 of the root, so that it
     // takes a handful of divisions rather than one step per bit.
-    std::size_t bits = BitLength(n);
+    std::size_t bits = Bits(n);
     std::size_t shift = bits - 62;
     shift += shift % 2;
     auto top = static_cast<long double>((n >> shift).convert_to<U64>());
@@ -279,10 +279,6 @@ long double ToLongDouble(const Binary& x) {
 }
 
 }  // namespace
-
-Decimal DecimalOf(const BigRational& v) {
-    return ToDecimal(BinaryOf(v));
-}
 
 long double LongDoubleOf(const BigRational& v) {
     return ToLongDouble(BinaryOf(v));

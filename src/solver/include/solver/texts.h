@@ -4,6 +4,9 @@
 // written; the window's own captions are in ui/ui_texts.h.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace morvela::texts {
@@ -151,8 +154,9 @@ inline constexpr std::string_view kReadAtStart = "в начале строки";
 inline constexpr std::string_view kReadAfter = "после «{1}»";
 
 // An equation typed as text: the steps that bring it to a·x² + b·x + c = 0 with whole
-// coefficients (each lead is followed by the equation it gives; multiplying and dividing by a number
-// are the write-up's kMultiplyBothSidesBy and kDivideBothSidesBy above), and the brief solution of an equation of degree 1 or 0.
+// coefficients (each lead is followed by the equation it gives; multiplying and dividing by a
+// number are the write-up's kMultiplyBothSidesBy and kDivideBothSidesBy above), and the brief
+// solution of an equation of degree 1 or 0.
 inline constexpr std::string_view kUnderstoodAs = "Понято как: ";
 inline constexpr std::string_view kOpenBrackets = "Раскроем скобки: ";
 inline constexpr std::string_view kMoveAllLeft = "Перенесём все слагаемые в левую часть: ";
@@ -163,8 +167,24 @@ inline constexpr std::string_view kMoveUnknownsLeft =
     "Перенесём слагаемые с x в левую часть, а числа — в правую: ";
 inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении x.";
 inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении x.";
-// Whole coefficients the sheet cannot take (beyond single precision).
-inline constexpr std::string_view kTooLargeForSheet =
-    "Числа в этом уравнении слишком велики для вычислений на листе: решение не записано.";
+// A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
+// are filled here.
+inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    out.reserve(pattern.size() + 64);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+            pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < pieces.size()) {
+                out += *(pieces.begin() + index);
+            }
+            i += 2;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
 
 }  // namespace morvela::texts

@@ -63,9 +63,8 @@ struct Decimal {
     std::int64_t exponent = 0;
 };
 
-// The value of a fraction, correct to about 18 significant digits at any size; and as long
-// double (±inf or 0 beyond its range; exact for whole numbers below 2^64).
-Decimal DecimalOf(const BigRational& v);
+// The value of a fraction as long double (±inf or 0 beyond its range; exact for whole numbers
+// below 2^64).
 long double LongDoubleOf(const BigRational& v);
 
 // Decimal value of (p − q√m)/r (sign −1) or (p + q√m)/r (sign +1), for the "≈" after an exact
