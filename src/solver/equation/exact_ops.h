@@ -13,25 +13,6 @@
 
 namespace morvela::equation {
 
-inline const BigInt& Num(const BigRational& v) {
-    return v.backend().data().numerator();
-}
-
-inline const BigInt& Den(const BigRational& v) {
-    return v.backend().data().denominator();
-}
-
-inline bool IsWhole(const BigRational& v) {
-    return Den(v) == 1;
-}
-
-// Bits of an integer's magnitude; 0 for 0. Read from the limbs: no copy, no sign test.
-inline std::size_t Bits(const BigInt& value) {
-    const auto& limbs = value.backend();
-    const std::size_t top = limbs.size() - 1;
-    return top * 64 + static_cast<std::size_t>(std::bit_width(limbs.limbs()[top]));
-}
-
 inline BigRational Product(const BigRational& a, const BigRational& b) {
     return IsWhole(a) && IsWhole(b) ? BigRational(BigInt(Num(a) * Num(b))) : a * b;
 }
@@ -56,8 +37,6 @@ class BoundedArithmetic {
     BigRational Plus(const BigRational& a, const BigRational& b);
     BigRational Negate(const BigRational& a);
     BigRational Inverse(const BigRational& a);  // a ≠ 0
-
-    std::uint64_t spent() const { return spent_; }
 
   private:
     void Charge(const BigRational& a, const BigRational& b, bool multiply);

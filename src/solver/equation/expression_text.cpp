@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "solver/equation/expression.h"
-#include "superscript.h"
+#include "solver/equation/polynomial.h"
 #include "whole_text.h"
 
 namespace morvela::equation {

@@ -372,7 +372,7 @@ BigRational DecimalValue(std::string_view written) {
     if (fractionDigits == 0) {
         return BigRational(digits);  // whole: no reduction needed
     }
-    return BigRational(digits, boost::multiprecision::pow(BigInt(10), fractionDigits));
+    return BigRational(digits, PowerOfTen(fractionDigits));
 }
 
 }  // namespace morvela::equation

@@ -1,27 +1,14 @@
 #include "solver/equation/polynomial.h"
 
-#include <cstdint>
-#include <limits>
+#include <algorithm>
+#include <optional>
 
 #include "collect.h"
 #include "exact_ops.h"
-#include "superscript.h"
-#include "whole_text.h"
 
 namespace morvela::equation {
-namespace {
 
-// Through std::to_chars while it fits in 64 bits.
-std::string IntegerText(const BigInt& value) {
-    if (value >= std::numeric_limits<std::int64_t>::min() &&
-        value <= std::numeric_limits<std::int64_t>::max()) {
-        return WholeText(static_cast<std::int64_t>(value));
-    }
-    return value.str();
-}
-
-// The k with 10^k · value whole, when the denominator has no prime factors but 2 and 5.
-bool DecimalPlaces(BigInt denominator, unsigned& places) {
+std::optional<unsigned> DecimalPlaces(BigInt denominator) {
     const unsigned twos = boost::multiprecision::lsb(denominator);
     denominator >>= twos;
     unsigned fives = 0;
@@ -35,14 +22,17 @@ bool DecimalPlaces(BigInt denominator, unsigned& places) {
         denominator /= 5;
         ++fives;
     }
-    places = std::max(twos, fives);
-    return denominator == 1;
+    if (denominator != 1) {
+        return std::nullopt;
+    }
+    return std::max(twos, fives);
 }
 
+namespace {
+
 std::string DecimalText(const BigRational& value, unsigned places) {
-    const BigInt scaled =
-        abs(numerator(value)) * boost::multiprecision::pow(BigInt(10), places) / denominator(value);
-    std::string digits = IntegerText(scaled);
+    const BigInt scaled = abs(Num(value)) * PowerOfTen(places) / Den(value);
+    std::string digits = IntText(scaled);
     if (digits.size() <= places) {
         digits.insert(0, places + 1 - digits.size(), '0');
     }
@@ -57,16 +47,15 @@ std::vector<Monomial> CollectLikeTerms(std::span<const Monomial> terms) {
 }
 
 std::string CoefficientText(const BigRational& value, bool decimal) {
-    const BigInt& num = numerator(value);
-    const BigInt& den = denominator(value);
+    const BigInt& num = Num(value);
+    const BigInt& den = Den(value);
     if (den == 1) {
-        return IntegerText(num);
+        return IntText(num);
     }
-    unsigned places = 0;
-    if (decimal && DecimalPlaces(den, places)) {
-        return DecimalText(value, places);
+    if (const auto places = decimal ? DecimalPlaces(den) : std::nullopt) {
+        return DecimalText(value, *places);
     }
-    return IntegerText(num) + "/" + IntegerText(den);
+    return IntText(num) + "/" + IntText(den);
 }
 
 std::string MonomialsText(std::span<const Monomial> terms, std::string_view unknown) {
@@ -86,20 +75,18 @@ std::string MonomialsText(std::span<const Monomial> terms, std::string_view unkn
             out += CoefficientText(magnitude, m.decimal);
             continue;
         }
-        unsigned places = 0;
-        const BigInt& den = denominator(magnitude);
-        const bool whole = den == 1 || (m.decimal && DecimalPlaces(den, places));
-        const BigInt& num = numerator(magnitude);
+        const bool whole = IsWhole(magnitude) || (m.decimal && DecimalPlaces(Den(magnitude)));
+        const BigInt& num = Num(magnitude);
         // A fraction keeps the unknown in its numerator: «3x/2», never «3/2x».
         if (whole) {
             out += magnitude == 1 ? "" : CoefficientText(magnitude, m.decimal);
         } else if (num != 1) {
-            out += IntegerText(num);
+            out += IntText(num);
         }
         out += unknown;
         out += SuperscriptText(m.power);
         if (!whole) {
-            out += "/" + IntegerText(den);
+            out += "/" + IntText(Den(magnitude));
         }
     }
     return out;

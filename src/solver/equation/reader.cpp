@@ -10,7 +10,6 @@
 #include "parser.h"
 #include "read_failure.h"
 #include "solver/texts.h"
-#include "superscript.h"
 #include "utf8.h"
 #include "whole_text.h"
 

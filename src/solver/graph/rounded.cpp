@@ -46,8 +46,4 @@ std::optional<BigRational> RationalSqrt(const BigRational& v) {
     return BigRational(rp, rq);
 }
 
-BigInt PowerOfTen(int n) {
-    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
-}
-
 }  // namespace morvela::graph

@@ -23,6 +23,4 @@ inline constexpr long long kMaxCoefficientBits = 3000;
 // √v when it is rational, for v >= 0.
 std::optional<BigRational> RationalSqrt(const BigRational& v);
 
-BigInt PowerOfTen(int n);  // n >= 0
-
 }  // namespace morvela::graph

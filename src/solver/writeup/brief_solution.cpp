@@ -74,7 +74,7 @@ Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bD
         if (bottom > 0 && gcd(top, bottom) == 1) {
             return Join({Txt("x = "), NumberRuns(x)});
         }
-        Runs written{FractionRun(Txt(WholeNumberText(top)), Txt(WholeNumberText(bottom)))};
+        Runs written{FractionRun(Txt(IntText(top)), Txt(IntText(bottom)))};
         return Join({Txt("x = "), written, Txt(" = "), NumberRuns(x)});
     }
     Runs divisor = NumberRuns(b, bDecimal);
@@ -126,7 +126,7 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
             RunsLine(LineRole::Step, Quotient(d, AnyDecimal(right), b, left.front().decimal)));
     }
     steps.lines.push_back(
-        RunsLine(LineRole::Answer, Join({Txt(answer + "x = "), AnswerValueRuns(d / b)})));
+        RunsLine(LineRole::Answer, Join({Txt(answer + "x = "), AnswerRuns(d / b)})));
 }
 
 }  // namespace morvela::writeup

@@ -12,7 +12,7 @@ namespace {
 const std::string kSquare = "\u00B2";
 
 Runs SquareOf(const BigRational& v) {  // v >= 0
-    return IsInteger(v) ? Txt(IntText(Num(v)) + kSquare)
+    return IsWhole(v) ? Txt(IntText(Num(v)) + kSquare)
                         : Join(Txt("("), RationalRuns(v), Txt(")" + kSquare));
 }
 
@@ -78,7 +78,7 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
     // ±√(P/Q) = ±√(PQ)/Q, taken apart and cancelled.
     const Surd root = SimplifyPlusMinus(0, Num(value) * Den(value), Den(value)).reduced;
     Runs taken = Join(shifted, Txt(" = \u00B1"), Runs{RadicalRun(RationalRuns(value))});
-    if (!(IsInteger(value) && root == Surd{0, 1, Num(value), 1})) {
+    if (!(IsWhole(value) && root == Surd{0, 1, Num(value), 1})) {
         taken = Join(taken, Txt(" = "), SurdRuns(root, 0));
     }
     lines.push_back(StepLine(std::move(taken)));

@@ -55,10 +55,6 @@ Scaled ToScaled(const DecimalDigits& d) {
     return {all.empty() ? BigInt(0) : BigInt(all), d.fraction.size()};
 }
 
-BigInt PowerOfTen(std::size_t n) {
-    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
-}
-
 }  // namespace
 
 BigRational Ratio(const BigInt& num, const BigInt& den) {
@@ -75,27 +71,12 @@ BigInt Lcm(const BigInt& a, const BigInt& b) {
     return Abs(a / Gcd(a, b) * b);
 }
 
-std::size_t BitLength(const BigInt& v) {
-    return v == 0 ? 0 : boost::multiprecision::msb(Abs(v)) + 1;
-}
-
 bool WithinCap(const BigInt& v) {
-    return BitLength(v) <= kMaxExactBits;
+    return Bits(v) <= kMaxExactBits;
 }
 
 bool WithinCap(const BigRational& v) {
     return WithinCap(Num(v)) && WithinCap(Den(v));
-}
-
-std::string IntText(const BigInt& v) {
-    // Numbers that fit a machine word, nearly all of them, skip Boost's general conversion.
-    if (BitLength(v) < 64) {
-        std::array<char, 24> buf{};
-        auto [end, ec] =
-            std::to_chars(buf.data(), buf.data() + buf.size(), v.convert_to<std::int64_t>());
-        return std::string(buf.data(), end);
-    }
-    return v.str();
 }
 
 std::optional<BigRational> ReadExact(std::string_view text) {

@@ -197,7 +197,7 @@ ExactPart BZeroPart(const Coefficients& k) {
     // ±√(P/Q) = ±√(PQ)/Q, then taken apart and cancelled.
     PlusMinusSteps steps = SimplifyPlusMinus(0, Num(q) * Den(q), Den(q));
     Runs runs = Join(Txt("x = \u00B1"), Runs{RadicalRun(RationalRuns(q))});
-    if (!(IsInteger(q) && steps.reduced == Surd{0, 1, Num(q), 1})) {
+    if (!(IsWhole(q) && steps.reduced == Surd{0, 1, Num(q), 1})) {
         runs = Join(runs, Txt(" = "), SurdRuns(steps.reduced, 0));
     }
     part.lines.push_back(StepLine(std::move(runs)));
@@ -210,7 +210,7 @@ ExactPart CZeroPart(const Coefficients& k) {
     ExactPart part;
     BigRational other = -k.b / k.a;
     Runs otherRuns =
-        IsInteger(k.a) && IsInteger(k.b) ? FractionChain(-Num(k.b), Num(k.a)) : RationalRuns(other);
+        IsWhole(k.a) && IsWhole(k.b) ? FractionChain(-Num(k.b), Num(k.a)) : RationalRuns(other);
     bool zeroFirst = Sign(other) > 0;
     part.lines.push_back(StepLine(Join(Txt(kX1 + " = "), zeroFirst ? Txt("0") : otherRuns)));
     part.lines.push_back(StepLine(Join(Txt(kX2 + " = "), zeroFirst ? otherRuns : Txt("0"))));

@@ -35,7 +35,7 @@ Runs WholeEquationRuns(const std::array<BigInt, 3>& k) {
 }
 
 std::string Lead(std::string_view lead, const BigInt& by) {
-    return std::string(lead) + WholeNumberText(by) + ": ";
+    return std::string(lead) + IntText(by) + ": ";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ Runs ParenthesizedIfNegative(const BigInt& v) {
 }
 
 Runs RationalRuns(const BigRational& v) {
-    if (IsInteger(v)) {
+    if (IsWhole(v)) {
         return IntRuns(Num(v));
     }
     Runs fraction{FractionRun(IntRuns(Abs(Num(v))), IntRuns(Den(v)))};
@@ -248,7 +248,7 @@ Runs PolynomialRuns(const BigRational& a, const BigRational& b, const BigRationa
             runs.empty() && text.empty() ? (Sign(v) < 0 ? "-" : "") : (Sign(v) < 0 ? " - " : " + ");
         BigInt num = Abs(Num(v));
         std::string upper = (num == 1 && !power.empty() ? "" : IntText(num)) + std::string(power);
-        if (IsInteger(v)) {
+        if (IsWhole(v)) {
             text += upper;
             return;
         }

@@ -26,20 +26,20 @@ struct Value {
     BigRational v;
 
     friend Value operator+(const Value& x, const Value& y) {
-        return {IsInteger(x.v) && IsInteger(y.v) ? BigRational(BigInt(Num(x.v) + Num(y.v)))
+        return {IsWhole(x.v) && IsWhole(y.v) ? BigRational(BigInt(Num(x.v) + Num(y.v)))
                                                  : BigRational(x.v + y.v)};
     }
     friend Value operator-(const Value& x, const Value& y) {
-        return {IsInteger(x.v) && IsInteger(y.v) ? BigRational(BigInt(Num(x.v) - Num(y.v)))
+        return {IsWhole(x.v) && IsWhole(y.v) ? BigRational(BigInt(Num(x.v) - Num(y.v)))
                                                  : BigRational(x.v - y.v)};
     }
     friend Value operator*(const Value& x, const Value& y) {
-        return {IsInteger(x.v) && IsInteger(y.v) ? BigRational(BigInt(Num(x.v) * Num(y.v)))
+        return {IsWhole(x.v) && IsWhole(y.v) ? BigRational(BigInt(Num(x.v) * Num(y.v)))
                                                  : BigRational(x.v * y.v)};
     }
     friend Value operator/(const Value& x, const Value& y) { return {x.v / y.v}; }
     Value operator-() const {
-        return {IsInteger(v) ? BigRational(BigInt(-Num(v))) : BigRational(-v)};
+        return {IsWhole(v) ? BigRational(BigInt(-Num(v))) : BigRational(-v)};
     }
 };
 
@@ -54,7 +54,7 @@ Node NumberValue(const BigRational& v, bool decimal) {
     if (Sign(v) < 0) {
         return Operation(NodeKind::Negate, {NumberValue(abs(v), decimal)});
     }
-    if (!IsInteger(v)) {
+    if (!IsWhole(v)) {
         return equation::ValueNode(v, decimal);
     }
     Node node;

@@ -83,8 +83,8 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     TypedSolution typed;
     if (reading.degree == equation::Degree::Two) {
         const WholeCoefficients whole = ReduceQuadratic(reading, steps);
-        const std::array<std::string, 3> fields{WholeNumberText(whole.a), WholeNumberText(whole.b),
-                                                WholeNumberText(whole.c)};
+        const std::array<std::string, 3> fields{IntText(whole.a), IntText(whole.b),
+                                                IntText(whole.c)};
         typed.solution =
             Joined(std::move(steps), WholeSolution(whole, fields, options, reading.equation));
         typed.fieldTexts = fields;

@@ -14,7 +14,7 @@ std::vector<Line> VietaGuessLines(const IntegerForm& e, const ExactRoots& roots)
     }
     BigRational x1 = one ? roots.one : LowerRational(roots.two);
     BigRational x2 = one ? roots.one : UpperRational(roots.two);
-    if (!IsInteger(x1) || !IsInteger(x2)) {
+    if (!IsWhole(x1) || !IsWhole(x2)) {
         return {};
     }
     if (x1 + x2 != -e.B || x1 * x2 != e.C) {

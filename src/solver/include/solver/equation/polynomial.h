@@ -3,6 +3,7 @@
 // What each step means for the write-up (which lines to show) is the write-up's business.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,13 @@ std::vector<Monomial> CollectLikeTerms(std::span<const Monomial> terms);
 // The coefficient as a pupil writes it: «3», «-7/2», or «-3,5» when `decimal` and it has a
 // finite decimal form.
 std::string CoefficientText(const BigRational& value, bool decimal);
+
+// The k with 10^k / denominator whole, when the denominator has no prime factors but 2 and 5:
+// the places of a finite decimal form; none when there is no such form.
+std::optional<unsigned> DecimalPlaces(BigInt denominator);
+
+// Exponents as superscript digits: «²», «¹⁶»; nothing for 1.
+std::string SuperscriptText(int exponent);
 
 // «x² + 3x - x - 3»: signs between the terms, no 1 before the unknown, fractions with the
 // unknown in the numerator («x/2», «3x²/2», «1/3»); «0» for an empty list.

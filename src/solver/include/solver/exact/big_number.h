@@ -5,11 +5,50 @@
 // gives up is each caller's documented cap, not this header's.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <boost/multiprecision/cpp_int.hpp>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 namespace morvela {
 
 using BigInt = boost::multiprecision::cpp_int;
 using BigRational = boost::multiprecision::cpp_rational;
+
+// The parts of a fraction, by reference: Boost's numerator() and denominator() copy.
+inline const BigInt& Num(const BigRational& v) {
+    return v.backend().data().numerator();
+}
+inline const BigInt& Den(const BigRational& v) {
+    return v.backend().data().denominator();
+}
+inline bool IsWhole(const BigRational& v) {
+    return Den(v) == 1;
+}
+
+// Bits of an integer's magnitude; 0 for 0. Read from the limbs: no copy, no sign test.
+inline std::size_t Bits(const BigInt& value) {
+    const auto& limbs = value.backend();
+    const std::size_t top = limbs.size() - 1;
+    return top * 64 + static_cast<std::size_t>(std::bit_width(limbs.limbs()[top]));
+}
+
+inline BigInt PowerOfTen(std::size_t n) {
+    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
+}
+
+// "-12". Numbers that fit a machine word, nearly all of them, skip Boost's general conversion.
+inline std::string IntText(const BigInt& v) {
+    if (Bits(v) < 64) {
+        std::array<char, 24> buf{};
+        const auto end =
+            std::to_chars(buf.data(), buf.data() + buf.size(), v.convert_to<std::int64_t>()).ptr;
+        return std::string(buf.data(), end);
+    }
+    return v.str();
+}
 
 }  // namespace morvela

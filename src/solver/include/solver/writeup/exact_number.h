@@ -28,16 +28,6 @@ inline constexpr std::size_t kMaxExactBits = 3322;
 // the sheet instead.
 struct ExactOverflow {};
 
-// The parts of a fraction, by reference: Boost's numerator() and denominator() copy.
-inline const BigInt& Num(const BigRational& v) {
-    return v.backend().data().numerator();
-}
-inline const BigInt& Den(const BigRational& v) {
-    return v.backend().data().denominator();
-}
-inline bool IsInteger(const BigRational& v) {
-    return Den(v) == 1;
-}
 inline int Sign(const BigInt& v) {
     return v.sign();
 }
@@ -53,13 +43,9 @@ BigRational Ratio(const BigInt& num, const BigInt& den);
 BigInt Gcd(const BigInt& a, const BigInt& b);  // of the magnitudes; Gcd(0, 0) is 0
 BigInt Lcm(const BigInt& a, const BigInt& b);  // a, b ≠ 0; positive
 
-// Bits of the magnitude; 0 for 0.
-std::size_t BitLength(const BigInt& v);
 // Whether a number is within the cap (numerator and denominator of at most kMaxExactBits bits).
 bool WithinCap(const BigInt& v);
 bool WithinCap(const BigRational& v);
-
-std::string IntText(const BigInt& v);  // "-12"
 
 // The exact value of a coefficient text of the form ["-"] decimal ["/" decimal]; none when the
 // text is not such a number, has a zero denominator, or either decimal has more than

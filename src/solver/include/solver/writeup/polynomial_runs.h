@@ -14,16 +14,9 @@
 
 namespace morvela::writeup {
 
-// The digits of a whole number, through std::to_chars when it fits in 64 bits.
-std::string WholeNumberText(const BigInt& value);
-
 // "3", "-3,5" when `decimal` and the value has a finite decimal form, otherwise "-" 7/2 with the
 // minus before the bar.
 Runs NumberRuns(const BigRational& value, bool decimal = false);
-
-// A value as the answer line writes it: a decimal with a comma when it has at most four places
-// ("-2,5", "0,125"), otherwise a whole number or a fraction.
-Runs AnswerValueRuns(const BigRational& value);
 
 // "x² + 3x - x - 3" in the order given, zero coefficients written ("0x"); "0" for no terms.
 Runs MonomialRuns(std::span<const equation::Monomial> terms);
