@@ -7,17 +7,16 @@
 #include <optional>
 #include <vector>
 
+#include "ui/utf8.h"
+
 namespace morvela::app {
 namespace {
 
 using texts::Fill;
+using ui::FromUtf8;
 
 // The help's lines are wrapped before this many characters.
 constexpr qsizetype kHelpColumns = 80;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const OptionRow& RowOf(OptionId id) {
     return *std::find_if(kOptions.begin(), kOptions.end(),

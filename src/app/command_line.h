@@ -1,8 +1,8 @@
 // The program's command line: one table of its options, and what a given command line asks for.
 // A command line with none of the table's options starts the window as before, every argument
-// left to Qt (its own -platform, -style, …); a plain argument is reserved for opening an equation
-// in the window and is ignored there for now. With an option of the table the whole command line
-// is read strictly by QCommandLineParser, and nothing needs a display.
+// left to Qt (its own -platform, -style, …); one plain argument left after Qt's own is an
+// equation to open the notebook window on. With an option of the table the whole command line is
+// read strictly by QCommandLineParser, and nothing needs a display.
 #pragma once
 
 #include <array>

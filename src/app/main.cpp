@@ -17,7 +17,7 @@ morvela::ui::PageRequest PageRequestOf(const morvela::app::Command& command) {
         const auto format = page.format == morvela::app::PageOutput::Format::Pdf
                                 ? morvela::ui::PageFormat::Pdf
                                 : morvela::ui::PageFormat::Png;
-        request.files.push_back({format, QString::fromLocal8Bit(page.path.c_str())});
+        request.files.push_back({format, QString::fromStdString(page.path)});
     }
     return request;
 }

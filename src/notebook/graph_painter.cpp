@@ -98,8 +98,10 @@ void PaintAxes(QPainter& painter, const QFontMetricsF& metrics, const graph::Vie
           QPointF(0, kArrowHalfWidth * cell));
     Arrow(painter, yEnd, yEnd + QPointF(0, kArrowLength * cell),
           QPointF(kArrowHalfWidth * cell, 0));
-    Label(painter, metrics, xEnd - QPointF(0.3 * cell, 0), QStringLiteral("x"), Side::Below, cell);
-    Label(painter, metrics, yEnd + QPointF(0, 0.3 * cell), QStringLiteral("y"), Side::Left, cell);
+    Label(painter, metrics, xEnd - QPointF(0.3 * cell, 0), FromUtf8(texts::kGraphAxisX),
+          Side::Below, cell);
+    Label(painter, metrics, yEnd + QPointF(0, 0.3 * cell), FromUtf8(texts::kGraphAxisY), Side::Left,
+          cell);
     Label(painter, metrics, grid.At(ox, oy), FromUtf8(texts::kGraphOrigin), Side::BelowLeft, cell);
 
     for (const graph::Tick& tick : view.xTicks) {

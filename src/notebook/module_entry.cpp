@@ -41,15 +41,17 @@ class Notebook final : public NotebookModule {
         PrintWithDialog(solution, parent);
     }
 
-    PageWritten WritePage(const QString& equation, PageFormat format,
-                          const QString& path) override {
+    PageWritten WritePages(const QString& equation, const std::vector<PageFile>& files) override {
         auto composed = writeup::ComposeTypedEquation(equation.toStdString());
         if (auto* error = std::get_if<equation::ReadError>(&composed)) {
             return {PageWritten::Outcome::UnreadEquation, QString::fromStdString(error->message)};
         }
         const auto& typed = std::get<writeup::TypedSolution>(composed);
-        if (!WritePageFile(typed.solution, format, path)) {
-            return {PageWritten::Outcome::NotWritten, FromUtf8(texts::kCannotWrite).arg(path)};
+        for (const PageFile& file : files) {
+            if (!WritePageFile(typed.solution, file.format, file.path)) {
+                return {PageWritten::Outcome::NotWritten,
+                        FromUtf8(texts::kCannotWrite).arg(file.path)};
+            }
         }
         return {};
     }

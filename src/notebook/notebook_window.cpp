@@ -232,19 +232,20 @@ void NotebookWindow::SwitchToggled() {
 }
 
 void NotebookWindow::Compose(const QString& equation) {
-    NotebookState next = state_;
+    NotebookState next;
     next.equation = equation;
+    next.options = state_.options;
     auto composed = writeup::ComposeTypedEquation(equation.toStdString(), next.options);
     if (auto* typed = std::get_if<writeup::TypedSolution>(&composed)) {
         next.page = std::move(typed->solution);
-        next.error.reset();
     } else {
+        next.page = state_.page;  // the last good page stays
         next.error = std::get<equation::ReadError>(std::move(composed));
     }
-    Apply(next);
+    Apply(std::move(next));
 }
 
-void NotebookWindow::Apply(const NotebookState& state) {
+void NotebookWindow::Apply(NotebookState state) {
     ApplyMessage(state);
     if (state.page && (!state_.page || state.page->lines != state_.page->lines)) {
         page_->SetSolution(*state.page);
@@ -253,7 +254,7 @@ void NotebookWindow::Apply(const NotebookState& state) {
     for (QAction* action : pageActions_) {
         action->setEnabled(state.page.has_value());
     }
-    state_ = state;
+    state_ = std::move(state);
 }
 
 void NotebookWindow::ApplyMessage(const NotebookState& state) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "ui/formula_painter.h"
 #include "ui/graph_painter.h"
@@ -162,11 +163,30 @@ std::optional<Placement> PlaceGraph(const graph::Equation& equation, const PageG
     return at;
 }
 
-FormulaPainter RunsPainter(const LineStyle& style, QPaintDevice* device, const PageGeometry& g) {
-    return FormulaPainter(FontOf(style), device, kInkPenMm * g.mm);
-}
+// The runs' painters of one layout or one painting, made on first use and kept, one per line
+// role: measuring a font costs more than measuring a line with it.
+class RunsPainters {
+  public:
+    RunsPainters(QPaintDevice* device, const PageGeometry& g)
+        : device_(device), pen_(kInkPenMm * g.mm) {}
 
-void DrawLine(QPainter& painter, const Line& line, const PlacedLine& at, const PageGeometry& g) {
+    const FormulaPainter& Of(LineRole role) {
+        auto found = painters_.find(role);
+        if (found == painters_.end()) {
+            found =
+                painters_.emplace(role, FormulaPainter(FontOf(StyleOf(role)), device_, pen_)).first;
+        }
+        return found->second;
+    }
+
+  private:
+    QPaintDevice* device_;
+    double pen_;
+    std::map<LineRole, FormulaPainter> painters_;
+};
+
+void DrawLine(QPainter& painter, RunsPainters& painters, const Line& line, const PlacedLine& at,
+              const PageGeometry& g) {
     const LineStyle style = StyleOf(line.role);
     const double pen = kInkPenMm * g.mm;
     painter.setPen(QPen(style.ink, pen));
@@ -177,7 +197,7 @@ void DrawLine(QPainter& painter, const Line& line, const PlacedLine& at, const P
     painter.save();
     painter.translate(at.left, at.baseline);
     painter.scale(at.scale, at.scale);
-    RunsPainter(style, painter.device(), g).Draw(painter, QPointF(0, 0), line.runs);
+    painters.Of(line.role).Draw(painter, QPointF(0, 0), line.runs);
     painter.restore();
     if (style.framed) {
         painter.setBrush(Qt::NoBrush);
@@ -185,11 +205,19 @@ void DrawLine(QPainter& painter, const Line& line, const PlacedLine& at, const P
     }
 }
 
-void DrawLines(QPainter& painter, const WorkedSolution& solution, const PageLayout& layout,
-               const PageGeometry& g) {
+// The grid on page, then the lines laid out on it.
+void PaintLaidOutPage(QPainter& painter, const WorkedSolution& solution, const PageLayout& layout,
+                      const QRectF& page) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const PageGeometry g = GeometryOf(painter.device(), page);
+    PaintGrid(painter, page, g);
+    RunsPainters painters(painter.device(), g);
     for (const PlacedLine& at : layout.lines) {
-        DrawLine(painter, solution.lines[at.index], at, g);
+        DrawLine(painter, painters, solution.lines[at.index], at, g);
     }
+    painter.restore();
 }
 
 }  // namespace
@@ -201,6 +229,7 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
     layout.cell = g.cell;
     double top = page.top() + kTopRows * g.cell;
     double inkAbove = page.top();
+    RunsPainters painters(device, g);
     std::size_t next = first;
     for (; next < solution.lines.size(); ++next) {
         const Line& line = solution.lines[next];
@@ -213,9 +242,8 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
                 continue;  // nothing to draw
             }
         } else {
-            const LineStyle style = StyleOf(line.role);
-            const FormulaBox box = RunsPainter(style, device, g).Measure(line.runs);
-            at = PlaceRuns(box, style, g, top, inkAbove, next == first);
+            const FormulaBox box = painters.Of(line.role).Measure(line.runs);
+            at = PlaceRuns(box, StyleOf(line.role), g, top, inkAbove, next == first);
         }
         if (next != first && at->bottom > page.bottom()) {
             break;
@@ -232,14 +260,8 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
 
 std::size_t PaintWorkedPage(const WorkedSolution& solution, std::size_t first, QPainter& painter,
                             const QRectF& page) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const PageGeometry g = GeometryOf(painter.device(), page);
-    PaintGrid(painter, page, g);
     const PageLayout layout = LayOutWorkedPage(solution, first, painter.device(), page);
-    DrawLines(painter, solution, layout, g);
-    painter.restore();
+    PaintLaidOutPage(painter, solution, layout, page);
     return layout.next;
 }
 
@@ -267,13 +289,7 @@ SheetLayout LayOutWorkedSheet(const WorkedSolution& solution, QPaintDevice* devi
 
 void PaintWorkedSheet(const WorkedSolution& solution, const SheetLayout& layout,
                       QPainter& painter) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const PageGeometry g = GeometryOf(painter.device(), layout.sheet);
-    PaintGrid(painter, layout.sheet, g);
-    DrawLines(painter, solution, layout.page, g);
-    painter.restore();
+    PaintLaidOutPage(painter, solution, layout.page, layout.sheet);
 }
 
 QRectF GraphPaper(const PlacedLine& line, double cell) {

@@ -67,14 +67,11 @@ PageWritten::Outcome WritePages(int argc, char** argv, const PageRequest& reques
         complain(FromUtf8(texts::kNotebookMissing) + error);
         return PageWritten::Outcome::NotWritten;
     }
-    for (const PageFile& file : request.files) {
-        const PageWritten written = module->WritePage(request.equation, file.format, file.path);
-        if (written.outcome != PageWritten::Outcome::Written) {
-            complain(written.message);
-            return written.outcome;
-        }
+    const PageWritten written = module->WritePages(request.equation, request.files);
+    if (written.outcome != PageWritten::Outcome::Written) {
+        complain(written.message);
     }
-    return PageWritten::Outcome::Written;
+    return written.outcome;
 }
 
 }  // namespace morvela::ui

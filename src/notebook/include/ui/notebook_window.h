@@ -50,7 +50,7 @@ class NotebookWindow : public QWidget {
     void BuildActions();
     QWidget* BuildSwitches();
     void Compose(const QString& equation);
-    void Apply(const NotebookState& state);
+    void Apply(NotebookState state);
     void ApplyMessage(const NotebookState& state);
 
     void Typed(const QString& text);

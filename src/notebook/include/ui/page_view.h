@@ -17,7 +17,6 @@ class PageView : public QWidget {
     explicit PageView(QWidget* parent = nullptr);
 
     void SetSolution(const writeup::WorkedSolution& solution);
-    const writeup::WorkedSolution& Solution() const { return solution_; }
 
     // The zoom: 1 shows the sheet at its printed size (by the screen's logical resolution).
     void SetZoom(double zoom);

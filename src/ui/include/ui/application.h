@@ -39,10 +39,6 @@ bool LoadQtRussian(QCoreApplication& app);
 void OpenArguments(Form1& window, const QStringList& arguments);
 
 // The page of an equation written to files, with no window and no display needed.
-struct PageFile {
-    PageFormat format;
-    QString path;
-};
 struct PageRequest {
     QString equation;
     std::vector<PageFile> files;

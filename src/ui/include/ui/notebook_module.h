@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "solver/writeup/worked_solution.h"
 
@@ -17,6 +18,12 @@ class QWidget;
 namespace morvela::ui {
 
 enum class PageFormat { Pdf, Png, Svg };
+
+// A file the page is written to.
+struct PageFile {
+    PageFormat format;
+    QString path;
+};
 
 struct PageWritten {
     enum class Outcome { Written, UnreadEquation, NotWritten };
@@ -34,9 +41,9 @@ class NotebookModule {
     virtual void MainWindowSolved(const QString& equation) = 0;
     // The print dialog over `parent`, then the exercise-book pages.
     virtual void Print(const writeup::WorkedSolution& solution, QWidget* parent) = 0;
-    // Writes the page of a typed equation, graph included, with the write-up's default parts.
-    virtual PageWritten WritePage(const QString& equation, PageFormat format,
-                                  const QString& path) = 0;
+    // Writes the page of a typed equation, graph included, with the write-up's default parts, to
+    // each of `files` (at least one) in turn; stops at the first that is not written.
+    virtual PageWritten WritePages(const QString& equation, const std::vector<PageFile>& files) = 0;
 
   protected:
     ~NotebookModule() = default;
