@@ -13,7 +13,7 @@ const std::string kSquare = "\u00B2";
 
 Runs SquareOf(const BigRational& v) {  // v >= 0
     return IsWhole(v) ? Txt(IntText(Num(v)) + kSquare)
-                        : Join(Txt("("), RationalRuns(v), Txt(")" + kSquare));
+                      : Join(Txt("("), RationalRuns(v), Txt(")" + kSquare));
 }
 
 // " + 5/2" or " - 5/2", nothing for 0.
@@ -75,13 +75,9 @@ std::vector<Line> CompletingSquareLines(const IntegerForm& e, const ExactRoots& 
     if (roots.kind != ExactRoots::Kind::Two) {
         throw CheckFailed{};
     }
-    // ±√(P/Q) = ±√(PQ)/Q, taken apart and cancelled.
-    const Surd root = SimplifyPlusMinus(0, Num(value) * Den(value), Den(value)).reduced;
-    Runs taken = Join(shifted, Txt(" = \u00B1"), Runs{RadicalRun(RationalRuns(value))});
-    if (!(IsWhole(value) && root == Surd{0, 1, Num(value), 1})) {
-        taken = Join(taken, Txt(" = "), SurdRuns(root, 0));
-    }
-    lines.push_back(StepLine(std::move(taken)));
+    PlusMinusRoot taken = PlusMinusRootOf(value);
+    const Surd& root = taken.root;
+    lines.push_back(StepLine(Join(shifted, Txt(" = "), std::move(taken.runs))));
     if (root.rational()) {
         const BigRational offset = UpperRational(root);
         const BigRational x1 = -h - offset;

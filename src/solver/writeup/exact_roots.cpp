@@ -194,15 +194,10 @@ ExactPart BZeroPart(const Coefficients& k) {
     if (Sign(q) < 0) {
         return part;
     }
-    // ±√(P/Q) = ±√(PQ)/Q, then taken apart and cancelled.
-    PlusMinusSteps steps = SimplifyPlusMinus(0, Num(q) * Den(q), Den(q));
-    Runs runs = Join(Txt("x = \u00B1"), Runs{RadicalRun(RationalRuns(q))});
-    if (!(IsWhole(q) && steps.reduced == Surd{0, 1, Num(q), 1})) {
-        runs = Join(runs, Txt(" = "), SurdRuns(steps.reduced, 0));
-    }
-    part.lines.push_back(StepLine(std::move(runs)));
-    RootLines(part.lines, steps.reduced);
-    part.roots = TwoRoots(steps.reduced);
+    PlusMinusRoot taken = PlusMinusRootOf(q);
+    part.lines.push_back(StepLine(Join(Txt("x = "), std::move(taken.runs))));
+    RootLines(part.lines, taken.root);
+    part.roots = TwoRoots(taken.root);
     return part;
 }
 

@@ -24,14 +24,7 @@ bool DescendingPowers(const std::vector<Monomial>& terms) {
 
 // a·x² + b·x + c = 0 with the zero terms left out.
 Runs WholeEquationRuns(const std::array<BigInt, 3>& k) {
-    std::vector<Monomial> terms;
-    for (int power = 2; power >= 0; --power) {
-        const BigInt& v = k[static_cast<std::size_t>(2 - power)];
-        if (v != 0) {
-            terms.push_back({BigRational(v), power, false, {}});
-        }
-    }
-    return EquationRuns(terms, {});
+    return Txt(IntegerEquation(k[0], k[1], k[2]));
 }
 
 std::string Lead(std::string_view lead, const BigInt& by) {

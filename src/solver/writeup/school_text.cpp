@@ -69,6 +69,16 @@ Runs RationalRuns(const BigRational& v) {
     return Num(v) < 0 ? Join(Txt("-"), fraction) : fraction;
 }
 
+PlusMinusRoot PlusMinusRootOf(const BigRational& v) {
+    // ±√(P/Q) = ±√(PQ)/Q, then taken apart and cancelled.
+    Surd root = SimplifyPlusMinus(0, Num(v) * Den(v), Den(v)).reduced;
+    Runs runs = Join(Txt("\u00B1"), Runs{RadicalRun(RationalRuns(v))});
+    if (!(IsWhole(v) && root == Surd{0, 1, Num(v), 1})) {
+        runs = Join(runs, Txt(" = "), SurdRuns(root, 0));
+    }
+    return {std::move(runs), std::move(root)};
+}
+
 Runs FractionChain(BigInt n, BigInt d) {
     if (d < 0) {
         n = -n;

@@ -28,11 +28,7 @@ Run RadicalRun(Runs radicand) {
 }
 
 bool operator==(const Line& x, const Line& y) {
-    auto sameGraph = [](const graph::Equation& g, const graph::Equation& h) {
-        return g.a == h.a && g.b == h.b && g.c == h.c && g.roots == h.roots;
-    };
-    return x.role == y.role && x.runs == y.runs && x.graph.has_value() == y.graph.has_value() &&
-           (!x.graph || sameGraph(*x.graph, *y.graph));
+    return x.role == y.role && x.runs == y.runs && x.graph == y.graph;
 }
 
 namespace {

@@ -28,6 +28,14 @@ Runs SurdRuns(const Surd& s, int sign);
 // The complex pair (p ± q√m·i)/r: "-1 ± 2i", "(1 ± √11·i)/6", "±i".
 Runs ImaginarySurdRuns(const Surd& s);
 
+// ±√v of a v >= 0 as a pupil takes it: "±√(3/2) = ±√6/2", or "±√4 = ±2"; the last form as a
+// surd, and nothing more where √v is already simplest.
+struct PlusMinusRoot {
+    Runs runs;
+    Surd root;
+};
+PlusMinusRoot PlusMinusRootOf(const BigRational& v);
+
 // What decides the parentheses around a number written by SurdRuns inside a sum or a product:
 // a bare "p - q√m" without a bar, and a number that begins with a minus.
 bool SurdIsBareSum(const Surd& s, int sign);
