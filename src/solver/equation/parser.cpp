@@ -12,6 +12,41 @@
 namespace morvela::equation {
 namespace {
 
+// The exact value of a number token: «3,5» is 7/2.
+BigRational DecimalValue(std::string_view written) {
+    // Up to 18 digits at a time through a 64-bit integer.
+    constexpr std::size_t kChunk = 18;
+    BigInt digits = 0;
+    unsigned fractionDigits = 0;
+    bool inFraction = false;
+    std::size_t i = 0;
+    while (i < written.size()) {
+        if (written[i] == '.' || written[i] == ',') {
+            inFraction = true;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        std::uint64_t scale = 1;
+        while (end < written.size() && end - i < kChunk && written[end] != '.' &&
+               written[end] != ',') {
+            ++end;
+            scale *= 10;
+        }
+        std::uint64_t chunk = 0;
+        std::from_chars(written.data() + i, written.data() + end, chunk);
+        digits = digits * scale + chunk;
+        if (inFraction) {
+            fractionDigits += static_cast<unsigned>(end - i);
+        }
+        i = end;
+    }
+    if (fractionDigits == 0) {
+        return BigRational(digits);  // whole: no reduction needed
+    }
+    return BigRational(digits, PowerOfTen(fractionDigits));
+}
+
 // What the operand being read follows, for the message when it is missing.
 struct After {
     const Token* sign = nullptr;  // nullptr: the start of a side or of brackets
@@ -339,40 +374,6 @@ class Parser {
 
 Parsed Parse(std::string_view text, const Lexed& lexed) {
     return Parser(text, lexed).Run();
-}
-
-BigRational DecimalValue(std::string_view written) {
-    // Up to 18 digits at a time through a 64-bit integer.
-    constexpr std::size_t kChunk = 18;
-    BigInt digits = 0;
-    unsigned fractionDigits = 0;
-    bool inFraction = false;
-    std::size_t i = 0;
-    while (i < written.size()) {
-        if (written[i] == '.' || written[i] == ',') {
-            inFraction = true;
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        std::uint64_t scale = 1;
-        while (end < written.size() && end - i < kChunk && written[end] != '.' &&
-               written[end] != ',') {
-            ++end;
-            scale *= 10;
-        }
-        std::uint64_t chunk = 0;
-        std::from_chars(written.data() + i, written.data() + end, chunk);
-        digits = digits * scale + chunk;
-        if (inFraction) {
-            fractionDigits += static_cast<unsigned>(end - i);
-        }
-        i = end;
-    }
-    if (fractionDigits == 0) {
-        return BigRational(digits);  // whole: no reduction needed
-    }
-    return BigRational(digits, PowerOfTen(fractionDigits));
 }
 
 }  // namespace morvela::equation

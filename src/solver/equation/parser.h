@@ -22,7 +22,4 @@ struct Parsed {
 // Throws ReadFailure.
 Parsed Parse(std::string_view text, const Lexed& lexed);
 
-// The exact value of a number token: «3,5» is 7/2.
-BigRational DecimalValue(std::string_view written);
-
 }  // namespace morvela::equation
