@@ -174,9 +174,6 @@ BENCH_FIGURES = [
         Goal("under 1 ms", lambda median, ratio: median < 1e6),
         field="real_time",
     ),
-]
-
-BENCH_FIGURES += [
     # The notebook window: a keystroke in its equation line to the page repainted, one keystroke
     # per repetition (manual time), adding and taking away a digit; the baseline's keystroke only
     # sets one label. The 95th percentile is computed by the benchmark over the repetitions.
