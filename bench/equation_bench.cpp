@@ -9,9 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "plain_solve.h"
 #include "solver/equation/reader.h"
-#include "solver/solve_command.h"
-#include "solver/solver_state.h"
 
 namespace {
 
@@ -54,21 +53,8 @@ BENCHMARK_CAPTURE(BM_ReadEquation, product, kProduct);
 BENCHMARK_CAPTURE(BM_ReadEquation, standard, kStandard);
 
 // Baseline: the solve command on the same coefficients typed into the three fields.
-void BM_PlainSolve(benchmark::State& st, const Case& c) {
-    morvela::SolverState state;
-    if (!morvela::SolveCommand(state, c.coefficients).solved) {
-        st.SkipWithError("the coefficients were not solved");
-        return;
-    }
-    for (auto _ : st) {
-        morvela::SolveOutcome outcome = morvela::SolveCommand(state, c.coefficients);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(st.iterations());
-}
-BENCHMARK_CAPTURE(BM_PlainSolve, product, kProduct);
-BENCHMARK_CAPTURE(BM_PlainSolve, standard, kStandard);
+BENCHMARK_CAPTURE(BM_PlainSolve, product, kProduct.coefficients);
+BENCHMARK_CAPTURE(BM_PlainSolve, standard, kStandard.coefficients);
 
 // `term` repeated, alternately added and subtracted, up to nearly 1,000 characters.
 std::string Repeated(std::string_view term) {

@@ -19,69 +19,22 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "offscreen_benchmarks.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "ui/form1.h"
 #include "ui/writeup_page.h"
+#include "window_bench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kSamples = 1000;
 constexpr int kReopenSamples = 200;
-constexpr auto kPaintTimeout = std::chrono::seconds(2);
-
-// Notes the paints of one widget.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(const QObject* watched) : watched_(watched) {
-        qApp->installEventFilter(this);
-    }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    void Reset() { painted_ = false; }
-    bool painted() const { return painted_; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == watched_) {
-            painted_ = true;
-        }
-        return false;
-    }
-
-  private:
-    const QObject* watched_;
-    bool painted_ = false;
-};
-
-// Handles events until the watched paint has been handled: the widgets repaint in one pass, so
-// when the call that delivered the paint returns, the page is drawn. Seconds since start, or -1.
-template <class Act>
-double TimeToPaint(PaintWatch& watch, Act act) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    watch.Reset();
-    const Clock::time_point start = Clock::now();
-    act();
-    const Clock::time_point deadline = start + kPaintTimeout;
-    while (!watch.painted()) {
-        if (Clock::now() > deadline) {
-            return -1;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-bool WaitActive(QWidget* window) {
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
 
 double Percentile95(const std::vector<double>& values) {
     std::vector<double> sorted = values;
@@ -308,23 +261,8 @@ BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, false);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The windows are drawn in memory, whatever the session: Qt takes "-platform offscreen" out
-    // of the arguments, and Google Benchmark reads the rest.
-    std::vector<char*> args(argv, argv + argc);
-    char platformFlag[] = "-platform";
-    char offscreen[] = "offscreen";
-    args.insert(args.begin() + 1, {platformFlag, offscreen});
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    QApplication app(count, args.data());
-
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    notebook.reset();
-    bareWindow.reset();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [] {
+        notebook.reset();
+        bareWindow.reset();
+    });
 }

@@ -15,34 +15,7 @@
 #include <memory>
 
 #include "ui/form1.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->objectName() == name_) {
-            painted = true;
-        }
-        return false;
-    }
-
-  private:
-    QString name_;
-};
-
-bool WaitActive(QWidget* window) {
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-}  // namespace
+#include "window_bench.h"
 
 int main(int argc, char** argv) {
     const bool bare = argc > 1 && std::strcmp(argv[argc - 1], "bare") == 0;
@@ -57,29 +30,27 @@ int main(int argc, char** argv) {
     form.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("-5"));
     field->setText(QStringLiteral("6"));
     QTest::keyClick(field, Qt::Key_Return);
-    QCoreApplication::processEvents();
 
-    PaintWatch watch(bare ? QStringLiteral("BareLabel") : QStringLiteral("NotebookPage"));
+    const QString watched = bare ? QStringLiteral("BareLabel") : QStringLiteral("NotebookPage");
+    PaintWatch watch([&watched](const QObject* o) { return o->objectName() == watched; });
     std::unique_ptr<QWidget> second;
-    const Clock::time_point start = Clock::now();
-    if (bare) {
-        second = std::make_unique<QWidget>();
-        auto* line = new QLineEdit(second.get());
-        auto* label = new QLabel(QStringLiteral("x² - 5x + 6 = 0"), second.get());
-        label->setObjectName(QStringLiteral("BareLabel"));
-        line->setGeometry(8, 8, 300, 24);
-        label->setGeometry(8, 40, 300, 20);
-        second->show();
-    } else {
-        QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
-    }
-    const Clock::time_point deadline = start + std::chrono::seconds(5);
-    while (!watch.painted && Clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    if (!watch.painted) {
+    const auto open = [&] {
+        if (bare) {
+            second = std::make_unique<QWidget>();
+            auto* line = new QLineEdit(second.get());
+            auto* label = new QLabel(QStringLiteral("x² - 5x + 6 = 0"), second.get());
+            label->setObjectName(QStringLiteral("BareLabel"));
+            line->setGeometry(8, 8, 300, 24);
+            label->setGeometry(8, 40, 300, 20);
+            second->show();
+        } else {
+            QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
+        }
+    };
+    const double seconds = TimeToPaint(watch, open, std::chrono::seconds(5));
+    if (seconds < 0) {
         return 1;
     }
-    std::printf("%.3f\n", std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    std::printf("%.3f\n", seconds * 1000);
     return 0;
 }

@@ -28,7 +28,7 @@ class Goal:
 
 @dataclass
 class BenchFigure:
-    """A Google Benchmark run (by run_name) beside a baseline benchmark from the same run."""
+    """A Google Benchmark run (by run_name) beside a baseline benchmark from the same process."""
 
     label: str
     bench: str
@@ -107,14 +107,14 @@ BENCH_FIGURES = [
     BenchFigure(
         "Whole write-up of «(x − 1)(x + 3) = 12»",
         "BM_TypedWriteup/product",
-        "BM_FieldsSolve/product",
+        "BM_PlainSolve/product",
         "the plain solve of 1, 2, -15",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
     BenchFigure(
         "Whole write-up of «3x² − 2x − 4 = 0»",
         "BM_TypedWriteup/standard",
-        "BM_FieldsSolve/standard",
+        "BM_PlainSolve/standard",
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
@@ -174,9 +174,6 @@ BENCH_FIGURES = [
         Goal("under 1 ms", lambda median, ratio: median < 1e6),
         field="real_time",
     ),
-]
-
-BENCH_FIGURES += [
     # The notebook window: a keystroke in its equation line to the page repainted, one keystroke
     # per repetition (manual time), adding and taking away a digit; the baseline's keystroke only
     # sets one label. The 95th percentile is computed by the benchmark over the repetitions.
@@ -245,15 +242,17 @@ def figure_name(run_name: str) -> str:
     return "/".join(parts)
 
 
-def load_medians(folder: pathlib.Path):
-    """run_name -> {aggregate name -> {field -> value in ns}, "reps": n}; run_name -> error."""
-    medians = {}
-    errors = {}
+def load_results(folder: pathlib.Path):
+    """One (medians, errors) per benchmark executable, where a figure and its baseline are looked
+    up together: run_name -> {aggregate name -> {field -> value in ns}, "reps": n} and
+    run_name -> error."""
+    results = []
     context = None
     for path in sorted(folder.glob("*_bench.json")):
         data = json.loads(path.read_text())
         context = context or data.get("context")
         rows = {}
+        errors = {}
         for row in data["benchmarks"]:
             name = figure_name(row.get("run_name", row["name"]))
             if row.get("error_occurred"):
@@ -273,8 +272,8 @@ def load_medians(folder: pathlib.Path):
                     "real_time": row["real_time"],
                     "cpu_time": row["cpu_time"],
                 }
-        medians.update({name: e for name, e in rows.items() if "median" in e})
-    return medians, errors, context
+        results.append(({name: e for name, e in rows.items() if "median" in e}, errors))
+    return results, context
 
 
 def format_ns(ns: float) -> str:
@@ -291,9 +290,13 @@ def verdict(goal: Optional[Goal], median: float, ratio: float) -> str:
     return f"{goal.text}: {'met' if goal.met(median, ratio) else 'MISSED'}"
 
 
-def bench_rows(medians, errors):
+def bench_rows(results):
     rows = []
     for f in BENCH_FIGURES:
+        # The baseline comes from the executable the figure was measured in.
+        medians, errors = next(
+            (r for r in results if f.bench in r[0] or f.bench in r[1]), ({}, {})
+        )
         entry = medians.get(f.bench)
         failed = errors.get(f.bench) or errors.get(f.baseline)
         if failed:
@@ -450,7 +453,7 @@ def main() -> int:
         print(f"usage: {sys.argv[0]} RESULTS_FOLDER", file=sys.stderr)
         return 2
     folder = pathlib.Path(sys.argv[1])
-    medians, errors, context = load_medians(folder)
+    results, context = load_results(folder)
     startup_path = folder / "startup.json"
     startup = json.loads(startup_path.read_text()) if startup_path.exists() else None
 
@@ -460,7 +463,7 @@ def main() -> int:
     print("Medians over n repetitions, interleaved in random order, one thread;")
     print("ratio = figure / baseline; cv = coefficient of variation over the repetitions")
     print()
-    print_table("Solver and window", bench_rows(medians, errors))
+    print_table("Solver and window", bench_rows(results))
     if startup:
         runs = len(startup["programs"][0]["first_paint_ms"])
         print(f"Start-up: {runs} runs per program, alternating, offscreen platform")
@@ -472,7 +475,7 @@ def main() -> int:
         print(f"Batch command line: {runs} runs each, alternating, pinned to one core")
     print_table("Command line", batch_rows(batch))
     print_table("Notebook window, first opening in a run", first_open_rows(folder))
-    return 1 if errors else 0
+    return 1 if any(errors for _, errors in results) else 0
 
 
 if __name__ == "__main__":

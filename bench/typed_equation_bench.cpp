@@ -2,15 +2,14 @@
 // step, solved as the fields solve it, composed), beside the plain solve of the coefficients it
 // comes to, the solve command on the three field texts. A window redoes the write-up on every
 // keystroke, so it has to stay well within a frame.
-// scripts/bench pairs BM_TypedWriteup/<case> with BM_FieldsSolve/<case>.
+// scripts/bench pairs BM_TypedWriteup/<case> with BM_PlainSolve/<case>.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string_view>
 #include <variant>
 
-#include "solver/solve_command.h"
-#include "solver/solver_state.h"
+#include "plain_solve.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace {
@@ -52,20 +51,7 @@ BENCHMARK_CAPTURE(BM_TypedWriteup, product, kProduct);
 BENCHMARK_CAPTURE(BM_TypedWriteup, standard, kStandard);
 
 // Baseline: the solve command on the same coefficients typed into the three fields.
-void BM_FieldsSolve(benchmark::State& st, const Case& c) {
-    morvela::SolverState state;
-    if (!morvela::SolveCommand(state, c.fields).solved) {
-        st.SkipWithError("the coefficients were not solved");
-        return;
-    }
-    for (auto _ : st) {
-        morvela::SolveOutcome outcome = morvela::SolveCommand(state, c.fields);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(st.iterations());
-}
-BENCHMARK_CAPTURE(BM_FieldsSolve, product, kProduct);
-BENCHMARK_CAPTURE(BM_FieldsSolve, standard, kStandard);
+BENCHMARK_CAPTURE(BM_PlainSolve, product, kProduct.fields);
+BENCHMARK_CAPTURE(BM_PlainSolve, standard, kStandard.fields);
 
 }  // namespace

@@ -16,74 +16,30 @@
 #include <QTest>
 #include <QWidget>
 #include <array>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "offscreen_benchmarks.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 #include "ui/form1.h"
+#include "window_bench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Texts = std::array<const char*, 3>;
 
 constexpr int kSamples = 1000;
-constexpr auto kPaintTimeout = std::chrono::seconds(2);
 
 // A complete equation with two rational roots and an incomplete one (B = 0) with two roots.
 constexpr std::array<Texts, 2> kEquations{Texts{"2", "3", "-5"}, Texts{"2", "0", "-8"}};
 
-// Notes the paints of a window itself and of the widgets named to it.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QSet<const QObject*> watched) : watched_(std::move(watched)) {
-        qApp->installEventFilter(this);
-    }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-
-    void Reset() { painted_ = false; }
-    bool painted() const { return painted_; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched_.contains(watched)) {
-            painted_ = true;
-        }
-        return false;
-    }
-
-  private:
-    QSet<const QObject*> watched_;
-    bool painted_ = false;
-};
-
-// Handles events until a watched paint has been handled; false when none came in time.
-bool AwaitPaint(const PaintWatch& watch) {
-    const Clock::time_point deadline = Clock::now() + kPaintTimeout;
-    while (!watch.painted()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
 // Sends Enter to target and returns the seconds until the repaint, or a negative value.
 double TimeEnterToPaint(QWidget* target, PaintWatch& watch) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);  // nothing left over from the set-up
-    watch.Reset();
-    const Clock::time_point start = Clock::now();
-    QTest::keyClick(target, Qt::Key_Return);
-    if (!AwaitPaint(watch)) {
-        return -1;
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return TimeToPaint(watch, [target] { QTest::keyClick(target, Qt::Key_Return); });
 }
 
 void ShowAndWait(QWidget& window) {
@@ -243,23 +199,8 @@ BENCHMARK(BM_BareWindowRepaint)->UseManualTime()->Iterations(1)->Repetitions(kSa
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The windows are drawn in memory, whatever the session: Qt takes "-platform offscreen" out
-    // of the arguments, and Google Benchmark reads the rest.
-    std::vector<char*> args(argv, argv + argc);
-    char platformFlag[] = "-platform";
-    char offscreen[] = "offscreen";
-    args.insert(args.begin() + 1, {platformFlag, offscreen});
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    QApplication app(count, args.data());
-
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    mainWindow.reset();
-    bareWindow.reset();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [] {
+        mainWindow.reset();
+        bareWindow.reset();
+    });
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "plain_solve.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 #include "solver/writeup/compose.h"
@@ -48,15 +49,6 @@ BENCHMARK_CAPTURE(BM_Compose, complete, kComplete, "Ответ: x₁ = (1 - √1
 BENCHMARK_CAPTURE(BM_Compose, reduced, kReduced, "Ответ: x₁ = -5; x₂ = 3");
 
 // Baseline: the solve command on the same coefficients typed into the three fields.
-void BM_PlainSolve(benchmark::State& st, const Texts& texts) {
-    morvela::SolverState state;
-    for (auto _ : st) {
-        morvela::SolveOutcome outcome = morvela::SolveCommand(state, texts);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(st.iterations());
-}
 BENCHMARK_CAPTURE(BM_PlainSolve, complete, kComplete);
 BENCHMARK_CAPTURE(BM_PlainSolve, reduced, kReduced);
 

@@ -17,6 +17,7 @@
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
 #include "support/generated_equations.h"
+#include "support/monomial_sum.h"
 #include "support/quadratic_field.h"
 
 namespace morvela::equation {
@@ -24,23 +25,12 @@ namespace {
 
 using morvela::testing::Generator;
 using morvela::testing::IsSquare;
+using morvela::testing::MonomialSum;
 using morvela::testing::Surd;
 using testing::MustRead;
 
 BigRational Polynomial(const Reading& r, const BigRational& x) {
     return r.a * x * x + r.b * x + r.c;
-}
-
-BigRational Sum(const std::vector<Monomial>& terms, const BigRational& x) {
-    BigRational sum = 0;
-    for (const Monomial& m : terms) {
-        BigRational term = m.coefficient;
-        for (int i = 0; i < m.power; ++i) {
-            term *= x;
-        }
-        sum += term;
-    }
-    return sum;
 }
 
 void CheckRoots(const Reading& r) {
@@ -97,8 +87,8 @@ TEST(ReadingProperty, RootsMakeTheEquationAsWrittenTrue) {
             const BigRational x(p, 3);
             const BigRational left = Evaluate(r.equation.left, x);
             const BigRational right = Evaluate(r.equation.right, x);
-            ASSERT_EQ(Sum(r.left.terms, x), left) << "left side at " << x;
-            ASSERT_EQ(Sum(r.right.terms, x), right) << "right side at " << x;
+            ASSERT_EQ(MonomialSum(r.left.terms, x), left) << "left side at " << x;
+            ASSERT_EQ(MonomialSum(r.right.terms, x), right) << "right side at " << x;
             ASSERT_EQ(Polynomial(r, x), left - right) << "a, b, c at " << x;
         }
         CheckRoots(r);

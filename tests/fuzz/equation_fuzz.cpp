@@ -20,9 +20,12 @@
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "support/monomial_sum.h"
 
 namespace morvela::equation::fuzz {
 namespace {
+
+using morvela::testing::MonomialSum;
 
 std::string_view input;
 
@@ -63,18 +66,6 @@ bool ValidUtf8(std::string_view s) {
         i += n;
     }
     return true;
-}
-
-BigRational MonomialSum(const std::vector<Monomial>& terms, const BigRational& x) {
-    BigRational sum = 0;
-    for (const Monomial& m : terms) {
-        BigRational term = m.coefficient;
-        for (int i = 0; i < m.power; ++i) {
-            term *= x;
-        }
-        sum += term;
-    }
-    return sum;
 }
 
 void CheckReading(const Reading& r) {

@@ -31,12 +31,10 @@ void ModalWatch::GuardHook() {
 }
 
 void ModalWatch::RunHook(QWidget* window, const std::function<void()>& hook) {
-    inHook_ = true;
     hooked_ = window;
     hookGuard_.start(10);
     hook();
     hookGuard_.stop();
-    inHook_ = false;
 }
 
 void ModalWatch::Poll() {
@@ -44,8 +42,8 @@ void ModalWatch::Poll() {
     if (modal == nullptr || !modal->isVisible()) {
         return;
     }
-    if (inHook_) {
-        return;
+    if (hookGuard_.isActive()) {
+        return;  // a hook is running
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         boxes_.append(

@@ -56,13 +56,12 @@ class ModalWatch : public QObject {
     void RunHook(QWidget* window, const std::function<void()>& hook);
 
     QTimer timer_;
-    QTimer hookGuard_;
+    QTimer hookGuard_;  // active exactly while a hook runs
     QList<SeenBox> boxes_;
     QStringList dialogLines_;
     QStringList strangers_;
     std::function<void(QDialog*)> dialogHook_;
     std::function<void(QMessageBox*)> boxHook_;
-    bool inHook_ = false;
     QPointer<QWidget> hooked_;  // the window the running hook was given
 };
 

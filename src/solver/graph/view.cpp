@@ -74,9 +74,6 @@ Layout Choose(const Shape& s, GridSize available) {
             }
         }
         fallback = apart;
-        if (!noRoots) {
-            break;
-        }
     }
     return fallback;
 }
