@@ -90,6 +90,29 @@ TEST(ExactNumber, IntTextAtAnySize) {
               "-123456789012345678901234567890");
 }
 
+// Bits of the magnitude, across the limbs' boundaries, whatever their width.
+TEST(ExactNumber, BitsOfTheMagnitude) {
+    const BigInt one = 1;
+    const struct {
+        BigInt value;
+        std::size_t bits;
+    } cases[] = {
+        {0, 0},
+        {1, 1},
+        {-1, 1},
+        {(one << 32) - 1, 32},
+        {one << 32, 33},
+        {BigInt(-(one << 32)), 33},
+        {(one << 64) - 1, 64},
+        {one << 64, 65},
+        {BigInt(-(one << 64)), 65},
+        {one << 1000, 1001},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Bits(c.value), c.bits) << c.value;
+    }
+}
+
 TEST(ExactNumber, WithinCapCountsBits) {
     BigInt largest = (BigInt(1) << kMaxExactBits) - 1;
     EXPECT_TRUE(WithinCap(largest));

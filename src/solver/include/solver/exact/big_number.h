@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace morvela {
@@ -29,11 +30,13 @@ inline bool IsWhole(const BigRational& v) {
     return Den(v) == 1;
 }
 
-// Bits of an integer's magnitude; 0 for 0. Read from the limbs: no copy, no sign test.
+// Bits of an integer's magnitude; 0 for 0. Read from the limbs: no copy, no sign test. A limb is
+// 64 bits where the compiler has a 128-bit type for the products, 32 bits elsewhere (MSVC).
 inline std::size_t Bits(const BigInt& value) {
+    constexpr std::size_t kLimbBits = std::numeric_limits<boost::multiprecision::limb_type>::digits;
     const auto& limbs = value.backend();
     const std::size_t top = limbs.size() - 1;
-    return top * 64 + static_cast<std::size_t>(std::bit_width(limbs.limbs()[top]));
+    return top * kLimbBits + static_cast<std::size_t>(std::bit_width(limbs.limbs()[top]));
 }
 
 inline BigInt PowerOfTen(std::size_t n) {
