@@ -4,11 +4,14 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
+
+#include "solver/equation/polynomial.h"
 
 namespace morvela::writeup {
 namespace {
 
-constexpr int kMaxDecimalPlaces = 4;
+constexpr unsigned kMaxDecimalPlaces = 4;
 
 std::string Superscript(std::string_view exponent) {
     static constexpr std::array<std::string_view, 10> kDigits = {
@@ -152,47 +155,14 @@ bool SurdStartsWithMinus(const Surd& s, int sign) {
     return s.p == 0 ? sign < 0 : (s.r == 1 && s.p < 0);
 }
 
-namespace {
-
-// The places after the comma of a finite decimal with at most kMaxDecimalPlaces of them; 0 when
-// the value is whole or has no such decimal form.
-int ShortDecimalPlaces(const BigRational& v) {
-    // A finite decimal needs as many places as the larger power of 2 or 5 in the denominator.
-    BigInt den = Den(v);
-    int twos = 0, fives = 0;
-    for (; twos <= kMaxDecimalPlaces && den % 2 == 0; ++twos) {
-        den /= 2;
-    }
-    for (; fives <= kMaxDecimalPlaces && den % 5 == 0; ++fives) {
-        den /= 5;
-    }
-    int places = std::max(twos, fives);
-    return den != 1 || places > kMaxDecimalPlaces ? 0 : places;
-}
-
-}  // namespace
-
 bool HasShortDecimal(const BigRational& v) {
-    return ShortDecimalPlaces(v) > 0;
+    // A whole value has 0 places: it is not a decimal.
+    const std::optional<unsigned> places = equation::DecimalPlaces(Den(v));
+    return places && *places > 0 && *places <= kMaxDecimalPlaces;
 }
 
 Runs AnswerRuns(const BigRational& v) {
-    int places = ShortDecimalPlaces(v);
-    if (places == 0) {
-        return RationalRuns(v);
-    }
-    BigInt scale = 1;
-    for (int i = 0; i < places; ++i) {
-        scale *= 10;
-    }
-    BigInt scaled = Num(v) * (scale / Den(v));
-    BigInt magnitude = Abs(scaled);
-    std::string fraction = IntText(magnitude % scale);
-    fraction.insert(0, places - fraction.size(), '0');
-    while (fraction.back() == '0') {
-        fraction.pop_back();
-    }
-    return Txt((scaled < 0 ? "-" : "") + IntText(magnitude / scale) + "," + fraction);
+    return HasShortDecimal(v) ? Txt(equation::CoefficientText(v, true)) : RationalRuns(v);
 }
 
 std::string ApproximateText(const Decimal& v) {
