@@ -1,8 +1,7 @@
-// Arithmetic on BigRational for the reader. Boost's rational type reduces every result through
-// a binary gcd, even 5 + 7 or −x, and that gcd takes time quadratic in the length of the
-// numbers (with a one-limb operand too). Whole numbers, the common case, are kept out of any
-// gcd here; and BoundedArithmetic refuses, before doing it, an operation whose result would pass
-// the size bound or whose work would pass the reading's budget.
+// Arithmetic on BigRational for the reader, on the whole-number fast path of big_number.h:
+// BoundedArithmetic refuses, before doing it, an operation whose result would pass the size bound
+// or whose work would pass the reading's budget (a fraction's gcd takes time quadratic in the
+// length of the numbers, with a one-limb operand too).
 #pragma once
 
 #include <bit>
@@ -12,18 +11,6 @@
 #include "solver/exact/big_number.h"
 
 namespace morvela::equation {
-
-inline BigRational Product(const BigRational& a, const BigRational& b) {
-    return IsWhole(a) && IsWhole(b) ? BigRational(BigInt(Num(a) * Num(b))) : a * b;
-}
-
-inline BigRational Sum(const BigRational& a, const BigRational& b) {
-    return IsWhole(a) && IsWhole(b) ? BigRational(BigInt(Num(a) + Num(b))) : a + b;
-}
-
-inline BigRational Negative(const BigRational& v) {
-    return IsWhole(v) ? BigRational(BigInt(-Num(v))) : -v;
-}
 
 // What BoundedArithmetic throws; the caller turns it into a message about the piece it was
 // working on.

@@ -20,27 +20,15 @@ Node Operation(NodeKind kind, std::vector<Node> operands) {
     return node;
 }
 
-// A value for evaluating a tree: whole numbers, which most values at a root are, are added and
-// multiplied without the gcd that Boost's fractions take after every operation.
+// A value for evaluating a tree, on the whole-number fast path: most values at a root are whole.
 struct Value {
     BigRational v;
 
-    friend Value operator+(const Value& x, const Value& y) {
-        return {IsWhole(x.v) && IsWhole(y.v) ? BigRational(BigInt(Num(x.v) + Num(y.v)))
-                                                 : BigRational(x.v + y.v)};
-    }
-    friend Value operator-(const Value& x, const Value& y) {
-        return {IsWhole(x.v) && IsWhole(y.v) ? BigRational(BigInt(Num(x.v) - Num(y.v)))
-                                                 : BigRational(x.v - y.v)};
-    }
-    friend Value operator*(const Value& x, const Value& y) {
-        return {IsWhole(x.v) && IsWhole(y.v) ? BigRational(BigInt(Num(x.v) * Num(y.v)))
-                                                 : BigRational(x.v * y.v)};
-    }
+    friend Value operator+(const Value& x, const Value& y) { return {Sum(x.v, y.v)}; }
+    friend Value operator-(const Value& x, const Value& y) { return {Difference(x.v, y.v)}; }
+    friend Value operator*(const Value& x, const Value& y) { return {Product(x.v, y.v)}; }
     friend Value operator/(const Value& x, const Value& y) { return {x.v / y.v}; }
-    Value operator-() const {
-        return {IsWhole(v) ? BigRational(BigInt(-Num(v))) : BigRational(-v)};
-    }
+    Value operator-() const { return {Negative(v)}; }
 };
 
 BigRational ValueOf(const Node& node) {

@@ -39,6 +39,22 @@ inline std::size_t Bits(const BigInt& value) {
     return top * kLimbBits + static_cast<std::size_t>(std::bit_width(limbs.limbs()[top]));
 }
 
+// Arithmetic that keeps whole numbers, the common case, out of Boost's gcd: a fraction's result
+// is reduced through a binary gcd after every operation, even 5 + 7 or −x, in time quadratic in
+// the numbers' length.
+inline BigRational Sum(const BigRational& a, const BigRational& b) {
+    return IsWhole(a) && IsWhole(b) ? BigRational(BigInt(Num(a) + Num(b))) : a + b;
+}
+inline BigRational Difference(const BigRational& a, const BigRational& b) {
+    return IsWhole(a) && IsWhole(b) ? BigRational(BigInt(Num(a) - Num(b))) : a - b;
+}
+inline BigRational Product(const BigRational& a, const BigRational& b) {
+    return IsWhole(a) && IsWhole(b) ? BigRational(BigInt(Num(a) * Num(b))) : a * b;
+}
+inline BigRational Negative(const BigRational& v) {
+    return IsWhole(v) ? BigRational(BigInt(-Num(v))) : -v;
+}
+
 inline BigInt PowerOfTen(std::size_t n) {
     return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
 }
