@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plain_solve.h"
 #include "solver/factorization.h"
 #include "solver/number_text.h"
 #include "solver/roots.h"
@@ -53,12 +54,7 @@ void BM_Solve(benchmark::State& st, Texts texts) {
         st.SkipWithError(error);
         return;
     }
-    for (auto _ : st) {
-        morvela::SolveOutcome outcome = morvela::SolveCommand(state, texts);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(st.iterations());
+    TimeSolveCommand(st, state, texts);
 }
 BENCHMARK_CAPTURE(BM_Solve, complete, kComplete);
 BENCHMARK_CAPTURE(BM_Solve, incomplete, kIncomplete);
