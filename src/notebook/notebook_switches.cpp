@@ -20,6 +20,8 @@ constexpr std::array kSwitches{
               "notebook/coefficientShortcuts"},
     SwitchRow{"CompletingSquareSwitch", texts::kSwitchCompletingSquare,
               &WriteupOptions::completingSquare, "notebook/completingSquare"},
+    SwitchRow{"VietaCheckSwitch", texts::kSwitchVietaCheck, &WriteupOptions::vietaCheck,
+              "notebook/vietaCheck"},
     SwitchRow{"SubstitutionCheckSwitch", texts::kSwitchSubstitution,
               &WriteupOptions::substitutionCheck, "notebook/substitutionCheck"},
     SwitchRow{"ComplexRootsSwitch", texts::kSwitchComplexRoots, &WriteupOptions::complexRoots,

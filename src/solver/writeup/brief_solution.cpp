@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "solver/texts.h"
-#include "solver/writeup/polynomial_runs.h"
-#include "solver/writeup/school_text.h"
+#include "solver/writeup/answer.h"
+#include "solver/writeup/lines.h"
+#include "solver/writeup/quadratic_solution.h"
+#include "solver/writeup/school_print.h"
+#include "solver/writeup/written_formula.h"
 
 namespace morvela::writeup {
 namespace {
@@ -49,11 +52,13 @@ bool HasUnknown(const std::vector<Monomial>& terms) {
 }
 
 // A side of the collected equation: «0 · x» when the unknown was there and cancelled.
-Runs CollectedSide(const std::vector<Monomial>& terms, bool hadUnknown) {
-    return terms.empty() && hadUnknown ? Txt("0 \u00B7 x") : MonomialRuns(terms);
+math::Expr CollectedSide(const std::vector<Monomial>& terms, bool hadUnknown,
+                         std::string_view letter) {
+    return terms.empty() && hadUnknown ? math::Times(math::Number(0), math::Letter(letter))
+                                       : TermsFormula(terms, letter);
 }
 
-BigRational Sum(const std::vector<Monomial>& terms) {
+BigRational SumOf(const std::vector<Monomial>& terms) {
     BigRational sum = 0;
     for (const Monomial& m : terms) {
         sum += m.coefficient;
@@ -65,54 +70,57 @@ bool AnyDecimal(const std::vector<Monomial>& terms) {
     return std::any_of(terms.begin(), terms.end(), [](const Monomial& m) { return m.decimal; });
 }
 
-// x = d/b worked out: «x = 4/2 = 2», «x = -2/3», «x = 1,5 : 0,5 = 3», «x = -1/3 : 1/2 = -2/3».
-Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bDecimal) {
-    const BigRational x = d / b;
-    if (denominator(d) == 1 && denominator(b) == 1) {
-        const BigInt& top = numerator(d);
-        const BigInt& bottom = numerator(b);
-        if (bottom > 0 && gcd(top, bottom) == 1) {
-            return Join({Txt("x = "), NumberRuns(x)});
+// x = d/b worked out: «x = 4/2 = 2», «x = −2/3», «x = 1,5 : 0,5 = 3», «x = −1/3 : 1/2 = −2/3».
+Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bDecimal,
+              std::string_view letter) {
+    Runs runs = Txt(std::string(letter) + " = ");
+    if (IsWhole(d) && IsWhole(b)) {
+        bool first = true;
+        for (const math::Expr& step : FractionSteps(Num(d), Num(b))) {
+            Append(runs, Txt(first ? "" : " = "));
+            Append(runs, Print(step));
+            first = false;
         }
-        Runs written{FractionRun(Txt(IntText(top)), Txt(IntText(bottom)))};
-        return Join({Txt("x = "), written, Txt(" = "), NumberRuns(x)});
+        return runs;
     }
-    Runs divisor = NumberRuns(b, bDecimal);
-    if (b.sign() < 0) {
-        divisor = Join({Txt("("), divisor, Txt(")")});
-    }
-    return Join({Txt("x = "), NumberRuns(d, dDecimal), Txt(" : "), divisor, Txt(" = "),
-                 NumberRuns(x, dDecimal || bDecimal)});
+    Append(runs, Print(math::Number(d, dDecimal)));
+    Append(runs, Txt(" : "));
+    const math::Expr divisor = math::Number(b, bDecimal);
+    Append(runs, b.sign() < 0 ? Join(Txt("("), Print(divisor), Txt(")")) : Print(divisor));
+    Append(runs, Txt(" = "));
+    Append(runs, Print(math::Number(d / b, dDecimal || bDecimal)));
+    return runs;
 }
 
 }  // namespace
 
 void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::string_view letter = reading.unknown;
     const bool hadUnknown = HasUnknown(reading.left.terms) || HasUnknown(reading.right.terms);
     Sides sides{NonZeroTerms(reading.left.terms), NonZeroTerms(reading.right.terms)};
     if (hadUnknown) {
         if (std::optional<Sides> moved = Moved(sides)) {
             sides = std::move(*moved);
-            steps.Add(texts::kMoveUnknownsLeft, EquationRuns(sides.left, sides.right));
+            steps.Add(texts::Fill(texts::kMoveUnknownsLeft, {letter}),
+                      TermsEquationRuns(sides.left, sides.right, letter));
         }
     }
     const std::vector<Monomial> left = equation::CollectLikeTerms(sides.left);
     const std::vector<Monomial> right = equation::CollectLikeTerms(sides.right);
     if (left.size() != sides.left.size() || right.size() != sides.right.size()) {
-        steps.Add(texts::kCollectLikeTerms,
-                  Join({CollectedSide(left, hadUnknown), Txt(" = "), CollectedSide(right, false)}));
+        steps.Add(texts::kCollectLikeTerms, Chain({CollectedSide(left, hadUnknown, letter),
+                                                   CollectedSide(right, false, letter)}));
     }
 
-    std::string answer(texts::kAnswer);
     switch (reading.degree) {
         case equation::Degree::AllZero:
-            steps.lines.push_back(RunsLine(LineRole::Step, Txt(texts::kTrueForEveryX)));
+            steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForEveryX, {letter}))));
             steps.lines.push_back(
-                RunsLine(LineRole::Answer, Txt(answer + "x" + std::string(texts::kAnyNumber))));
+                {LineRole::Answer, Txt(texts::Fill(texts::kAnswerAnyNumber, {letter}))});
             return;
         case equation::Degree::Zero:
-            steps.lines.push_back(RunsLine(LineRole::Step, Txt(texts::kTrueForNoX)));
-            steps.lines.push_back(RunsLine(LineRole::Answer, Txt(texts::kAnswerNoRoots)));
+            steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForNoX, {letter}))));
+            steps.lines.push_back({LineRole::Answer, Txt(texts::kAnswerNoRoots)});
             return;
         case equation::Degree::One:
         case equation::Degree::Two:
@@ -120,13 +128,13 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
     }
     // Collected: b·x = d.
     const BigRational b = left.front().coefficient;
-    const BigRational d = Sum(right);
+    const BigRational d = SumOf(right);
     if (b != 1) {
         steps.lines.push_back(
-            RunsLine(LineRole::Step, Quotient(d, AnyDecimal(right), b, left.front().decimal)));
+            StepLine(Quotient(d, AnyDecimal(right), b, left.front().decimal, letter)));
     }
-    steps.lines.push_back(
-        RunsLine(LineRole::Answer, Join({Txt(answer + "x = "), AnswerRuns(d / b)})));
+    const BigRational x = d / b;
+    steps.lines.push_back(AnswerLine({{x, math::Number(x), 0}}, letter));
 }
 
 }  // namespace morvela::writeup

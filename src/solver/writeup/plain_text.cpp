@@ -18,6 +18,11 @@ bool Contains(const std::string& text, std::string_view piece) {
     return text.find(piece) != std::string::npos;
 }
 
+// The sheet writes a minus as the hyphen, the write-up as the minus sign.
+bool StartsWithMinus(std::string_view text) {
+    return text.starts_with("-") || text.starts_with("\u2212");
+}
+
 std::string Part(const Runs& runs, bool denominator) {
     std::string text = Trimmed(LinearText(runs));
     bool wrap = Contains(text, " ") || Contains(text, "/");
@@ -25,7 +30,7 @@ std::string Part(const Runs& runs, bool denominator) {
         // "/(-2)", and "/(2a)": a product under the bar is kept together.
         bool digit = text.find_first_of("0123456789") != std::string::npos;
         bool letter = text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
-        wrap = wrap || text.starts_with("-") || (digit && letter);
+        wrap = wrap || StartsWithMinus(text) || (digit && letter);
     }
     return wrap ? "(" + text + ")" : text;
 }
@@ -73,7 +78,7 @@ std::string RadicalText(const Run& run, TextStyle style) {
         return "\u221A" + Grouped(LinearText(run.upper, style));
     }
     std::string radicand = Trimmed(LinearText(run.upper));
-    bool wrap = Contains(radicand, " ") || Contains(radicand, "/") || radicand.starts_with("-");
+    bool wrap = Contains(radicand, " ") || Contains(radicand, "/") || StartsWithMinus(radicand);
     return "\u221A" + (wrap ? "(" + radicand + ")" : radicand);
 }
 

@@ -8,9 +8,10 @@
 
 #include "solver/equation/written_line.h"
 #include "solver/texts.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/polynomial_runs.h"
-#include "solver/writeup/school_text.h"
+#include "solver/writeup/formula.h"
+#include "solver/writeup/lines.h"
+#include "solver/writeup/school_print.h"
+#include "solver/writeup/written_formula.h"
 
 namespace morvela::writeup {
 namespace {
@@ -23,12 +24,18 @@ bool DescendingPowers(const std::vector<Monomial>& terms) {
 }
 
 // a·x² + b·x + c = 0 with the zero terms left out.
-Runs WholeEquationRuns(const std::array<BigInt, 3>& k) {
-    return Txt(IntegerEquation(k[0], k[1], k[2]));
+Runs WholeEquationRuns(const std::array<BigInt, 3>& k, std::string_view letter) {
+    std::vector<Monomial> terms;
+    for (int i = 0; i < 3; ++i) {
+        if (k[i] != 0) {
+            terms.push_back({BigRational(k[i]), 2 - i, false, {}});
+        }
+    }
+    return TermsEquationRuns(terms, {}, letter);
 }
 
 std::string Lead(std::string_view lead, const BigInt& by) {
-    return std::string(lead) + IntText(by) + ": ";
+    return std::string(lead) + SignedIntText(by) + ": ";
 }
 
 }  // namespace
@@ -41,43 +48,33 @@ std::vector<Monomial> NonZeroTerms(const std::vector<Monomial>& terms) {
 }
 
 void WrittenSteps::Heading(Runs equation) {
-    equationLine_ = lines.size();
-    equationFrom_ = 0;
-    lines.push_back(RunsLine(LineRole::Equation, std::move(equation)));
+    lines.push_back({LineRole::Equation, std::move(equation)});
 }
 
 void WrittenSteps::Add(std::string_view lead, Runs equation) {
-    Runs runs{TextRun(std::string(lead))};
-    runs.insert(runs.end(), std::make_move_iterator(equation.begin()),
-                std::make_move_iterator(equation.end()));
-    equationLine_ = lines.size();
-    equationFrom_ = 1;
-    lines.push_back(RunsLine(LineRole::Step, std::move(runs)));
-}
-
-std::string WrittenSteps::LastEquationText() const {
-    const Runs& runs = lines.at(equationLine_).runs;
-    return LinearText(Runs(runs.begin() + static_cast<std::ptrdiff_t>(equationFrom_), runs.end()));
+    Runs runs = Txt(lead);
+    Append(runs, std::move(equation));
+    lines.push_back(StepLine(std::move(runs)));
 }
 
 WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text) {
     WrittenSteps steps;
-    // The standard notation with x, as every line is written until the pupil's letter goes in.
-    std::string understood =
-        reading.unknown == "x" ? reading.understood : equation::EquationText(reading.equation);
+    Runs school = EquationRunsOf(reading.equation, reading.unknown);
     if (reading.showUnderstood) {
         steps.Heading(Txt(equation::WrittenLine(text)));
-        steps.Add(texts::kUnderstoodAs, {TextRun(std::move(understood))});
+        steps.Add(texts::kUnderstoodAs, std::move(school));
     } else {
-        steps.Heading({TextRun(std::move(understood))});
+        steps.Heading(std::move(school));
     }
     if (reading.left.bracketsOpened || reading.right.bracketsOpened) {
-        steps.Add(texts::kOpenBrackets, EquationRuns(reading.left.terms, reading.right.terms));
+        steps.Add(texts::kOpenBrackets,
+                  TermsEquationRuns(reading.left.terms, reading.right.terms, reading.unknown));
     }
     return steps;
 }
 
 WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::string_view letter = reading.unknown;
     std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
     const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
     if (!right.empty()) {
@@ -85,7 +82,7 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
             m.coefficient = -m.coefficient;
             left.push_back(std::move(m));
         }
-        steps.Add(texts::kMoveAllLeft, EquationRuns(left, {}));
+        steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter));
     }
 
     // Whole coefficients: times the common denominator, over the common factor of the results.
@@ -107,15 +104,15 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
         factor = boost::multiprecision::gcd(factor, whole[i]);
     }
     int sign = reading.a.sign() < 0 ? -1 : 1;
-    const bool tidied = denominators > 1 || factor > 1 || sign < 0;
 
     std::vector<Monomial> collected = equation::CollectLikeTerms(left);
-    std::stable_sort(collected.begin(), collected.end(),
-                     [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
     if (collected.size() != left.size()) {
-        steps.Add(texts::kCollectLikeTerms, EquationRuns(collected, {}));
-    } else if (!DescendingPowers(left) && !tidied) {
-        steps.Add(texts::kOrderByPowers, EquationRuns(collected, {}));
+        steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter));
+    }
+    if (!DescendingPowers(collected)) {
+        std::stable_sort(collected.begin(), collected.end(),
+                         [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
+        steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter));
     }
 
     // The common denominator and the common factor have no prime in common, so multiplying by
@@ -124,21 +121,22 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
         for (BigInt& v : whole) {
             v *= sign;
         }
-        steps.Add(Lead(texts::kMultiplyBothSidesBy, sign * denominators), WholeEquationRuns(whole));
+        steps.Add(Lead(texts::kMultiplyBothSidesBy, sign * denominators),
+                  WholeEquationRuns(whole, letter));
         sign = 1;
     }
     if (factor > 1) {
         for (BigInt& v : whole) {
             v /= sign * factor;
         }
-        steps.Add(Lead(texts::kDivideBothSidesBy, sign * factor), WholeEquationRuns(whole));
+        steps.Add(Lead(texts::kDivideBothSidesBy, sign * factor), WholeEquationRuns(whole, letter));
         sign = 1;
     }
     if (sign < 0) {
         for (BigInt& v : whole) {
             v = -v;
         }
-        steps.Add(Lead(texts::kMultiplyBothSidesBy, BigInt(-1)), WholeEquationRuns(whole));
+        steps.Add(Lead(texts::kMultiplyBothSidesBy, BigInt(-1)), WholeEquationRuns(whole, letter));
     }
     return {whole[0], whole[1], whole[2]};
 }

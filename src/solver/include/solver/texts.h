@@ -42,14 +42,18 @@ inline constexpr std::string_view kExactTwoRoots = "D > 0, уравнение и
 inline constexpr std::string_view kExactOneRoot = "D = 0, уравнение имеет один корень.";
 inline constexpr std::string_view kExactNoRoots = "D < 0, уравнение не имеет корней.";
 inline constexpr std::string_view kSecondWayHeading = "Второй способ (b чётное):";
-inline constexpr std::string_view kNoRootsAfterD1 = " < 0: корней нет.";  // after "D₁"
+inline constexpr std::string_view kNoRootsAfterD1 = " < 0, корней нет.";  // after "D₁"
+// After «x² = −4»: a square equal to a negative number.
+inline constexpr std::string_view kNegativeSquareHasNoRoots =
+    " — корней нет, так как квадрат числа не может быть отрицательным";
 
 // The write-up: Vieta's check and the answer.
 inline constexpr std::string_view kVietaHeading = "Проверка по теореме Виета:";
 inline constexpr std::string_view kCheckHolds = " \u2014 верно";
 inline constexpr std::string_view kAnswer = "Ответ: ";
 inline constexpr std::string_view kAnswerNoRoots = "Ответ: корней нет";
-inline constexpr std::string_view kAnyNumber = " — любое число";  // after "Ответ: x"
+inline constexpr std::string_view kAnswerAnyNumber = "Ответ: {1} — любое число";  // {1}: x
+inline constexpr std::string_view kAnswerNoRealRoots = "Ответ: действительных корней нет";
 
 // The write-up, when the exact forms do not fit.
 inline constexpr std::string_view kTooLargeNote =
@@ -64,17 +68,18 @@ inline constexpr std::string_view kOr = " или ";  // "x = 0 или 4x + 6 = 0
 // followed by what it introduces.
 inline constexpr std::string_view kVietaGuessHeading =
     "Подбор корней по теореме, обратной теореме Виета:";
-inline constexpr std::string_view kVietaGuessFit = ", подходят ";  // "… = -15, подходят -5 и 3"
-inline constexpr std::string_view kAnd = " и ";
+inline constexpr std::string_view kVietaGuessFit = ", подходят ";  // "… = −15, подходят x₁ = −5, …"
 inline constexpr std::string_view kShortcutsHeading = "По свойству коэффициентов:";
-inline constexpr std::string_view kShortcutsHence = ", значит ";  // "a + b + c = 0, значит x₁ = 1"
+// "a + b + c = … = 0, значит, один из корней равен 1, другой равен c/a = 1/2."; {1}: 1 or −1.
+inline constexpr std::string_view kShortcutsRoots =
+    ", значит, один из корней равен {1}, другой равен ";
 inline constexpr std::string_view kCompletingSquareHeading = "Выделение полного квадрата:";
 inline constexpr std::string_view kDivideBothSidesBy = "Разделим обе части уравнения на ";
-// After the negative value of a square: "-4 < 0, а квадрат …".
+// After the negative value of a square: "−4 < 0, а квадрат …".
 inline constexpr std::string_view kSquareCannotBeNegative =
-    " < 0, а квадрат числа не может быть отрицательным: корней нет.";
+    " < 0, а квадрат числа не может быть отрицательным, значит, корней нет.";
 inline constexpr std::string_view kSubstitutionHeading = "Проверка подстановкой:";
-inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = -5: …"
+inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = −5: …"
 inline constexpr std::string_view kIrrationalRootsByVieta =
     "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
 inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
@@ -82,11 +87,11 @@ inline constexpr std::string_view kComplexRootsHeading = "Комплексные
 // The write-up: the lines before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
 inline constexpr std::string_view kGraphAxis = ", ось симметрии x = ";
-inline constexpr std::string_view kGraphBranchesUp =
-    "Ветви параболы направлены вверх, так как a > 0.";
-inline constexpr std::string_view kGraphBranchesDown =
-    "Ветви параболы направлены вниз, так как a < 0.";
-inline constexpr std::string_view kGraphStraightLine = "График — прямая y = ";  // "2x - 3." follows
+// Followed by "a = 2 > 0." or "a = −1 < 0.", the a of the function graphed.
+inline constexpr std::string_view kGraphBranchesUp = "Ветви параболы направлены вверх, так как ";
+inline constexpr std::string_view kGraphBranchesDown = "Ветви параболы направлены вниз, так как ";
+inline constexpr std::string_view kGraphStraightLine = "График — прямая.";
+inline constexpr std::string_view kGraphOfFunction = "График функции ";  // "y = …" follows
 
 // The graph of the parabola: its axes, and the scale of Oy where it differs from Ox's.
 inline constexpr std::string_view kGraphAxisX = "x";
@@ -164,9 +169,9 @@ inline constexpr std::string_view kCollectLikeTerms = "Приведём подо
 inline constexpr std::string_view kOrderByPowers = "Запишем слагаемые по убыванию степеней: ";
 // The linear equation's way: unknowns to the left, numbers to the right.
 inline constexpr std::string_view kMoveUnknownsLeft =
-    "Перенесём слагаемые с x в левую часть, а числа — в правую: ";
-inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении x.";
-inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении x.";
+    "Перенесём слагаемые с {1} в левую часть, а числа — в правую: ";
+inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении {1}.";
+inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении {1}.";
 // A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
 // are filled here.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {

@@ -45,6 +45,7 @@ inline constexpr std::string_view kSwitchSecondFormula = "Формула с D₁
 inline constexpr std::string_view kSwitchVietaGuess = "Подбор корней по теореме Виета";
 inline constexpr std::string_view kSwitchShortcuts = "Свойства коэффициентов";
 inline constexpr std::string_view kSwitchCompletingSquare = "Выделение полного квадрата";
+inline constexpr std::string_view kSwitchVietaCheck = "Проверка по теореме Виета";
 inline constexpr std::string_view kSwitchSubstitution = "Проверка подстановкой";
 inline constexpr std::string_view kSwitchComplexRoots = "Комплексные корни";
 inline constexpr std::string_view kSwitchGraph = "График";

@@ -1,14 +1,10 @@
 // The way from an equation as the pupil wrote it to a·x² + b·x + c = 0 with whole coefficients,
 // written as school steps: each step one line, its lead and the equation it gives, and only the
 // steps that apply. The leads are in solver/texts.h. Solving what the steps end with is the
-// composer's business, and the pupil's letter for x is written into the whole write-up afterwards.
+// composer's business. Every line writes the pupil's letter for the unknown.
 #pragma once
 
-#include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "solver/equation/reader.h"
@@ -17,35 +13,24 @@
 
 namespace morvela::writeup {
 
-// A line of runs, without a graph.
-inline Line RunsLine(LineRole role, Runs runs) {
-    return {role, std::move(runs), std::nullopt};
-}
-
-// The lines written so far, and which of them states an equation last.
+// The lines written so far.
 struct WrittenSteps {
     std::vector<Line> lines;
 
     // The heading: the equation as the pupil wrote it, or the text as typed.
     void Heading(Runs equation);
-    // «lead» followed by the equation, which becomes the last one stated.
+    // «lead» followed by the equation.
     void Add(std::string_view lead, Runs equation);
-    // The plain text of the equation stated last, by the heading or after a step's lead.
-    std::string LastEquationText() const;
-
-  private:
-    std::size_t equationLine_ = 0;
-    std::size_t equationFrom_ = 0;  // the first of its line's runs that is the equation's
 };
 
 // The terms whose coefficient is not 0: a 0 the pupil wrote is not carried from step to step.
 std::vector<equation::Monomial> NonZeroTerms(const std::vector<equation::Monomial>& terms);
 
-// The heading and the steps every degree shares. The heading is the equation in standard
-// notation; when the reading changed more than blanks and the forms of signs (reading.
-// showUnderstood), it is the text as typed instead, followed by «Понято как: …» with the standard
-// notation. Then «Раскроем скобки: …» with both sides' monomials as the reader expanded them,
-// when a side had brackets.
+// The heading and the steps every degree shares. The heading is the equation in school notation;
+// when the reading changed more than blanks and the forms of signs (reading.showUnderstood), it is
+// the text as typed instead, followed by «Понято как: …» with the school notation. Then
+// «Раскроем скобки: …» with both sides' monomials as the reader expanded them, when a side had
+// brackets.
 WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text);
 
 struct WholeCoefficients {
@@ -54,12 +39,12 @@ struct WholeCoefficients {
 
 // The quadratic's way on from the opening: «Перенесём все слагаемые в левую часть» when the right
 // side has a term that is not 0; «Приведём подобные слагаемые» when collecting adds up or drops a
-// term, the result in descending powers; «Запишем слагаемые по убыванию степеней» when only the
-// order changes and no step follows that writes the equation anyway. Then whole coefficients
-// with a positive a and no common factor, at most two steps: «Умножим обе части уравнения на N»
-// (N the common denominator, negative when a < 0), «Разделим обе части уравнения на G» (the
-// common factor, negative when a < 0 and no multiplication came first), or, when neither
-// applies and a < 0, «Умножим … на -1». reading.degree must be Two.
+// term (each power where it first came); «Запишем слагаемые по убыванию степеней» when they are
+// not in that order. Then whole coefficients with a positive a and no common factor, at most two
+// steps: «Умножим обе части уравнения на N» (N the common denominator, negative when a < 0),
+// «Разделим обе части уравнения на G» (the common factor, negative when a < 0 and no
+// multiplication came first), or, when neither applies and a < 0, «Умножим … на −1».
+// reading.degree must be Two.
 WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps);
 
 }  // namespace morvela::writeup

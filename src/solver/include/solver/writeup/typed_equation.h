@@ -1,9 +1,8 @@
 // The worked solution of an equation typed as text, the whole way a pupil writes it: the
 // equation, the steps that bring it to a·x² + b·x + c = 0 with whole coefficients (reduction.h),
-// then the solution of those coefficients exactly as the coefficient fields give it; an equation
-// of degree 1 or 0 solved briefly instead (brief_solution.h). Every line writes the pupil's letter
-// for the unknown. Reading is the equation reader's business, solving the solve command's, the
-// lines after the sheet the composer's; this file puts them in order.
+// then the quadratic's page (compose.h); an equation of degree 1 or 0 solved briefly instead
+// (brief_solution.h). Every line writes the pupil's letter for the unknown. Reading is the
+// equation reader's business; this file puts the steps in order.
 #pragma once
 
 #include <array>

@@ -1,0 +1,66 @@
+#include "solver/writeup/written_formula.h"
+
+#include "solver/writeup/lines.h"
+#include "solver/writeup/school_print.h"
+
+namespace morvela::writeup {
+namespace {
+
+using equation::Node;
+using equation::NodeKind;
+using math::Expr;
+
+// A fraction's part without the brackets the bar makes needless.
+const Node& Unbracketed(const Node& node) {
+    return node.kind == NodeKind::Group ? Unbracketed(node.operands[0]) : node;
+}
+
+}  // namespace
+
+Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
+    const auto of = [&](const Node& n) { return FormulaOf(n, letter, value); };
+    switch (node.kind) {
+        case NodeKind::Number:
+            return math::Number(node.number.value, node.number.isDecimal());
+        case NodeKind::Unknown:
+            return value != nullptr ? *value : math::Letter(letter);
+        case NodeKind::Group:
+            return math::Bracketed(of(node.operands[0]));
+        case NodeKind::Power:
+            return math::Power(of(node.operands[0]), node.exponent);
+        case NodeKind::Negate:
+            return math::Negated(of(node.operands[0]));
+        case NodeKind::Multiply:
+            return math::Times(of(node.operands[0]), of(node.operands[1]));
+        case NodeKind::Divide:
+            return math::Over(of(Unbracketed(node.operands[0])), of(Unbracketed(node.operands[1])));
+        case NodeKind::Add:
+            return math::Plus(of(node.operands[0]), of(node.operands[1]));
+        case NodeKind::Subtract:
+            return math::Minus(of(node.operands[0]), of(node.operands[1]));
+    }
+    return math::Number(0);
+}
+
+Runs EquationRunsOf(const equation::Equation& equation, std::string_view letter) {
+    return Chain({FormulaOf(equation.left, letter), FormulaOf(equation.right, letter)});
+}
+
+Expr TermsFormula(std::span<const equation::Monomial> terms, std::string_view letter) {
+    if (terms.empty()) {
+        return math::Number(0);
+    }
+    Expr sum = math::Monomial(terms[0].coefficient, terms[0].power, letter, terms[0].decimal);
+    for (std::size_t i = 1; i < terms.size(); ++i) {
+        sum = math::Plus(std::move(sum), math::Monomial(terms[i].coefficient, terms[i].power,
+                                                        letter, terms[i].decimal));
+    }
+    return sum;
+}
+
+Runs TermsEquationRuns(std::span<const equation::Monomial> left,
+                       std::span<const equation::Monomial> right, std::string_view letter) {
+    return Chain({TermsFormula(left, letter), TermsFormula(right, letter)});
+}
+
+}  // namespace morvela::writeup
