@@ -320,8 +320,9 @@ TEST(RenderHtml, GraphLineIsThePicturesPlace) {
     }
     ASSERT_EQ(s.lines.back().role, LineRole::Graph);
     EXPECT_EQ(RenderPlainText(s),
-              "x² - 4 = 0\nОтвет: x₁ = -2; x₂ = 2\nВершина параболы (0; -4), ось симметрии x = 0.\n"
-              "Ветви параболы направлены вверх, так как a > 0.\n");
+              "x² - 4 = 0\nОтвет: x₁ = -2; x₂ = 2\nГрафик функции y = x² − 4\n"
+              "Вершина параболы (0; −4), ось симметрии x = 0.\n"
+              "Ветви параболы направлены вверх, так как a = 1 > 0.\n");
     std::string bare = RenderHtml(s);
     EXPECT_TRUE(WellFormed(bare));
     EXPECT_EQ(bare.find("<img"), std::string::npos);
@@ -331,13 +332,14 @@ TEST(RenderHtml, GraphLineIsThePicturesPlace) {
          at = bare.find("<div", at + 1)) {
         ++blocks;
     }
-    EXPECT_EQ(blocks, 4u);
+    EXPECT_EQ(blocks, 5u);
     std::string html = RenderHtml(s, HtmlPicture{"png", 300, 200, s.lines.size() - 1, "График"});
     EXPECT_TRUE(WellFormed(html));
-    EXPECT_LT(html.find("так как a &gt; 0."), html.find("<img"));
+    EXPECT_LT(html.find("так как a = 1 &gt; 0."), html.find("<img"));
 }
 
-// The graph's text for any a, the straight line of a linear equation included.
+// The graph's part for any a, the straight line of a linear equation included: its title with
+// the function, the vertex in one form, the branches named by the function's own a.
 TEST(GraphLines, TextForAParabolaOrALine) {
     struct Case {
         graph::Equation equation;
@@ -345,23 +347,26 @@ TEST(GraphLines, TextForAParabolaOrALine) {
     };
     const Case cases[] = {
         {{2, 3, -5, {-2.5L, 1}},
-         "Вершина параболы (-0,75; -6,125), ось симметрии x = -0,75.\nВетви параболы направлены "
-         "вверх, так как a > 0."},
+         "График функции y = 2x² + 3x − 5\nВершина параболы (−0,75; −6,125), ось симметрии "
+         "x = −0,75.\nВетви параболы направлены вверх, так как a = 2 > 0."},
         {{-3, 1, 1, {}},
-         "Вершина параболы (1/6; 13/12), ось симметрии x = 1/6.\nВетви параболы направлены вниз, "
-         "так как a < 0."},
-        {{0, 2, -3, {1.5L}}, "График — прямая y = 2x - 3."},
+         "График функции y = −3x² + x + 1\nВершина параболы (1/6; 13/12), ось симметрии x = 1/6.\n"
+         "Ветви параболы направлены вниз, так как a = −3 < 0."},
+        {{BigRational(-1, 2), 0, 2, {-2, 2}},
+         "График функции y = −x²/2 + 2\nВершина параболы (0; 2), ось симметрии x = 0.\n"
+         "Ветви параболы направлены вниз, так как a = −0,5 < 0."},
+        {{0, 2, -3, {1.5L}}, "График функции y = 2x − 3\nГрафик — прямая."},
         {{0, BigRational(-1, 2), BigRational(1, 3), {0.6666666666666666667L}},
-         "График — прямая y = -x/2 + 1/3."},
-        {{0, 0, 5, {}}, "График — прямая y = 5."},
-        {{0, 0, 0, {}}, "График — прямая y = 0."},
+         "График функции y = −x/2 + 1/3\nГрафик — прямая."},
+        {{0, 0, 5, {}}, "График функции y = 5\nГрафик — прямая."},
+        {{0, 0, 0, {}}, "График функции y = 0\nГрафик — прямая."},
     };
     for (const Case& c : cases) {
         std::vector<Line> lines = GraphLines(c.equation);
         ASSERT_GE(lines.size(), 2u);
         std::string text;
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].role, LineRole::Step);
+            EXPECT_EQ(lines[i].role, i == 0 ? LineRole::Heading : LineRole::Step);
             text += (i > 0 ? "\n" : "") + LinearText(lines[i].runs);
         }
         EXPECT_EQ(text, c.text);

@@ -5,7 +5,9 @@
 //    the answer has as many roots as the equation has, «любое число» only when every x fits and
 //    «корней нет» only when none does;
 //  - the heading and the equation every step states read back to the same equation, up to the
-//    factor a step multiplies by, and the fields' coefficients are whole, coprime, with a > 0.
+//    factor a step multiplies by, and the fields' coefficients are whole, coprime, with a > 0;
+//  - no written line after the first has a form a teacher crosses out (support/school_notation.h),
+//    with every part on too, and by default each root is worked out in one line only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "solver/writeup/typed_equation.h"
 #include "support/generated_equations.h"
 #include "support/quadratic_field.h"
+#include "support/school_notation.h"
 
 namespace morvela::writeup {
 namespace {
@@ -31,6 +34,7 @@ using morvela::testing::IsSquare;
 using morvela::testing::Surd;
 
 constexpr std::string_view kRoot = "\u221A";
+constexpr std::string_view kMinus = "\u2212";
 
 // A value of the answer line: "-2", "3,5", "-2/3", "1 - √5", "(15 - 3√41)/8", "-√15/3", all in
 // Q(√m) for the one radicand m of the line.
@@ -69,7 +73,7 @@ class ValueReader {
             if (Take("+")) {
                 auto term = Signed();
                 value = term ? std::optional(*value + *term) : std::nullopt;
-            } else if (Take("-")) {
+            } else if (Take(kMinus)) {
                 auto term = Signed();
                 value = term ? std::optional(*value - *term) : std::nullopt;
             } else {
@@ -79,7 +83,7 @@ class ValueReader {
         return value;
     }
     std::optional<Surd> Signed() {
-        if (Take("-")) {
+        if (Take(kMinus)) {
             auto value = Signed();
             return value ? std::optional(-*value) : std::nullopt;
         }
@@ -146,7 +150,7 @@ struct Answer {
 };
 
 // «Ответ: x₁ = …; x₂ = …», «Ответ: x = …», «Ответ: корней нет», «Ответ: x — любое число».
-std::optional<Answer> ReadAnswer(const std::string& line) {
+std::optional<Answer> ReadAnswer(const std::string& line, const std::string& letter) {
     if (line == texts::kAnswerNoRoots) {
         return Answer{Answer::Kind::None, {}, 0};
     }
@@ -154,7 +158,7 @@ std::optional<Answer> ReadAnswer(const std::string& line) {
         return std::nullopt;
     }
     const std::string_view rest = std::string_view(line).substr(texts::kAnswer.size());
-    if (rest.ends_with(texts::kAnyNumber)) {
+    if (line == texts::Fill(texts::kAnswerAnyNumber, {letter})) {
         return Answer{Answer::Kind::Every, {}, 0};
     }
     Answer answer;
@@ -190,14 +194,6 @@ bool ProportionalCoefficients(const equation::Reading& x, const equation::Readin
            x.b * y.c == x.c * y.b;
 }
 
-std::string WithLetter(std::string_view text, const std::string& letter) {
-    std::string out;
-    for (char ch : text) {
-        out += ch == 'x' ? letter : std::string(1, ch);
-    }
-    return out;
-}
-
 // The heading and every line a step lead opens state an equation of the same roots.
 void CheckStatedEquations(const equation::Reading& reading, const WorkedSolution& solution) {
     std::vector<std::string> leads;
@@ -205,7 +201,7 @@ void CheckStatedEquations(const equation::Reading& reading, const WorkedSolution
          {texts::kUnderstoodAs, texts::kOpenBrackets, texts::kMoveAllLeft, texts::kCollectLikeTerms,
           texts::kOrderByPowers, texts::kMultiplyBothSidesBy, texts::kDivideBothSidesBy,
           texts::kMoveUnknownsLeft}) {
-        leads.push_back(WithLetter(lead, reading.unknown));
+        leads.push_back(texts::Fill(lead, {reading.unknown}));
     }
     for (const Line& line : solution.lines) {
         const std::string text = LinearText(line.runs);
@@ -304,7 +300,7 @@ TEST(TypedEquationProperty, AnswersAreRootsOfTheEquationAsWrittenAndStepsKeepIt)
         ASSERT_TRUE(answerAt == typed.solution.lines.rbegin() ||
                     typed.solution.lines.back().role == LineRole::Graph);
         const std::string answerLine = LinearText(answerAt->runs);
-        const std::optional<Answer> answer = ReadAnswer(answerLine);
+        const std::optional<Answer> answer = ReadAnswer(answerLine, reading.unknown);
         ASSERT_TRUE(answer.has_value()) << "cannot read «" << answerLine << "»";
         CheckAnswer(reading, *answer);
         CheckStatedEquations(reading, typed.solution);
@@ -325,6 +321,65 @@ TEST(TypedEquationProperty, AnswersAreRootsOfTheEquationAsWrittenAndStepsKeepIt)
     EXPECT_GT(quadratic, 500);
     EXPECT_GT(irrational, 150);
     EXPECT_GT(brief, 30);
+}
+
+// The notation a teacher accepts on every written line after the pupil's equation (the heading
+// and, where shown, «Понято как: …», which restate what was written), with the default parts
+// and with every part on; and, by default, each root worked out in one line: no line but one
+// begins with «x₁ = », «x₂ = » or «x = ».
+TEST(TypedEquationProperty, EveryLineInSchoolNotationAndEachRootWorkedOutOnce) {
+    Generator generator(20261213);
+    WriteupOptions all = WriteupOptions::All();
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = generator.Equation();
+        SCOPED_TRACE(text);
+        const auto read = equation::ReadEquation(text);
+        const std::string& letter = std::get<equation::Reading>(read).unknown;
+        for (const bool everyPart : {false, true}) {
+            const WriteupOptions options = everyPart ? all : WriteupOptions{};
+            const auto composed = ComposeTypedEquation(text, options);
+            ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
+            const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
+            for (std::size_t n = 1; n < lines.size(); ++n) {
+                const std::string line = LinearText(lines[n].runs);
+                if (line.starts_with(texts::kUnderstoodAs)) {
+                    continue;  // the pupil's equation restated, as it was read
+                }
+                const auto fault = morvela::testing::RuledOutForm(line, !everyPart);
+                EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
+            }
+            if (everyPart) {
+                continue;
+            }
+            for (const std::string name : {letter + "\u2081 = ", letter + "\u2082 = ", letter + " = "}) {
+                const auto count = std::count_if(lines.begin() + 1, lines.end(), [&](const Line& l) {
+                    return l.role != LineRole::Answer && LinearText(l.runs).starts_with(name);
+                });
+                EXPECT_LE(count, 1) << "«" << name << "» worked out " << count << " times";
+            }
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
+// The checker above finds what it is for, and passes the model solution's own lines.
+TEST(TypedEquationProperty, NotationCheckerFindsWhatATeacherCrossesOut) {
+    for (const char* bad :
+         {"D = (-3)² − 8", "x = (3 − 1)/4 =  .5", "D = 9 + (−8)" /* double sign */, "3 − −2",
+          "x = 1.677722E+07", "4 * 2", "x^2", "x = ±√1", "x² + 1x = 0", "x = 6/1",
+          "x = 1/3/2", "x₁ ≈ 1,333", "x = ±√16 = ±4"}) {
+        EXPECT_TRUE(morvela::testing::RuledOutForm(bad, true).has_value()) << bad;
+    }
+    for (const char* good :
+         {"D = b² − 4ac = (−3)² − 4 · 2 · 1 = 9 − 8 = 1",
+          "x₁ = (−2 − √52)/(2 · 3) = (−2 − 2√13)/6 = (−1 − √13)/3 ≈ −1,54", "x = 11/12",
+          "x = 1/12", "10x² + x − 21 = 0", "x ≈ 1,23 · 10⁸", "(1/3)/2", "0,1x + 1 = 0"}) {
+        EXPECT_FALSE(morvela::testing::RuledOutForm(good, true).has_value()) << good;
+    }
+    EXPECT_FALSE(morvela::testing::RuledOutForm("a + b + c = 2 + (−3) + 1 = 0").has_value());
+    EXPECT_FALSE(morvela::testing::RuledOutForm("При x = −2: 3 − (−2) · (−2) = −1").has_value());
 }
 
 }  // namespace

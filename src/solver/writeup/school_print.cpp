@@ -52,7 +52,9 @@ bool NeedsBrackets(const Expr& e, Place place) {
             }
             return place != Place::First || e.parts.size() > 1;
         case Kind::Product:
-            return place == Place::Base || (place != Place::First && StartsWithMinus(e));
+            // After a sign or as a factor, a product's own first factor takes the brackets:
+            // «3 − (−2) · (−2)».
+            return place == Place::Base;
         case Kind::Fraction:
         case Kind::Root:
             return place == Place::Base;
@@ -67,10 +69,20 @@ bool NeedsBrackets(const Expr& e, Place place) {
 
 // Whether a school writes `right` straight after `left` in a product: a letter, a power of a
 // letter, a root or a bracket after a number, a letter or a bracket («2x», «4ac», «2√13»,
-// «x(5x − 3)», «(x + 2)(x − 3)»). Never after a fraction or a root («1/2 · x», «√2 · x»), and a
-// bracketed negative number keeps its dot («2 · (−3)»).
-bool SideBySide(const Expr& left, const Expr& right) {
-    if (DrawnFraction(left) || left.kind == Kind::Root) {
+// «x(5x − 3)», «(x + 2)(x − 3)»). Never after a fraction, a root or a zero («1/2 · x», «√2 · x»,
+// «0 · x»), and a bracketed negative number keeps its dot («2 · (−3)»).
+// What a formula ends with when it is written without brackets: «−√2» ends with √2.
+const Expr& LastWritten(const Expr& e) {
+    if (e.kind == Kind::Product || (e.kind == Kind::Sum && e.parts.size() == 1)) {
+        return LastWritten(e.parts.back());
+    }
+    return e;
+}
+
+bool SideBySide(const Expr& factor, const Expr& right) {
+    const Expr& left = NeedsBrackets(factor, Place::First) ? factor : LastWritten(factor);
+    if (DrawnFraction(left) || left.kind == Kind::Root ||
+        (left.kind == Kind::Number && left.value.sign() == 0)) {
         return false;
     }
     const Expr& start = right.kind == Kind::Power ? right.parts.front() : right;
@@ -82,7 +94,10 @@ bool SideBySide(const Expr& left, const Expr& right) {
         return true;
     }
     if (start.kind == Kind::Group) {
-        return !StartsWithMinus(start.parts.front());
+        // «(x − 1)(x + 3)», but «2 · (−3)»: a bracketed negative number keeps its dot.
+        const Expr& inside = start.parts.front();
+        const bool lone = inside.kind != Kind::Sum || inside.parts.size() == 1;
+        return !(lone && StartsWithMinus(inside));
     }
     return start.kind == Kind::Sum && !StartsWithMinus(start);
 }
@@ -125,7 +140,8 @@ class Printer {
                 WriteSum(e);
                 break;
             case Kind::Product:
-                WriteProduct(e);
+                WriteProduct(e, place == Place::AfterSign || place == Place::Factor ? Place::Factor
+                                                                                    : Place::First);
                 break;
             case Kind::Fraction:
                 out_.push_back(FractionRun(Print(e.parts[0]), Print(e.parts[1])));
@@ -146,7 +162,11 @@ class Printer {
     }
 
   private:
-    void Text(std::string_view text) { Append(out_, Runs{TextRun(std::string(text))}); }
+    void Text(std::string_view text) {
+        if (!text.empty()) {
+            Append(out_, Runs{TextRun(std::string(text))});
+        }
+    }
 
     void WriteNumber(const Expr& e) {
         if (e.value.sign() < 0) {
@@ -173,12 +193,12 @@ class Printer {
         }
     }
 
-    void WriteProduct(const Expr& e) {
+    void WriteProduct(const Expr& e, Place first) {
         for (std::size_t i = 0; i < e.parts.size(); ++i) {
             if (i > 0 && !SideBySide(e.parts[i - 1], e.parts[i])) {
                 Text(" \u00B7 ");
             }
-            Write(e.parts[i], i == 0 ? Place::First : Place::Factor);
+            Write(e.parts[i], i == 0 ? first : Place::Factor);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "solver/writeup/written_formula.h"
 
+#include <optional>
+
 #include "solver/writeup/lines.h"
 #include "solver/writeup/school_print.h"
 
@@ -13,6 +15,22 @@ using math::Expr;
 // A fraction's part without the brackets the bar makes needless.
 const Node& Unbracketed(const Node& node) {
     return node.kind == NodeKind::Group ? Unbracketed(node.operands[0]) : node;
+}
+
+// A fraction the pupil wrote in lowest terms, «1/2»: a number, which a line that writes its
+// numbers as decimals writes as one («0,5»). Other quotients stay the pupil's division.
+std::optional<BigRational> WrittenFraction(const Node& node) {
+    const Node& top = node.operands[0];
+    const Node& bottom = node.operands[1];
+    if (top.kind != NodeKind::Number || bottom.kind != NodeKind::Number || top.number.isDecimal() ||
+        bottom.number.isDecimal()) {
+        return std::nullopt;
+    }
+    const BigRational value = top.number.value / bottom.number.value;
+    if (Num(value) != Num(top.number.value) || Den(value) == 1) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace
@@ -33,6 +51,9 @@ Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
         case NodeKind::Multiply:
             return math::Times(of(node.operands[0]), of(node.operands[1]));
         case NodeKind::Divide:
+            if (const auto fraction = WrittenFraction(node)) {
+                return math::Number(*fraction);
+            }
             return math::Over(of(Unbracketed(node.operands[0])), of(Unbracketed(node.operands[1])));
         case NodeKind::Add:
             return math::Plus(of(node.operands[0]), of(node.operands[1]));

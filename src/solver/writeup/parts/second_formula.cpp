@@ -13,7 +13,7 @@ using math::Expr;
 
 const std::string kD1 = "D\u2081";
 
-// (−k ∓ √D₁)/a, or without the bar when a = 1.
+// The numbers put into (−k ∓ √D₁)/a: without the bar when a = 1.
 Expr OverA(Expr numerator, const Expr& a, bool aIsOne) {
     return aIsOne ? numerator : math::Over(std::move(numerator), a);
 }
@@ -44,7 +44,7 @@ std::vector<Line> SecondFormulaPart(const QuadraticFacts& q) {
     const Expr a = math::Letter("a");
     if (d1 == 0) {
         std::vector<Expr> chain{math::Letter(q.letter),
-                                math::Negated(OverA(math::Letter("k"), a, aIsOne))};
+                                math::Negated(math::Over(math::Letter("k"), a))};
         for (Expr& step : FractionSteps(-k, q.a)) {
             chain.push_back(std::move(step));
         }
@@ -59,8 +59,7 @@ std::vector<Line> SecondFormulaPart(const QuadraticFacts& q) {
         };
         std::vector<Expr> chain{
             math::Letter(RootName(q.letter, sign < 0 ? 1 : 2, 2)),
-            OverA(between(math::Negated(math::Letter("k")), math::Sqrt(math::Letter(kD1))), a,
-                  aIsOne)};
+            math::Over(between(math::Negated(math::Letter("k")), math::Sqrt(math::Letter(kD1))), a)};
         if (steps.simplified.rational()) {
             const BigInt& root = steps.simplified.q;
             chain.push_back(OverA(between(math::Number(-k), math::Number(root)),

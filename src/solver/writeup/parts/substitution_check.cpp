@@ -33,18 +33,30 @@ BigRational ValueAt(const Node& node, const BigRational& x) {
     return equation::Evaluate(node, Value{x}, [](const BigRational& n) { return Value{n}; }).v;
 }
 
+bool HasBrackets(const Node& node) {
+    if (node.kind == NodeKind::Group) {
+        return true;
+    }
+    for (const Node& operand : node.operands) {
+        if (HasBrackets(operand)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The side with the root put in and every outermost bracket the pupil wrote replaced by its
 // value.
 Expr BracketsWorkedOut(const Node& node, const BigRational& x) {
+    if (node.kind == NodeKind::Group) {
+        return math::Number(ValueAt(node, x));
+    }
+    if (!HasBrackets(node)) {
+        const Expr value = math::Number(x);
+        return FormulaOf(node, "x", &value);
+    }
     const auto of = [&](const Node& n) { return BracketsWorkedOut(n, x); };
     switch (node.kind) {
-        case NodeKind::Group:
-            return math::Number(ValueAt(node, x));
-        case NodeKind::Number:
-        case NodeKind::Unknown: {
-            const Expr value = math::Number(x);
-            return FormulaOf(node, "x", &value);
-        }
         case NodeKind::Power:
             return math::Power(of(node.operands[0]), node.exponent);
         case NodeKind::Negate:
@@ -57,8 +69,9 @@ Expr BracketsWorkedOut(const Node& node, const BigRational& x) {
             return math::Plus(of(node.operands[0]), of(node.operands[1]));
         case NodeKind::Subtract:
             return math::Minus(of(node.operands[0]), of(node.operands[1]));
+        default:
+            return math::Number(ValueAt(node, x));
     }
-    return math::Number(0);
 }
 
 // The terms of a sum with their signs, in order: a - b + c is (+a) (−b) (+c).
