@@ -38,7 +38,8 @@ Runs PointRuns(const BigRational& x, const BigRational& y) {
 std::vector<Line> GraphLines(const graph::Equation& equation) {
     const BigRational& a = equation.a;
     std::vector<Line> lines;
-    lines.push_back({LineRole::Heading, Join(Txt(texts::kGraphOfFunction), FunctionRuns(equation))});
+    lines.push_back(
+        {LineRole::Heading, Join(Txt(texts::kGraphOfFunction), FunctionRuns(equation))});
     if (a.sign() == 0) {
         lines.push_back(StepLine(Txt(texts::kGraphStraightLine)));
     } else {

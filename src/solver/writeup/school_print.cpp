@@ -19,9 +19,8 @@ enum class Place {
 };
 
 bool DrawnFraction(const Expr& e) {
-    return e.kind == Kind::Fraction ||
-           (e.kind == Kind::Number && !IsWhole(e.value) &&
-            !(e.decimal && equation::DecimalPlaces(Den(e.value))));
+    return e.kind == Kind::Fraction || (e.kind == Kind::Number && !IsWhole(e.value) &&
+                                        !(e.decimal && equation::DecimalPlaces(Den(e.value))));
 }
 
 // Whether the formula, written alone, begins with a minus sign.
@@ -177,8 +176,8 @@ class Printer {
             Text(NumberText(magnitude, e.decimal));
             return;
         }
-        out_.push_back(FractionRun({TextRun(IntText(Num(magnitude)))},
-                                   {TextRun(IntText(Den(magnitude)))}));
+        out_.push_back(
+            FractionRun({TextRun(IntText(Num(magnitude)))}, {TextRun(IntText(Den(magnitude)))}));
     }
 
     void WriteSum(const Expr& e) {
