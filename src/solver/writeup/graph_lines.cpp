@@ -12,23 +12,19 @@ namespace {
 
 // y = ax² + bx + c as the caption writes it: «y = −x² + 2x + 8».
 Runs FunctionRuns(const graph::Equation& equation) {
-    math::Expr right = math::Number(0);
-    bool first = true;
+    std::vector<math::Expr> terms;
     int power = 2;
     for (const BigRational* k : {&equation.a, &equation.b, &equation.c}) {
-        if (k->sign() != 0 || (power == 0 && first)) {
-            math::Expr term = math::Monomial(*k, power, "x");
-            right = first ? std::move(term) : math::Plus(std::move(right), std::move(term));
-            first = false;
+        if (k->sign() != 0 || (power == 0 && terms.empty())) {
+            terms.push_back(math::Monomial(*k, power, "x"));
         }
         --power;
     }
-    return Chain({math::Letter("y"), right});
+    return Chain(math::Letter("y"), math::Terms(std::move(terms)));
 }
 
-// Both coordinates in one form: decimals when both have short ones, fractions otherwise.
-Runs PointRuns(const BigRational& x, const BigRational& y) {
-    const bool decimals = AnswerInDecimals({{x, math::Number(x), 0}, {y, math::Number(y), 0}});
+// The point «(x; y)» in the form the caller chose.
+Runs PointRuns(const BigRational& x, const BigRational& y, bool decimals) {
     return Join(Txt("("), Print(math::Number(x, decimals)), Txt("; "),
                 Print(math::Number(y, decimals)), Txt(")"));
 }
@@ -44,11 +40,12 @@ std::vector<Line> GraphLines(const graph::Equation& equation) {
         lines.push_back(StepLine(Txt(texts::kGraphStraightLine)));
     } else {
         const graph::Vertex vertex = graph::VertexOf(a, equation.b, equation.c);
+        // Both coordinates in one form: decimals when both have short ones, fractions otherwise.
         const bool decimals = AnswerInDecimals(
             {{vertex.x, math::Number(vertex.x), 0}, {vertex.y, math::Number(vertex.y), 0}});
-        lines.push_back(StepLine(Join(Txt(texts::kGraphVertex), PointRuns(vertex.x, vertex.y),
-                                      Txt(texts::kGraphAxis),
-                                      Print(math::Number(vertex.x, decimals)), Txt("."))));
+        lines.push_back(StepLine(
+            Join(Txt(texts::kGraphVertex), PointRuns(vertex.x, vertex.y, decimals),
+                 Txt(texts::kGraphAxis), Print(math::Number(vertex.x, decimals)), Txt("."))));
         Runs branches = Txt(a.sign() > 0 ? texts::kGraphBranchesUp : texts::kGraphBranchesDown);
         const bool decimal = AnswerInDecimals({{a, math::Number(a), 0}});
         Append(branches, Chain({math::Letter("a"), math::Number(a, decimal)}));

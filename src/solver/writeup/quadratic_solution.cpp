@@ -45,10 +45,6 @@ std::string_view Verdict(int sign) {
                       : texts::kExactOneRoot;
 }
 
-Expr Letters(std::string_view a, std::string_view b) {
-    return math::Times(math::Letter(a), math::Letter(b));
-}
-
 // D = b² − 4ac = B² − 4 · A · C = B² − 4AC worked out = D.
 Line DiscriminantLine(const BigInt& A, const BigInt& B, const BigInt& C, const BigInt& D) {
     const Expr formula =
@@ -56,9 +52,9 @@ Line DiscriminantLine(const BigInt& A, const BigInt& B, const BigInt& C, const B
                     math::Times({math::Number(4), math::Letter("a"), math::Letter("c")}));
     const Expr put = math::Minus(math::Squared(math::Number(B)),
                                  math::Times({math::Number(4), math::Number(A), math::Number(C)}));
-    return StepLine(
-        Chain({math::Letter("D"), formula, put,
-               math::WorkedSum({BigRational(B * B), BigRational(-4 * A * C)}), math::Number(D)}));
+    return StepLine(Chain(math::Letter("D"), formula, put,
+                          math::WorkedSum({BigRational(B * B), BigRational(-4 * A * C)}),
+                          math::Number(D)));
 }
 
 // «a = 2, b = −3, c = 1».

@@ -161,9 +161,15 @@ class Printer {
     }
 
   private:
+    // Text joins the text before it, so that a line is a few runs, not one per piece.
     void Text(std::string_view text) {
-        if (!text.empty()) {
-            Append(out_, Runs{TextRun(std::string(text))});
+        if (text.empty()) {
+            return;
+        }
+        if (!out_.empty() && out_.back().kind == Run::Kind::Text) {
+            out_.back().text += text;
+        } else {
+            out_.push_back(TextRun(std::string(text)));
         }
     }
 
@@ -210,6 +216,13 @@ Runs Print(const Expr& e) {
     Printer printer;
     printer.Write(e, Place::Alone);
     return printer.Take();
+}
+
+void AppendChained(Runs& runs, const Expr& part) {
+    if (!runs.empty()) {
+        Append(runs, Runs{TextRun(" = ")});
+    }
+    Append(runs, Print(part));
 }
 
 Runs Chain(const std::vector<Expr>& parts, std::string_view relation) {

@@ -52,8 +52,10 @@ Expr Letter(std::string_view name);
 // Sums: a term added to a sum joins its terms, so «a − b + c» is one sum of three terms.
 Expr Plus(Expr a, Expr b);
 Expr Minus(Expr a, Expr b);
-Expr PlusMinus(Expr a, Expr b);        // «a ± b»
-Expr Negated(Expr a);                  // «−a»
+Expr PlusMinus(Expr a, Expr b);  // «a ± b»
+Expr Negated(Expr a);            // «−a»
+// The terms added up in order, each joined as Plus joins it: Terms({a, Negated(b)}) is «a − b».
+Expr Terms(std::vector<Expr> terms);
 Expr WithSign(Expr a, TermSign sign);  // «±a», «−a», or a itself
 
 // The values as a pupil writes a worked sum: the first as it is, each next one added or, when
