@@ -230,6 +230,8 @@ STARTUP_FIGURES = [
 # equations, output to /dev/null, against the same program's `--version`, which pays the same
 # start-up and exit; the rate counts the whole run's processor time, start-up included.
 BATCH_GOAL_PER_SECOND = 20000
+# Against sympy finding the bare roots of the same equations, per equation beyond start-up.
+SYMPY_GOAL_RATIO = 50
 
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -368,6 +370,27 @@ def startup_rows(startup):
     return rows
 
 
+def sympy_rows(batch, per_equation):
+    if "sympy_ms" not in batch:
+        return []
+    count = batch["sympy_equations"]
+    runs = statistics.median(batch["sympy_ms"])
+    start = statistics.median(batch["sympy_import_ms"])
+    sympy_each = (runs - start) / count * 1e3
+    ratio = sympy_each / per_equation
+    met = "met" if ratio >= SYMPY_GOAL_RATIO else "MISSED"
+    return [
+        [
+            f"  sympy's bare roots of the first {count} of them, processor time",
+            f"{runs:,.1f} ms  {spread(batch['sympy_ms'])}  ({sympy_each:,.0f} us each beyond "
+            "start-up)",
+            f"{start:,.1f} ms  {spread(batch['sympy_import_ms'])}  importing sympy",
+            f"{ratio:,.0f}x slower than the batch",
+            f"batch >= {SYMPY_GOAL_RATIO}x sympy's rate: {met}",
+        ]
+    ]
+
+
 def batch_rows(batch):
     if not batch:
         return [["Batch --solve -", "not measured (no batch.json)", "", "", ""]]
@@ -388,6 +411,7 @@ def batch_rows(batch):
             f"{runs / start:.1f}x",
             f">= {BATCH_GOAL_PER_SECOND:,} equations/s: {met}",
         ],
+        *sympy_rows(batch, per_equation),
         [
             "  the same runs, wall time",
             f"{wall:,.1f} ms  {spread(batch['batch_wall_ms'])}  "
