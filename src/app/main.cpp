@@ -33,8 +33,10 @@ int RunWindow(char* program, const morvela::app::Command& command) {
 int main(int argc, char* argv[]) {
     const morvela::app::Command command = morvela::app::ReadCommandLine(argc, argv);
     switch (command.mode) {
-        case morvela::app::Mode::Window:
-            return RunWindow(argc > 0 ? argv[0] : nullptr, command);
+        case morvela::app::Mode::Window: {
+            static char name[] = "morvela";
+            return RunWindow(argc > 0 ? argv[0] : name, command);
+        }
         case morvela::app::Mode::Pages:
             return morvela::app::RunPageCommand(argc, argv, command);
         default:
