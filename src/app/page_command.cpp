@@ -46,6 +46,7 @@ int RunPageCommand(int argc, char** argv, const Command& command) {
         if (bytes.isEmpty() ||
             !WriteWholeFile(path, {bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
             Message(bytes.isEmpty() ? std::string(texts::kPageNotDrawn)
+                    : path == "-"   ? std::string(texts::kOutputFailed)
                                     : texts::Fill(texts::kCannotWrite, {path}));
             ShowHeldQtMessages();
             return Worse(status, kOutputFailed);

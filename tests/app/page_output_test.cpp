@@ -53,6 +53,11 @@ TEST(PageOutput, DashIsStandardOutput) {
     EXPECT_TRUE(IsPng(both.out));
     EXPECT_TRUE(IsPdf(testing::ReadFile(png)));
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"page.png"});
+
+    const ProgramRun full =
+        RunProgram({"--solve", "x^2 - 4 = 0", "--pdf", "-"}, {.outputPath = "/dev/full"});
+    EXPECT_EQ(full.status, 3);
+    EXPECT_TRUE(full.err.starts_with("morvela: решение не удалось записать.\n")) << full.err;
 }
 
 // The name's bytes reach the system unchanged, whatever encoding they are in (here Latin-1 and
