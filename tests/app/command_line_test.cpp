@@ -66,6 +66,26 @@ TEST(CommandLine, CyrillicArgumentsSurviveAPlainLocale) {
     EXPECT_TRUE(run.out.starts_with("х2 – 10 = 3x\nПонято как: x² - 10 = 3x\n")) << run.out;
 }
 
+// As the value of --solve, whatever it starts with; for the window, plain or after «--» (without
+// a display the window then reports it cannot open, which shows the arguments were taken).
+TEST(CommandLine, AnEquationBeginningWithAMinus) {
+    const std::string solution = writeup::RenderPlainText(Solution("-x^2 + 4 = 0"));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--solve", "-x^2 + 4 = 0"}, {"--solve=-x^2 + 4 = 0"}}) {
+        SCOPED_TRACE(arguments.front());
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, solution);
+    }
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-x^2 + 4 = 0"}, {"--", "-x^2 + 4 = 0"}, {"--", "-x=5"}}) {
+        SCOPED_TRACE(arguments.back());
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.status, 6) << run.err;
+        EXPECT_TRUE(run.err.starts_with("morvela: окно не открылось")) << run.err;
+    }
+}
+
 TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
     for (const char* text : {"1 1/3 = x", "x³ = 8", ""}) {
         SCOPED_TRACE(text);
