@@ -1,11 +1,12 @@
 // Fuzz target over the equation reader and the typed write-up: the input is one line of text, any
-// bytes. A reading it accepts must agree with the equation as written: degree at most 2 and
-// matching a, b, c; each side's monomials and a·x² + b·x + c equal to the tree at two points; the
-// standard form read back to the same coefficients, printing itself. It is then written out whole
-// (the write-up's options taken from the input's bytes) and rendered as plain text and HTML, both
-// valid UTF-8, the answer the last line but for a graph after it (or, for numbers beyond the
-// sheet, the note that says so). A refusal must be one non-empty sentence in valid UTF-8 pointing
-// inside the text. Any fault prints the input and aborts, so that libFuzzer keeps it.
+// bytes. A reading it accepts must be an equation (inequalities are refused for now) and agree
+// with the equation as written: degree at most 2 and matching a, b, c; each side's monomials and
+// a·x² + b·x + c equal to the tree at two points; the standard form read back to the same
+// coefficients, printing itself. It is then written out whole (the write-up's options taken from
+// the input's bytes) and rendered as plain text and HTML, both valid UTF-8, the answer the last
+// line but for a graph after it (or, for numbers beyond the sheet, the note that says so). A
+// refusal must be one non-empty sentence in valid UTF-8 pointing inside the text. Any fault
+// prints the input and aborts, so that libFuzzer keeps it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +70,9 @@ bool ValidUtf8(std::string_view s) {
 }
 
 void CheckReading(const Reading& r) {
+    if (r.equation.relation != Relation::Equal) {
+        Fail("an inequality is accepted");
+    }
     const Degree expected = r.a != 0   ? Degree::Two
                             : r.b != 0 ? Degree::One
                             : r.c != 0 ? Degree::Zero
