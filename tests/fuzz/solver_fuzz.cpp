@@ -412,8 +412,9 @@ void CheckWriteup(const Round& round, std::string_view which,
     for (const writeup::Line& line : lines) {
         const std::string text = writeup::LinearText(line.runs);
         const auto claims = line.role == writeup::LineRole::Answer ? AnswerClaims(text)
-                            : line.role == writeup::LineRole::Step ? RootClaims(text)
-                                                                   : std::vector<std::string_view>{};
+                            : line.role == writeup::LineRole::Step
+                                ? RootClaims(text)
+                                : std::vector<std::string_view>{};
         for (std::string_view claim : claims) {
             const Stated stated = StatedValue(claim);
             const long double x = stated.value;
@@ -437,8 +438,8 @@ void CheckWriteup(const Round& round, std::string_view which,
             }
             // Exact: a root to the digits the value has, as the sheet's roots are checked.
             const long double residual = std::fabs((a * x + b) * x + c);
-            const long double scale = std::fabs(a) * x * x + std::fabs(b) * std::fabs(x) +
-                                      std::fabs(c);
+            const long double scale =
+                std::fabs(a) * x * x + std::fabs(b) * std::fabs(x) + std::fabs(c);
             if (std::isfinite(scale) && scale > 0 && !(residual <= 2e-6L * scale)) {
                 std::snprintf(detail, sizeof detail,
                               " states %.17Lg, which leaves %.17Lg against %.17Lg", x, residual,
@@ -479,7 +480,8 @@ void RunWriteups(const Round& round, const SolvedEquation& solved,
     // the copy never says the numbers are too large for them.
     for (const std::string& text : solved.texts) {
         if (text.size() <= writeup::kMaxExactDigits && !writeup::ReadExact(text)) {
-            round.Fail("the write-up cannot read «" + Printable(text) + "», which the check passed");
+            round.Fail("the write-up cannot read «" + Printable(text) +
+                       "», which the check passed");
         }
     }
     const writeup::WorkedSolution solution = writeup::ComposeFieldsSolution(solved.texts, options);
@@ -551,8 +553,8 @@ void SelfTest() {
     ok = ok && SchoolNumber("−2,5") == -2.5 && SchoolNumber("−5/2") == -2.5 &&
          SchoolNumber("1,5 \u00B7 10\u207B\u2078") == 1.5e-8 &&
          std::isnan(SchoolNumber("3 ± \u221A2")) && std::isnan(SchoolNumber("-2,5"));
-    for (const char* line : {"9 + (-8)", "3 * 2", "= 1.677722E+07", "x = .5", "x = 1.5",
-                             "3 - -2"}) {
+    for (const char* line :
+         {"9 + (-8)", "3 * 2", "= 1.677722E+07", "x = .5", "x = 1.5", "3 - -2"}) {
         ok = ok && !NotationFault(line).empty();
     }
     for (const char* line :

@@ -140,7 +140,7 @@ QList<GraphCase> GraphCases() {
     return {
         {"x^2 - 2x - 3 = 0", 1, -2, -3},
         {"x^2 + 2x + 5 = 0", 1, 2, 5},
-        {"-x^2 + 4 = 0", -1, 0, 4},     // not multiplied by −1: the branches go down
+        {"-x^2 + 4 = 0", -1, 0, 4},  // not multiplied by −1: the branches go down
         {"2x^2 - 8 = 0", 2, 0, -8},  // not divided by 2
         {"2x - 4 = 0", 0, 2, -4},
         {"x^2 - 300x + 20000 = 0", 1, -300, 20000},

@@ -321,8 +321,7 @@ void WriteupWindowTest::menuCopyGivesTextAndHtml_data() {
                        "x₂ = (2 + √52)/(2 · 3) = (2 + 2√13)/6 = (1 + √13)/3 ≈ 1,54",
                        "Ответ: x₁ = (1 − √13)/3; x₂ = (1 + √13)/3"};
     QTest::newRow("no roots") << QStringList{"1", "2", "5"}
-                              << QStringList{"x² + 2x + 5 = 0",
-                                             "a = 1, b = 2, c = 5",
+                              << QStringList{"x² + 2x + 5 = 0", "a = 1, b = 2, c = 5",
                                              "D = b² − 4ac = 2² − 4 · 1 · 5 = 4 − 20 = −16",
                                              "D < 0, уравнение не имеет корней.",
                                              "Ответ: корней нет"};
