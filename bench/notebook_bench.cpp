@@ -224,22 +224,24 @@ void BM_BareReopen(benchmark::State& st) {
 }
 BENCHMARK(BM_BareReopen)->UseManualTime()->Iterations(1)->Repetitions(kReopenSamples);
 
-// The page of x² − 5x + 6 = 0 as the window lays it out and draws it, with the graph's line after
-// the answer or without it.
+// The page of x² − 5x + 6 = 0 as the window lays it out and draws it, with the graph's part after
+// the answer (its lines and the graph) or without it.
 morvela::writeup::WorkedSolution PageOf(bool withGraph) {
-    auto composed = morvela::writeup::ComposeTypedEquation("x^2 - 5x + 6 = 0");
-    auto solution = std::get<morvela::writeup::TypedSolution>(composed).solution;
-    if (withGraph) {
-        morvela::writeup::Line line;
-        line.role = morvela::writeup::LineRole::Graph;
-        line.graph = morvela::graph::Equation{1, -5, 6, {2.0L, 3.0L}};
-        solution.lines.push_back(std::move(line));
-    }
-    return solution;
+    morvela::writeup::WriteupOptions options;
+    options.graph = withGraph;
+    auto composed = morvela::writeup::ComposeTypedEquation("x^2 - 5x + 6 = 0", options);
+    return std::get<morvela::writeup::TypedSolution>(composed).solution;
 }
 
 void BM_SheetDrawn(benchmark::State& st, bool withGraph) {
     const auto solution = PageOf(withGraph);
+    const bool graphed = std::ranges::any_of(solution.lines, [](const auto& line) {
+        return line.role == morvela::writeup::LineRole::Graph;
+    });
+    if (graphed != withGraph) {
+        st.SkipWithError("the page is not the one named");
+        return;
+    }
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(3780);  // 96 dots per inch, as the screen's logical resolution
     probe.setDotsPerMeterY(3780);

@@ -103,31 +103,33 @@ BENCH_FIGURES = [
         "the plain solve of 3, -2, -4",
         Goal("under 5 us", lambda median, ratio: median < 5e3),
     ),
-    # The whole write-up of a typed equation, redone by a window on every keystroke.
+    # The whole default write-up of a typed equation (the model solution and the graph's lines),
+    # redone by the notebook window on every keystroke.
     BenchFigure(
-        "Whole write-up of «(x − 1)(x + 3) = 12»",
+        "Whole default write-up of «(x − 1)(x + 3) = 12»",
         "BM_TypedWriteup/product",
         "BM_PlainSolve/product",
         "the plain solve of 1, 2, -15",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
     BenchFigure(
-        "Whole write-up of «3x² − 2x − 4 = 0»",
+        "Whole default write-up of «3x² − 2x − 4 = 0»",
         "BM_TypedWriteup/standard",
         "BM_PlainSolve/standard",
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
-    # The whole write-up with the default options, redone in a window on every keystroke.
+    # The main window's copy: the model solution of its fields, without the graph, composed
+    # when the pupil copies or prints.
     BenchFigure(
-        "Write-up of 3x² − 2x − 4 = 0, default parts",
+        "Main window's copy of 3, −2, −4",
         "BM_Compose/complete",
         "BM_PlainSolve/complete",
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
     BenchFigure(
-        "Write-up of x² + 2x − 15 = 0, default parts",
+        "Main window's copy of 1, 2, −15",
         "BM_Compose/reduced",
         "BM_PlainSolve/reduced",
         "the plain solve of 1, 2, -15",
@@ -135,7 +137,7 @@ BENCH_FIGURES = [
     ),
     # The slowest write-up found: three 1,000-digit coefficients, at the exact arithmetic's cap.
     BenchFigure(
-        "Write-up at the cap, every part",
+        "Write-up at the 1,000-digit cap, every part",
         "BM_ComposeAtCap",
         None,
         "",
@@ -203,7 +205,7 @@ BENCH_FIGURES = [
         field="real_time",
     ),
     # What the graph adds to every keystroke: the page of x² − 5x + 6 = 0 laid out and drawn with
-    # the graph's line after the answer, beside the same page without it.
+    # the graph's part after the answer (its lines and the graph), beside the same page without it.
     BenchFigure(
         "Page of x² - 5x + 6 = 0 with its graph, laid out and drawn",
         "BM_SheetDrawn/with_graph",

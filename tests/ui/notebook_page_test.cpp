@@ -140,7 +140,8 @@ QList<GraphCase> GraphCases() {
     return {
         {"x^2 - 2x - 3 = 0", 1, -2, -3},
         {"x^2 + 2x + 5 = 0", 1, 2, 5},
-        {"-x^2 + 4 = 0", 1, 0, -4},
+        {"-x^2 + 4 = 0", -1, 0, 4},  // not multiplied by −1: the branches go down
+        {"2x^2 - 8 = 0", 2, 0, -8},  // not divided by 2
         {"2x - 4 = 0", 0, 2, -4},
         {"x^2 - 300x + 20000 = 0", 1, -300, 20000},
     };
@@ -206,8 +207,11 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
 }
 
 void NotebookPageTest::linesStayOnTheirPage() {
-    // A long solution whose graph does not fit under it on the first A4 page.
-    const writeup::WorkedSolution solution = WithGraph({"(1/2)x^2 + (1/3)x - 1 = 0", 3, 2, -6});
+    // A long solution, every part switched on, whose graph does not fit under it on the first A4
+    // page.
+    const GraphCase longCase{"x^2 - 6x + 5 = 0", 1, -6, 5};
+    const writeup::WorkedSolution solution = WithGraph(longCase, writeup::WriteupOptions::All());
+    QVERIFY(morvela::ui::test::EndsWithGraphOf(solution, longCase));
     PdfDevice device;
     const auto pages = Pages(solution, device);
     QCOMPARE(pages.size(), std::size_t{2});
@@ -325,11 +329,14 @@ void NotebookPageTest::filesAreWritten() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     switch (format) {
-        case PageFormat::Pdf:
+        case PageFormat::Pdf: {
             QVERIFY(bytes.startsWith("%PDF-"));
-            // The graph does not fit under this solution: it goes on to a second page.
-            QCOMPARE(RenderPdf(path, kOutDir + QStringLiteral("/page-pdf")).size(), 2);
+            // Every page the layout gives, the graph's included.
+            PdfDevice device;
+            QCOMPARE(RenderPdf(path, kOutDir + QStringLiteral("/page-pdf")).size(),
+                     static_cast<qsizetype>(Pages(solution, device).size()));
             break;
+        }
         case PageFormat::Png: {
             const QImage image = QImage::fromData(bytes, "PNG");
             QVERIFY(!image.isNull());
