@@ -13,7 +13,7 @@
 namespace morvela::graph::testing {
 
 // The equation with its real roots, as the caller of ViewOf passes them: worked out to 50 digits
-// from the exact coefficients, then rounded.
+// from the exact coefficients, then rounded. A number written on the graph reads with «−» only.
 Equation WithRoots(const BigRational& a, const BigRational& b, const BigRational& c);
 
 std::string Describe(const Equation& eq);
@@ -35,7 +35,11 @@ struct CheckOptions {
     bool expectNoRootsGap = true;
 };
 
-// Adds a failure for everything that is wrong with `v` as the view of `eq`.
+// Adds a failure for every text of `v` that leaves the box or stands over another text, the
+// curve, a marked point, a tick's stroke or the solution's thick part of Ox.
+void CheckTexts(const View& v);
+
+// Adds a failure for everything that is wrong with `v` as the view of `eq`, a quadratic or a line.
 void CheckView(const Equation& eq, const View& v, const CheckOptions& options = {});
 
 // ViewOf, checked with CheckView; fails the test when there is no view.

@@ -9,7 +9,9 @@ namespace morvela::writeup {
 std::vector<Line> GraphLines(const graph::Equation& equation) {
     const BigRational& a = equation.a;
     std::vector<Line> lines;
-    if (Sign(a) == 0) {
+    if (graph::CoefficientsOf(equation).size() > 3) {
+        // Degree 3 and more: the picture alone, its roots marked on it.
+    } else if (Sign(a) == 0) {
         lines.push_back(
             {LineRole::Step, Join(Txt(texts::kGraphStraightLine),
                                   PolynomialRuns(0, equation.b, equation.c), Txt("."))});
