@@ -31,6 +31,8 @@ BigRational PowerOfTen(int n) {
     return n >= 0 ? BigRational(p) : BigRational(BigInt(1), p);
 }
 
+}  // namespace
+
 // A long double (and so a double) exactly: its 64-bit significand times a power of two.
 BigRational Exact(long double v) {
     if (v == 0) {
@@ -47,6 +49,8 @@ BigRational Exact(long double v) {
 double Cells(const BigRational& v) {
     return ToFloat(v).convert_to<double>();
 }
+
+namespace {
 
 std::optional<int> ReadSuperscript(std::string_view& t) {
     static constexpr std::array<std::string_view, 10> kDigits = {"⁰", "¹", "²", "³", "⁴",
@@ -419,11 +423,10 @@ BigRational ScaleValue(Scale s) {
     return s.mantissa * PowerOfTen(s.exponent);
 }
 
-void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
-    SCOPED_TRACE(Describe(eq));
+void CheckAxes(const View& v, GridSize available) {
     // The box and the axes.
-    EXPECT_LE(v.box.columns, std::max(options.available.columns, 2 * kMarginCells + 4));
-    EXPECT_LE(v.box.rows, std::max(options.available.rows, 2 * kMarginCells + 4));
+    EXPECT_LE(v.box.columns, std::max(available.columns, 2 * kMarginCells + 4));
+    EXPECT_LE(v.box.rows, std::max(available.rows, 2 * kMarginCells + 4));
     EXPECT_EQ(v.origin.x, std::round(v.origin.x));
     EXPECT_EQ(v.origin.y, std::round(v.origin.y));
     ExpectInside(v.origin, v, kMarginCells, "origin");
@@ -432,9 +435,18 @@ void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
     for (Scale s : {v.xScale, v.yScale}) {
         EXPECT_TRUE(s.mantissa == 1 || s.mantissa == 2 || s.mantissa == 5) << s.mantissa;
     }
-    CheckCaption(v, options.available);
+    CheckCaption(v, available);
     CheckTicks(v.xTicks, v.origin.x, v.box.columns, v.xScale, "Ox");
     CheckTicks(v.yTicks, v.origin.y, v.box.rows, v.yScale, "Oy");
+}
+
+void ExpectInsideMargins(Cell at, const View& v, const char* what) {
+    ExpectInside(at, v, kMarginCells, what);
+}
+
+void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
+    SCOPED_TRACE(Describe(eq));
+    CheckAxes(v, options.available);
 
     // The marks: where the exact numbers put them, inside with the margin, labelled truly.
     const BigRational sx = ScaleValue(v.xScale);

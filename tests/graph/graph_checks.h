@@ -13,13 +13,13 @@
 namespace morvela::graph::testing {
 
 // The equation with its real roots, as the caller of ViewOf passes them: worked out to 50 digits
-// from the exact coefficients, then rounded. A number written on the graph reads with «−» only.
+// from the exact coefficients, then rounded.
 Equation WithRoots(const BigRational& a, const BigRational& b, const BigRational& c);
 
 std::string Describe(const Equation& eq);
 
 // A number as the graph writes it: its value, the place of its last written digit, and whether
-// it was written after «≈».
+// it was written after «≈». Its sign is «−» (U+2212): a hyphen does not read.
 struct WrittenNumber {
     BigRational value;
     BigRational lastPlace;
@@ -29,11 +29,22 @@ std::optional<WrittenNumber> ReadNumber(std::string_view text);
 
 BigRational ScaleValue(Scale s);  // worked out here, not by the code under test
 
+// A place in cells as an exact number, and a number of cells as a double.
+BigRational Exact(long double v);
+double Cells(const BigRational& v);
+
 struct CheckOptions {
     GridSize available = kExerciseBookGraph;
     // The gap under the vertex with no real roots is promised for boxes of the default size.
     bool expectNoRootsGap = true;
 };
+
+// Adds a failure for what is wrong with the box, the origin, the scales, their caption and the
+// ticks of any view in at most `available` cells.
+void CheckAxes(const View& v, GridSize available);
+
+// Adds a failure when `at` is not inside the box at least kMarginCells from its edges.
+void ExpectInsideMargins(Cell at, const View& v, const char* what);
 
 // Adds a failure for every text of `v` that leaves the box or stands over another text, the
 // curve, a marked point, a tick's stroke or the solution's thick part of Ox.

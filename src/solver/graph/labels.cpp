@@ -304,9 +304,14 @@ void Writer::WriteTicks(std::vector<Tick>& ticks, bool alongOx) {
     }
 }
 
-// A unit mark or «0» that writes the same value at the same place says it already.
+// A unit mark, «0» or the vertex that writes the same value at the same place says it already.
 bool Writer::WrittenAlready(const Mark& mark) const {
     constexpr double kSamePlace = 1e-6;
+    if (v_.vertex && v_.vertex->box && &mark != &*v_.vertex && v_.vertex->label == mark.label &&
+        std::fabs(v_.vertex->at.x - mark.at.x) < kSamePlace &&
+        std::fabs(v_.vertex->at.y - mark.at.y) < kSamePlace) {
+        return true;
+    }
     if (std::fabs(mark.at.y - v_.origin.y) < kSamePlace) {
         if (std::fabs(mark.at.x - v_.origin.x) < kSamePlace) {
             return v_.origin0.has_value() && mark.label == v_.origin0->text;

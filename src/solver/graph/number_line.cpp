@@ -17,10 +17,10 @@ constexpr double kLineY = 2;
 constexpr double kTextGap = 0.5;
 constexpr double kUnderHatching = 0.15;
 constexpr double kOverLine = 0.25;
-constexpr double kLeastStep = 3;
+constexpr double kLeastStep = 4;
 // Before the first point and after the last one: room for the outer intervals' signs, the arrow
 // and «x».
-constexpr double kLeastLead = 2;
+constexpr double kLeastLead = 3;
 constexpr double kLeastTail = 3;
 constexpr double kLetterBack = 0.3;
 constexpr double kLetterBelow = 0.3;

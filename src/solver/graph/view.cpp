@@ -283,12 +283,14 @@ Sketch PolynomialSketch(const Equation& eq, const std::vector<BigRational>& p,
     return sketch;
 }
 
+// A hole on Ox is labelled as a root would be, one elsewhere with its coordinates, one at the
+// vertex with the vertex's.
 void AddHoles(const Equation& eq, const Coefficients& rounded, const Placer& place, View& v) {
     for (long double h : eq.holes) {
-        const auto root = std::find_if(eq.roots.begin(), eq.roots.end(),
-                                       [h](long double r) { return Near(h, r); });
-        if (root != eq.roots.end()) {
+        if (AtAnyOf(h, eq.roots)) {
             v.holes.push_back({place.At(h, 0), PlaceText(h)});
+        } else if (v.vertex && std::fabs(place.X(h) - v.vertex->at.x) < 1e-9) {
+            v.holes.push_back({v.vertex->at, v.vertex->label});
         } else {
             const long double y = ValueAt(rounded, h);
             v.holes.push_back({place.At(h, y), "(" + PlaceText(h) + "; " + PlaceText(y) + ")"});
