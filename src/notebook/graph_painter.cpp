@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/grid_text.h"
@@ -87,12 +89,69 @@ void PaintSolution(QPainter& painter, const graph::View& view, const CellGrid& g
     painter.restore();
 }
 
-void PaintMarks(QPainter& painter, const graph::View& view, const CellGrid& grid, double pen) {
+// Every text the view writes, with its box.
+std::vector<graph::Label> Texts(const graph::View& view) {
+    std::vector<graph::Label> texts = {view.axisX, view.axisY};
+    if (view.origin0) {
+        texts.push_back(*view.origin0);
+    }
+    for (const auto* ticks : {&view.xTicks, &view.yTicks}) {
+        for (const graph::Tick& t : *ticks) {
+            if (t.box) {
+                texts.push_back({t.label, *t.box});
+            }
+        }
+    }
+    auto add = [&](const graph::Mark& m) {
+        if (m.box) {
+            texts.push_back({m.label, *m.box});
+        }
+    };
     if (view.vertex) {
-        painter.save();
-        painter.setPen(QPen(painter.pen().color(), pen * 0.7, Qt::DashLine));
-        painter.drawLine(grid.At(view.vertex->at.x, 0), grid.At(view.vertex->at.x, view.box.rows));
-        painter.restore();
+        add(*view.vertex);
+    }
+    if (view.intercept) {
+        add(*view.intercept);
+    }
+    for (const auto* marks : {&view.roots, &view.holes, &view.ends}) {
+        for (const graph::Mark& m : *marks) {
+            add(m);
+        }
+    }
+    return texts;
+}
+
+// The axis of symmetry, dashed, with a gap wherever a text stands across it.
+void PaintAxisOfSymmetry(QPainter& painter, const graph::View& view, const CellGrid& grid,
+                         const std::vector<graph::Label>& texts, double pen) {
+    constexpr double kGap = 0.05;
+    const double x = view.vertex->at.x;
+    std::vector<std::pair<double, double>> gaps;  // from the bottom up
+    for (const graph::Label& t : texts) {
+        if (t.box.left - kGap < x && x < t.box.right + kGap) {
+            gaps.push_back({t.box.bottom - kGap, t.box.top + kGap});
+        }
+    }
+    std::sort(gaps.begin(), gaps.end());
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), pen * 0.7, Qt::DashLine));
+    double from = 0;
+    for (const auto& [below, above] : gaps) {
+        if (below > from) {
+            painter.drawLine(grid.At(x, from), grid.At(x, below));
+        }
+        from = std::max(from, above);
+    }
+    if (from < view.box.rows) {
+        painter.drawLine(grid.At(x, from), grid.At(x, view.box.rows));
+    }
+    painter.restore();
+}
+
+void PaintMarks(QPainter& painter, const graph::View& view, const CellGrid& grid,
+                const std::vector<graph::Label>& texts, double pen) {
+    if (view.vertex) {
+        PaintAxisOfSymmetry(painter, view, grid, texts, pen);
         Dot(painter, grid, view.vertex->at);
     }
     for (const graph::Mark& root : view.roots) {
@@ -115,34 +174,10 @@ void PaintMarks(QPainter& painter, const graph::View& view, const CellGrid& grid
     }
 }
 
-void PaintTexts(QPainter& painter, const graph::View& view, const GridTexts& texts) {
-    for (const auto* ticks : {&view.xTicks, &view.yTicks}) {
-        for (const graph::Tick& t : *ticks) {
-            if (t.box) {
-                texts.Write(painter, {t.label, *t.box});
-            }
-        }
-    }
-    texts.Write(painter, view.axisX);
-    texts.Write(painter, view.axisY);
-    if (view.origin0) {
-        texts.Write(painter, *view.origin0);
-    }
-    auto write = [&](const graph::Mark& m) {
-        if (m.box) {
-            texts.Write(painter, {m.label, *m.box});
-        }
-    };
-    if (view.vertex) {
-        write(*view.vertex);
-    }
-    for (const auto* marks : {&view.roots, &view.holes, &view.ends}) {
-        for (const graph::Mark& m : *marks) {
-            write(m);
-        }
-    }
-    if (view.intercept) {
-        write(*view.intercept);
+void PaintTexts(QPainter& painter, const graph::View& view, const std::vector<graph::Label>& labels,
+                const GridTexts& texts) {
+    for (const graph::Label& label : labels) {
+        texts.Write(painter, label);
     }
     for (std::size_t i = 0; i < view.scaleCaption.size(); ++i) {
         texts.WriteAt(
@@ -168,8 +203,9 @@ void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, dou
     PaintAxes(painter, view, grid);
     PaintCurve(painter, view, grid, pen * 1.3);
     PaintSolution(painter, view, grid);
-    PaintMarks(painter, view, grid, pen);
-    PaintTexts(painter, view, GridTexts(grid));
+    const std::vector<graph::Label> texts = Texts(view);
+    PaintMarks(painter, view, grid, texts, pen);
+    PaintTexts(painter, view, texts, GridTexts(grid));
     painter.restore();
 }
 
