@@ -13,6 +13,7 @@
 #include "page_probe.h"
 #include "solver/graph/label.h"
 #include "solver/writeup/html_text.h"
+#include "ui/line_breaks.h"
 #include "writeup/pdf_page.h"
 
 namespace writeup = morvela::writeup;
@@ -236,6 +237,9 @@ class PagePicturesTest : public QObject {
     void solutionAndNumberLineWhereTheLayoutPutsThem_data();
     void solutionAndNumberLineWhereTheLayoutPutsThem();
     void textsStayInTheirBoxes();
+    void breaksBetweenTerms_data();
+    void breaksBetweenTerms();
+    void breaksBetweenWordsAndIndents();
     void longLineCarriedOverAtFullSize();
     void copiedPicturesAreTheGraphAndTheNumberLine();
 };
@@ -337,6 +341,85 @@ void PagePicturesTest::textsStayInTheirBoxes() {
         QVERIFY2(fits(text, {0, 0, size.width, size.ascent + size.descent}), text);
     }
     QVERIFY(checked > 20);
+}
+
+// Rows as text, a fraction as [numerator/denominator], «|» between rows.
+QString RowsText(const std::vector<morvela::ui::BrokenRow>& rows) {
+    QStringList texts;
+    for (const auto& row : rows) {
+        QString text;
+        for (const writeup::Run& run : row.runs) {
+            if (run.kind == writeup::Run::Kind::Fraction) {
+                text +=
+                    QStringLiteral("[%1/%2]").arg(QString::fromStdString(run.upper.front().text),
+                                                  QString::fromStdString(run.lower.front().text));
+            } else {
+                text += QString::fromStdString(run.text);
+            }
+        }
+        texts << text;
+    }
+    return texts.join(QStringLiteral("|"));
+}
+
+// Characters counted as widths: a fraction as wide as its wider part and its bar's room.
+double CharacterWidth(const writeup::Runs& runs) {
+    double width = 0;
+    for (const writeup::Run& run : runs) {
+        if (run.kind == writeup::Run::Kind::Text) {
+            width += QString::fromStdString(run.text).size();
+        } else {
+            width += std::max(CharacterWidth(run.upper), CharacterWidth(run.lower)) + 2;
+        }
+    }
+    return width;
+}
+
+void PagePicturesTest::breaksBetweenTerms_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+    // «D = 9 − 8 + x · (a − b) = [3 + 4/7] − 1 = 0»: 41 characters, the fraction 7 wide.
+    QTest::newRow("fits whole") << 41 << "D = 9 − 8 + x · (a − b) = [3 + 4/7] − 1 = 0";
+    QTest::newRow("at «=», the next row starting with it")
+        << 26 << "D = 9 − 8 + x · (a − b) =|= [3 + 4/7] − 1 = 0";
+    // The rightmost sign between terms that fits, each row repeating it; inside the brackets
+    // only where no sign outside them fits, and a fraction whole even where it is too wide.
+    QTest::newRow("at «+», «·» and «−»")
+        << 12 << "D = 9 − 8 +|+ x ·|· (a − b) =|= [3 + 4/7] −|− 1 = 0";
+    QTest::newRow("inside brackets as a last resort")
+        << 9 << "D = 9 −|− 8 + x ·|· (a −|− b) =|= [3 + 4/7] −|− 1 = 0";
+}
+
+void PagePicturesTest::breaksBetweenTerms() {
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    using writeup::TextRun;
+    const writeup::Runs runs = {TextRun("D = 9 − 8 + x · (a − b) = "),
+                                writeup::FractionRun({TextRun("3 + 4")}, {TextRun("7")}),
+                                TextRun(" − 1 = 0")};
+    const auto rows = morvela::ui::BreakIntoRows(runs, width, 0, CharacterWidth);
+    QCOMPARE(RowsText(rows), expected);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].repeatsSign, i > 0);
+    }
+}
+
+// Prose breaks between words, its next row starting with the next word; a row repeating a sign
+// is narrower by its indent.
+void PagePicturesTest::breaksBetweenWordsAndIndents() {
+    using writeup::TextRun;
+    const writeup::Runs note = {TextRun("Корень из дискриминанта округлён до сотых.")};
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(note, 25, 0, CharacterWidth)),
+             QStringLiteral("Корень из дискриминанта|округлён до сотых."));
+    const writeup::Runs sum = {TextRun("x = 1 + 2 + 3 + 4")};
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(sum, 11, 0, CharacterWidth)),
+             QStringLiteral("x = 1 + 2 +|+ 3 + 4"));
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(sum, 11, 5, CharacterWidth)),
+             QStringLiteral("x = 1 + 2 +|+ 3 +|+ 4"));
+    // No break at all: one row, wider than asked.
+    const writeup::Runs word = {TextRun("дискриминант")};
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(word, 5, 0, CharacterWidth)),
+             QStringLiteral("дискриминант"));
 }
 
 // A step longer than the page: «… = 9 − 8» kept whole up to a sign between terms, the next row a
