@@ -178,7 +178,8 @@ std::optional<Placement> PlaceGraph(const graph::Equation& equation, const PageG
     if (!view) {
         return std::nullopt;
     }
-    Placement at = PlacePicture(view->box.columns, GraphRows(*view), g, top, inkAbove, firstOnPage);
+    Placement at =
+        PlacePicture(GraphColumns(*view), GraphRows(*view), g, top, inkAbove, firstOnPage);
     at.line.graph = std::move(view);
     return at;
 }

@@ -20,6 +20,7 @@
 #include "graph_line.h"
 #include "page_probe.h"
 #include "solver/writeup/html_text.h"
+#include "ui/graph_painter.h"
 #include "ui/page_files.h"
 #include "ui/writeup_page.h"
 
@@ -102,7 +103,8 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
                          qPrintable(QString::number(columns)));
                 QVERIFY2(std::abs(rows - std::round(rows)) < 1e-6,
                          qPrintable(QString::number(rows)));
-                QCOMPARE(line.ink.width(), line.graph->box.columns * page.cell);
+                QCOMPARE(line.ink.width(), morvela::ui::GraphColumns(*line.graph) * page.cell);
+                QVERIFY(line.ink.width() >= line.graph->box.columns * page.cell);
                 // 5 mm cells at the writer's resolution.
                 QVERIFY(std::abs(page.cell - 5 / 25.4 * morvela::ui::kPdfDpi) < 1e-9);
                 QCOMPARE(line.index, solution.lines.size() - 1);
