@@ -225,20 +225,37 @@ void BM_BareReopen(benchmark::State& st) {
 BENCHMARK(BM_BareReopen)->UseManualTime()->Iterations(1)->Repetitions(kReopenSamples);
 
 // The page of x² − 5x + 6 = 0 as the window lays it out and draws it, with the graph's part after
-// the answer (its lines and the graph) or without it.
-morvela::writeup::WorkedSolution PageOf(bool withGraph) {
+// the answer (its lines and the graph) or without it; and with both of an inequality's pictures,
+// the parabola with its solution along Ox and the interval method's number line.
+enum class Pictures { None, Graph, Both };
+
+morvela::writeup::WorkedSolution PageOf(Pictures pictures) {
     morvela::writeup::WriteupOptions options;
-    options.graph = withGraph;
+    options.graph = pictures != Pictures::None;
     auto composed = morvela::writeup::ComposeTypedEquation("x^2 - 5x + 6 = 0", options);
-    return std::get<morvela::writeup::TypedSolution>(composed).solution;
+    auto solution = std::get<morvela::writeup::TypedSolution>(composed).solution;
+    if (pictures == Pictures::Both) {
+        for (auto& line : solution.lines) {
+            if (line.graph) {
+                line.graph->solution = {{{}, 2.0L, false, false}, {3.0L, {}, false, false}};
+            }
+        }
+        using Point = morvela::graph::NumberLine::Point;
+        morvela::writeup::Line line;
+        line.role = morvela::writeup::LineRole::NumberLine;
+        line.numberLine = morvela::graph::NumberLine{
+            {Point{2, "2", false}, Point{3, "3", false}}, {1, -1, 1}, {true, false, true}};
+        solution.lines.push_back(std::move(line));
+    }
+    return solution;
 }
 
-void BM_SheetDrawn(benchmark::State& st, bool withGraph) {
-    const auto solution = PageOf(withGraph);
+void BM_SheetDrawn(benchmark::State& st, Pictures pictures) {
+    const auto solution = PageOf(pictures);
     const bool graphed = std::ranges::any_of(solution.lines, [](const auto& line) {
         return line.role == morvela::writeup::LineRole::Graph;
     });
-    if (graphed != withGraph) {
+    if (graphed != (pictures != Pictures::None)) {
         st.SkipWithError("the page is not the one named");
         return;
     }
@@ -257,8 +274,9 @@ void BM_SheetDrawn(benchmark::State& st, bool withGraph) {
         morvela::ui::PaintWorkedSheet(solution, layout, painter);
     }
 }
-BENCHMARK_CAPTURE(BM_SheetDrawn, with_graph, true);
-BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, false);
+BENCHMARK_CAPTURE(BM_SheetDrawn, with_graph, Pictures::Graph);
+BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, Pictures::None);
+BENCHMARK_CAPTURE(BM_SheetDrawn, with_both_pictures, Pictures::Both);
 
 }  // namespace
 

@@ -90,6 +90,20 @@ BENCH_FIGURES = [
         Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
     ),
     BenchFigure(
+        "Graph view of x⁴ - 5x² + 4",
+        "BM_GraphView/biquadratic",
+        "BM_GraphBaseline/biquadratic",
+        "its curve's points evaluated, its labels' numbers through std::to_chars",
+        Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    ),
+    BenchFigure(
+        "Graph view of x² - 5x + 6 > 0, its solution on Ox",
+        "BM_GraphView/inequality",
+        "BM_GraphBaseline/inequality",
+        "its curve's points evaluated, its labels' numbers through std::to_chars",
+        Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    ),
+    BenchFigure(
         "Read «(x − 1)(x + 3) = 12»",
         "BM_ReadEquation/product",
         "BM_PlainSolve/product",
@@ -211,6 +225,15 @@ BENCH_FIGURES = [
         "BM_SheetDrawn/with_graph",
         "BM_SheetDrawn/without_graph",
         "the same page without the graph",
+    ),
+    # An inequality's page with both pictures: the parabola with its solution along Ox and the
+    # interval method's number line, within the keystroke's budget.
+    BenchFigure(
+        "Page of x² - 5x + 6 with the parabola and the number line, laid out and drawn",
+        "BM_SheetDrawn/with_both_pictures",
+        "BM_SheetDrawn/without_graph",
+        "the same page without pictures",
+        Goal("under 16 ms, the notebook's keystroke budget", lambda median, ratio: median < 16e6),
     ),
 ]
 

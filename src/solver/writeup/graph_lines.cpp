@@ -10,15 +10,15 @@
 namespace morvela::writeup {
 namespace {
 
-// y = ax² + bx + c as the caption writes it: «y = −x² + 2x + 8».
+// The function as the caption writes it: «y = −x² + 2x + 8», «y = x⁴ − 5x² + 4».
 Runs FunctionRuns(const graph::Equation& equation) {
+    const std::vector<BigRational> coefficients = graph::CoefficientsOf(equation);
     std::vector<math::Expr> terms;
-    int power = 2;
-    for (const BigRational* k : {&equation.a, &equation.b, &equation.c}) {
-        if (k->sign() != 0 || (power == 0 && terms.empty())) {
-            terms.push_back(math::Monomial(*k, power, "x"));
+    for (int power = static_cast<int>(coefficients.size()) - 1; power >= 0; --power) {
+        const BigRational& k = coefficients[static_cast<std::size_t>(power)];
+        if (k.sign() != 0 || (power == 0 && terms.empty())) {
+            terms.push_back(math::Monomial(k, power, "x"));
         }
-        --power;
     }
     return Chain(math::Letter("y"), math::Terms(std::move(terms)));
 }
@@ -36,7 +36,9 @@ std::vector<Line> GraphLines(const graph::Equation& equation) {
     std::vector<Line> lines;
     lines.push_back(
         {LineRole::Heading, Join(Txt(texts::kGraphOfFunction), FunctionRuns(equation))});
-    if (a.sign() == 0) {
+    if (graph::CoefficientsOf(equation).size() > 3) {
+        // Degree 3 and more: the picture alone, its roots marked on it.
+    } else if (a.sign() == 0) {
         lines.push_back(StepLine(Txt(texts::kGraphStraightLine)));
     } else {
         const graph::Vertex vertex = graph::VertexOf(a, equation.b, equation.c);
