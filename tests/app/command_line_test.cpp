@@ -47,8 +47,8 @@ TEST(CommandLine, SolvesOneEquationAsPlainText) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, writeup::RenderPlainText(Solution("(x - 1)(x + 3) = 12")));
-    EXPECT_TRUE(run.out.starts_with("(x - 1)(x + 3) = 12\nРаскроем скобки: "));
-    EXPECT_EQ(LastLine(run.out), "Ответ: x₁ = -5; x₂ = 3");
+    EXPECT_TRUE(run.out.starts_with("(x − 1)(x + 3) = 12\nРаскроем скобки: "));
+    EXPECT_EQ(LastLine(run.out), "Ответ: x₁ = −5; x₂ = 3");
 }
 
 TEST(CommandLine, SolvesOneEquationAsHtml) {
@@ -63,7 +63,7 @@ TEST(CommandLine, CyrillicArgumentsSurviveAPlainLocale) {
     const ProgramRun run = RunProgram({"--solve", "х2 – 10 = 3x"}, {.locale = "C"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, writeup::RenderPlainText(Solution("х2 – 10 = 3x")));
-    EXPECT_TRUE(run.out.starts_with("х2 – 10 = 3x\nПонято как: x² - 10 = 3x\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("х2 – 10 = 3x\nПонято как: x² − 10 = 3x\n")) << run.out;
 }
 
 // As the value of --solve, whatever it starts with; for the window, plain or after «--» (without
