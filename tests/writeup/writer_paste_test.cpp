@@ -288,11 +288,11 @@ std::vector<Printed> WriterPaste::Print() {
     std::string inputs;
     for (const Document& document : kDocuments) {
         WorkedSolution solution = *testing::ComposedFor(document.texts);
-        std::optional<HtmlPicture> picture;
+        std::vector<HtmlPicture> picture;
         if (document.pictureAfter) {
-            picture =
-                HtmlPicture{std::string(std::begin(kRedPng), std::end(kRedPng)), kPictureWidth,
-                            kPictureHeight, *document.pictureAfter, "красный прямоугольник"};
+            picture.push_back(HtmlPicture{std::string(std::begin(kRedPng), std::end(kRedPng)),
+                                          kPictureWidth, kPictureHeight, *document.pictureAfter,
+                                          "красный прямоугольник"});
         }
         const fs::path html = work / (std::string(document.name) + ".html");
         std::ofstream(html, std::ios::binary) << RenderHtml(solution, picture);

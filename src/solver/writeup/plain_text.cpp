@@ -113,7 +113,7 @@ std::string LinearText(const Runs& runs, TextStyle style) {
 std::string RenderPlainText(const WorkedSolution& solution) {
     std::string text;
     for (const Line& line : solution.lines) {
-        if (line.role != LineRole::Graph) {  // a picture, which plain text cannot hold
+        if (!IsPicture(line.role)) {  // a picture, which plain text cannot hold
             text += LinearText(line.runs) + "\n";
         }
     }

@@ -115,10 +115,8 @@ inline constexpr std::string_view kGraphScaleX = "по оси x: 1 клетка 
 inline constexpr std::string_view kGraphScaleY = "по оси y: 1 клетка — {1}";
 inline constexpr std::string_view kGraphScaleJoin = "; ";
 
-// The number line of the interval method: its letter by the arrow, and what its picture is called
-// where a picture is described in words (the copied page's alternative text).
+// The number line of the interval method: its letter by the arrow.
 inline constexpr std::string_view kNumberLineAxis = "x";
-inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
 
 // Reading an equation typed as text: what the reader refuses, and where.
 // {1}, {2}, {3} stand for pieces of the pupil's text (or limits), put in by the reader.
