@@ -73,7 +73,7 @@ std::string HtmlDocumentStart(std::string_view title) {
 std::string HtmlLines(const std::vector<Line>& lines) {
     std::string html;
     for (const Line& line : lines) {
-        if (!IsPicture(line.role)) {
+        if (!IsPicture(line.role) || !line.runs.empty()) {
             html += LineHtml(line);
         }
     }
@@ -92,8 +92,10 @@ std::string RenderHtml(const WorkedSolution& solution, const std::vector<HtmlPic
         return lines.empty() ? 0 : std::min(picture.afterLine, lines.size() - 1);
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // A picture's line is the caller's picture, when it passes one; the line writes nothing.
-        if (!IsPicture(lines[i].role)) {
+        // A picture's line is the caller's picture, when it passes one; without it, its text.
+        const bool pictured = std::any_of(pictures.begin(), pictures.end(),
+                                          [&](const HtmlPicture& p) { return after(p) == i; });
+        if (!IsPicture(lines[i].role) || (!pictured && !lines[i].runs.empty())) {
             html += LineHtml(lines[i]);
         }
         for (const HtmlPicture& picture : pictures) {

@@ -57,7 +57,8 @@ enum class LineRole {
     NumberLine,  // the interval method's number line, drawn from `numberLine`; no runs
 };
 
-// The lines that are pictures: the painters draw them, text renderers leave them out.
+// The lines that are pictures: the painters draw them; a renderer of text writes the text form a
+// picture line carries in its runs (the number line's «+ (−3) − [2] +»), or nothing.
 inline bool IsPicture(LineRole role) {
     return role == LineRole::Graph || role == LineRole::NumberLine;
 }
