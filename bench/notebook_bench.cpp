@@ -28,7 +28,7 @@
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "ui/form1.h"
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 #include "window_bench.h"
 
 namespace {

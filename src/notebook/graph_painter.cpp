@@ -1,4 +1,4 @@
-#include "ui/graph_painter.h"
+#include "notebook/graph_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/grid_text.h"
+#include "notebook/grid_text.h"
 
 namespace morvela::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/grid_text.h"
+#include "notebook/grid_text.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/line_breaks.h"
+#include "notebook/line_breaks.h"
 
 #include <array>
 #include <optional>

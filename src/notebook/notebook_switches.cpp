@@ -1,4 +1,4 @@
-#include "ui/notebook_switches.h"
+#include "notebook/notebook_switches.h"
 
 #include <QSettings>
 #include <array>

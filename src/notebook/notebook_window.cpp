@@ -1,4 +1,4 @@
-#include "ui/notebook_window.h"
+#include "notebook/notebook_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,10 +26,10 @@
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
-#include "ui/notebook_switches.h"
-#include "ui/page_files.h"
-#include "ui/page_view.h"
-#include "ui/printing.h"
+#include "notebook/notebook_switches.h"
+#include "notebook/page_files.h"
+#include "notebook/page_view.h"
+#include "notebook/printing.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 

@@ -1,10 +1,10 @@
-#include "ui/number_line_painter.h"
+#include "notebook/number_line_painter.h"
 
 #include <QPainter>
 #include <QPen>
 
 #include "solver/graph/view.h"
-#include "ui/grid_text.h"
+#include "notebook/grid_text.h"
 
 namespace morvela::ui {
 namespace {

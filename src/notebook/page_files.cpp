@@ -1,4 +1,4 @@
-#include "ui/page_files.h"
+#include "notebook/page_files.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -13,7 +13,7 @@
 #include "solver/texts.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 
 namespace morvela::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/page_view.h"
+#include "notebook/page_view.h"
 
 #include <QAccessible>
 #include <QPaintEvent>

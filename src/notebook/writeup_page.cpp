@@ -1,4 +1,4 @@
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -8,10 +8,10 @@
 #include <limits>
 #include <map>
 
-#include "ui/formula_painter.h"
-#include "ui/graph_painter.h"
-#include "ui/line_breaks.h"
-#include "ui/number_line_painter.h"
+#include "notebook/formula_painter.h"
+#include "notebook/graph_painter.h"
+#include "notebook/line_breaks.h"
+#include "notebook/number_line_painter.h"
 
 namespace morvela::ui {
 

@@ -20,9 +20,9 @@
 #include "graph_line.h"
 #include "page_probe.h"
 #include "solver/writeup/html_text.h"
-#include "ui/graph_painter.h"
-#include "ui/page_files.h"
-#include "ui/writeup_page.h"
+#include "notebook/graph_painter.h"
+#include "notebook/page_files.h"
+#include "notebook/writeup_page.h"
 
 using morvela::ui::PageFormat;
 using morvela::ui::test::Distance;

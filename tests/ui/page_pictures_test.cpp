@@ -13,7 +13,7 @@
 #include "page_probe.h"
 #include "solver/graph/label.h"
 #include "solver/writeup/html_text.h"
-#include "ui/line_breaks.h"
+#include "notebook/line_breaks.h"
 #include "writeup/pdf_page.h"
 
 namespace writeup = morvela::writeup;

@@ -21,8 +21,8 @@
 #include "solver/graph/number_line.h"
 #include "solver/graph/view.h"
 #include "solver/writeup/worked_solution.h"
-#include "ui/page_files.h"
-#include "ui/writeup_page.h"
+#include "notebook/page_files.h"
+#include "notebook/writeup_page.h"
 
 namespace morvela::ui::test {
 

@@ -23,7 +23,7 @@
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "support/composed.h"
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 #include "ui_fixture.h"
 
 using morvela::ui::test::WindowFixture;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "solver/writeup/worked_solution.h"
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 
 namespace morvela::ui {
 
