@@ -157,11 +157,6 @@ inline constexpr std::string_view kReadBadExponent =
 inline constexpr std::string_view kReadTwoPowers =
     "Две степени подряд в «{1}»: степень степени записывают со скобками.";
 inline constexpr std::string_view kReadDivisionByZero = "Деление на ноль в «{1}».";
-inline constexpr std::string_view kReadUnknownInDenominator =
-    "Неизвестное стоит в знаменателе в «{1}»: это дробное рациональное уравнение, а не "
-    "квадратное.";
-inline constexpr std::string_view kReadDegreeAboveTwo =
-    "После приведения подобных слагаемых остаётся {1} из «{2}»: уравнение выше второй степени.";
 inline constexpr std::string_view kReadDegreeTooLarge =
     "При раскрытии скобок в «{1}» получается степень выше {2}.";
 inline constexpr std::string_view kReadNumberTooLarge =
