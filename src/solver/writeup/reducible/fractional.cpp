@@ -190,7 +190,7 @@ Term TermOf(const SignedTerm& signedTerm) {
         return term;  // no denominator
     }
     if (quotient && !HasFraction(node.operands[0]) && !HasFraction(node.operands[1])) {
-        term.numerator = Inside(node.operands[0]);
+        term.numerator = SchoolNode(Inside(node.operands[0]));
         term.denominator = PolynomialOf(node.operands[1]);
         term.writtenDenominator = &Inside(node.operands[1]);
         return term;
@@ -292,7 +292,7 @@ FractionalSolution SolveFractional(const equation::Reading& reading, std::string
                 if (!simplified.empty()) {
                     Append(simplified, Txt("; "));
                 }
-                Append(simplified, Chain({FormulaOf(*term.written, letter),
+                Append(simplified, Chain({SchoolFormula(*term.written, letter),
                                           math::Over(FormulaOf(term.numerator, letter),
                                                      Formula(term.denominator, letter))}));
             }
@@ -303,7 +303,7 @@ FractionalSolution SolveFractional(const equation::Reading& reading, std::string
                 common[i] = std::max(common[i], f.powers[i]);
             }
             const math::Expr written = term.writtenDenominator != nullptr
-                                           ? FormulaOf(*term.writtenDenominator, letter)
+                                           ? SchoolFormula(*term.writtenDenominator, letter)
                                            : Formula(term.denominator, letter);
             const math::Expr product = ProductFormula(f.content, bases, f.powers, letter);
             Runs equality = Chain({written, product});

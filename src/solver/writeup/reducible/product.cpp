@@ -22,7 +22,7 @@ Solved SolveFactor(const Factor& factor, const Context& context) {
     if (factor.node == nullptr) {
         return SolveWholePolynomial(factor.polynomial, context);
     }
-    equation::Equation zero{*factor.node, equation::ValueNode(0)};
+    equation::Equation zero{SchoolNode(*factor.node), equation::ValueNode(0)};
     return SolveReading(ReadAgain(zero, context), context);
 }
 

@@ -174,7 +174,7 @@ std::optional<Solved> SolveSubstitution(const equation::Reading& reading, const 
     if (!QuadraticInT(inT)) {
         return std::nullopt;
     }
-    const math::Expr written = FormulaOf(*repeated->inner, context.letter);
+    const math::Expr written = SchoolFormula(*repeated->inner, context.letter);
     const math::Expr power = math::Power(written, m);
     Solved out;
     out.shortWay = true;
@@ -198,7 +198,7 @@ std::optional<Solved> SolveSubstitution(const equation::Reading& reading, const 
                                           context);
             }
             if (value.form == ExactValue::Form::Rational) {
-                equation::Equation equation{inner, equation::ValueNode(value.rational)};
+                equation::Equation equation{SchoolNode(inner), equation::ValueNode(value.rational)};
                 return SolveReading(ReadAgain(equation, context), context);
             }
             if (e.Degree() == 2) {

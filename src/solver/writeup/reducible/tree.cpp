@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "solver/equation/polynomial.h"
+#include "solver/writeup/written_formula.h"
 
 namespace morvela::writeup::reducible {
 namespace {
@@ -168,6 +169,59 @@ std::optional<MonomialForm> AsMonomial(const Node& node) {
         default:
             return std::nullopt;
     }
+}
+
+namespace {
+
+// The terms of a sum of monomials with their signs; none when a term is anything else.
+std::optional<std::vector<std::pair<MonomialForm, bool>>> PlainTerms(const Node& node) {
+    std::vector<std::pair<MonomialForm, bool>> terms;
+    for (const SignedTerm& term : TermsOf(node)) {
+        std::optional<MonomialForm> monomial = AsMonomial(*term.node);
+        if (!monomial) {
+            return std::nullopt;
+        }
+        const bool negative = term.negative != (monomial->coefficient < 0);
+        if (monomial->coefficient < 0) {
+            monomial->coefficient = -monomial->coefficient;
+        }
+        terms.emplace_back(*monomial, negative);
+    }
+    return terms;
+}
+
+}  // namespace
+
+math::Expr SchoolFormula(const Node& node, std::string_view letter) {
+    const auto terms = PlainTerms(node);
+    if (!terms) {
+        return writeup::FormulaOf(node, letter);
+    }
+    math::Expr sum;
+    bool first = true;
+    for (const auto& [m, negative] : *terms) {
+        math::Expr term = math::Monomial(m.coefficient, m.power, letter, m.decimal);
+        if (first) {
+            sum = negative ? math::Negated(std::move(term)) : std::move(term);
+        } else {
+            sum = negative ? math::Minus(std::move(sum), std::move(term))
+                           : math::Plus(std::move(sum), std::move(term));
+        }
+        first = false;
+    }
+    return sum;
+}
+
+Node SchoolNode(const Node& node) {
+    const auto terms = PlainTerms(node);
+    if (!terms) {
+        return node;
+    }
+    std::vector<std::pair<Node, bool>> rebuilt;
+    for (const auto& [m, negative] : *terms) {
+        rebuilt.emplace_back(MonomialNode(m.coefficient, m.power, m.decimal), negative);
+    }
+    return SumNode(std::move(rebuilt));
 }
 
 Node UnknownNode() {

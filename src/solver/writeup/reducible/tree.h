@@ -6,12 +6,14 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "solver/algebra/polynomial.h"
 #include "solver/algebra/rational_function.h"
 #include "solver/equation/expression.h"
+#include "solver/writeup/formula.h"
 
 namespace morvela::writeup::reducible {
 
@@ -58,6 +60,11 @@ struct MonomialForm {
     bool decimal = false;
 };
 std::optional<MonomialForm> AsMonomial(const Node& node);
+
+// A sum of terms c·xⁿ as a school writes it, in the pupil's order but with no coefficient 1
+// («1x + 3» is «x + 3»): as a formula, and as a tree to read again. Anything else as written.
+math::Expr SchoolFormula(const Node& node, std::string_view letter);
+Node SchoolNode(const Node& node);
 
 // Trees for the write-up's own equations. A product and a sum are left-leaning chains, as the
 // parser builds them, so that they print and read back alike.

@@ -47,7 +47,7 @@ std::optional<Solved> ProductEqualToZero(const Reading& reading, const Context& 
         if (polynomial.Degree() < 1) {
             return std::nullopt;
         }
-        factors.push_back({FormulaOf(inside, context.letter), std::move(polynomial), &inside});
+        factors.push_back({SchoolFormula(inside, context.letter), std::move(polynomial), &inside});
     }
     if (factors.size() < 2) {
         return std::nullopt;
@@ -104,7 +104,7 @@ std::optional<Solved> PowerEqualToNumber(const Reading& reading, const Context& 
     } else if (!OneNumber(right, context.letter)) {
         restated = std::string();
     }
-    return SolvePowerOfLinear(FormulaOf(Inside(base), context.letter), linear[1], linear[0], n,
+    return SolvePowerOfLinear(SchoolFormula(Inside(base), context.letter), linear[1], linear[0], n,
                               RationalValue(value, decimal), decimal, restated, context);
 }
 
@@ -146,7 +146,7 @@ std::optional<Node> SideWithDifference(const Node& side) {
             }
             found = true;
         } else {
-            terms.emplace_back(*term.node, term.negative);
+            terms.emplace_back(SchoolNode(*term.node), term.negative);
         }
     }
     if (!found) {
@@ -155,11 +155,22 @@ std::optional<Node> SideWithDifference(const Node& side) {
     return SumNode(std::move(terms));
 }
 
+// A side term by term, each in school notation.
+Node SchoolSide(const Node& side) {
+    std::vector<std::pair<Node, bool>> terms;
+    for (const SignedTerm& term : TermsOf(side)) {
+        terms.emplace_back(SchoolNode(*term.node), term.negative);
+    }
+    return SumNode(std::move(terms));
+}
+
 std::optional<Solved> DifferenceOfSquares(const Reading& reading, const Context& context) {
-    equation::Equation replaced = reading.equation;
+    equation::Equation replaced;
     if (auto left = SideWithDifference(reading.equation.left)) {
         replaced.left = std::move(*left);
+        replaced.right = SchoolSide(reading.equation.right);
     } else if (auto right = SideWithDifference(reading.equation.right)) {
+        replaced.left = SchoolSide(reading.equation.left);
         replaced.right = std::move(*right);
     } else {
         return std::nullopt;
