@@ -54,7 +54,7 @@ TEST(BeyondQuadratic, HigherDegreeCollectedExactly) {
 
 TEST(BeyondQuadratic, DenominatorsAsWrittenWithWhatTheyExclude) {
     struct Denominator {
-        const char* written;      // ExpressionText of the node
+        const char* written;  // ExpressionText of the node
         algebra::Polynomial zeros;
     };
     struct Row {

@@ -55,8 +55,11 @@ Expr Between(Expr p, Expr q, int sign) {
 // (p ± q√(d₀ + d₁√m))/r in its own form: no bar over 1, no «1» before the root, p = 0 left out.
 Expr NestedRoot(const BigInt& p, const BigInt& q, const Expr& radical, const BigInt& r, int sign) {
     Expr root = q == 1 ? radical : math::Times(math::Number(q), radical);
-    Expr top = p == 0 ? (sign < 0 ? math::Negated(std::move(root)) : std::move(root))
-                      : Between(math::Number(p), std::move(root), sign);
+    if (p == 0) {  // the sign before the bar: «−√(…)/2»
+        Expr over = r == 1 ? std::move(root) : math::Over(std::move(root), math::Number(r));
+        return sign < 0 ? math::Negated(std::move(over)) : over;
+    }
+    Expr top = Between(math::Number(p), std::move(root), sign);
     return r == 1 ? top : math::Over(std::move(top), math::Number(r));
 }
 
@@ -91,9 +94,10 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
 
     Solved out;
     Runs moved = Txt(texts::kMoveAllLeft);
-    const bool sum = v.written.kind == Expr::Kind::Sum && v.written.parts.size() > 1;
-    Append(moved, Chain({math::Minus(written, sum ? math::Bracketed(v.written) : v.written),
-                         math::Number(0)}));
+    // v brought over with its sign changed: «− (3 + √5)/2», «+ (7 − √89)/2», «− 1 − √5».
+    const Expr left =
+        s.p < 0 ? math::Plus(written, Affine(v, 0, -1).written) : math::Minus(written, v.written);
+    Append(moved, Chain({left, math::Number(0)}));
     out.lines.push_back(StepLine(std::move(moved)));
     const Expr c = SurdSum(C0, C1, m);
     Expr whole = math::Monomial(A, 2, x);
