@@ -91,31 +91,45 @@ Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const Bi
         out.roots = {std::move(x)};
         return out;
     }
-    // (−q ± w)/p with p > 0: the same pair as (q ± w)/(−p).
+    // p·x = −q ± w first where p ≠ 1 («2x = 1 ± 3»), then x: the pair itself when rational,
+    // (−q ± w)/p simplified when not.
     const ExactValue& w = root.values.back();
-    const BigRational top = p.sign() < 0 ? q : BigRational(-q);
-    const BigRational bottom = p.sign() < 0 ? BigRational(-p) : p;
-    math::Expr both =
-        top == 0
-            ? math::WithSign(bottom == 1 ? w.written : math::Over(w.written, math::Number(bottom)),
-                             math::TermSign::PlusMinus)
-            : math::PlusMinus(math::Number(top, decimal), w.written);
-    if (top != 0 && bottom != 1) {
-        both = math::Over(std::move(both), math::Number(bottom));
+    const math::Expr shifted =
+        q == 0 ? math::WithSign(w.written, math::TermSign::PlusMinus)
+               : math::PlusMinus(math::Number(-q, decimal), w.written);
+    if (p != 1 && q != 0) {
+        out.lines.push_back(
+            StepLine(Chain({math::Monomial(p, 1, context.letter, decimal), shifted})));
     }
     ExactValue lower = Affine(root.values.front(), q, p);
     ExactValue upper = Affine(w, q, p);
     if (upper.approx < lower.approx) {  // p < 0
         std::swap(lower, upper);
     }
-    std::vector<math::Expr> chain{Unknown(context), std::move(both)};
-    if (upper.form == ExactValue::Form::Surd) {
-        math::Expr simplified = SurdExpr(upper.surd, 0);
-        if (Print(simplified) != Print(chain.back())) {
-            chain.push_back(std::move(simplified));
+    const bool rational = lower.form == ExactValue::Form::Rational;
+    if (!rational || p == 1) {
+        // (−q ± w)/p with p > 0: the same pair as (q ± w)/(−p).
+        const BigRational top = p.sign() < 0 ? q : BigRational(-q);
+        const BigRational bottom = p.sign() < 0 ? BigRational(-p) : p;
+        math::Expr both =
+            top == 0 ? math::WithSign(bottom == 1 ? w.written
+                                                  : math::Over(w.written, math::Number(bottom)),
+                                      math::TermSign::PlusMinus)
+                     : math::PlusMinus(math::Number(top, decimal), w.written);
+        if (top != 0 && bottom != 1) {
+            both = math::Over(std::move(both), math::Number(bottom, decimal));
+        }
+        std::vector<math::Expr> chain{Unknown(context), std::move(both)};
+        if (upper.form == ExactValue::Form::Surd) {
+            math::Expr simplified = SurdExpr(upper.surd, 0);
+            if (Print(simplified) != Print(chain.back())) {
+                chain.push_back(std::move(simplified));
+            }
+        }
+        if (!(rational && p == 1 && q == 0)) {
+            out.lines.push_back(StepLine(Chain(chain)));
         }
     }
-    out.lines.push_back(StepLine(Chain(chain)));
     if (decimal) {
         for (ExactValue* x : {&lower, &upper}) {
             if (x->form == ExactValue::Form::Rational) {

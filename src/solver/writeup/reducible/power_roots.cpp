@@ -59,7 +59,7 @@ PowerRoot Pair(math::Expr w, long double approx) {
 PowerRoot EvenRootOfRational(int n, const BigRational& v, bool decimal) {
     PowerRoot out;
     if (const auto w = RationalRoot(v, n)) {
-        out.values = {RationalValue(-*w), RationalValue(*w)};
+        out.values = {RationalValue(-*w, decimal), RationalValue(*w, decimal)};
         out.steps = {PlusMinus(math::Number(*w, decimal))};
         return out;
     }
