@@ -231,9 +231,9 @@ inline constexpr std::string_view kNotReducible =
 inline constexpr std::string_view kClearedNotReducible =
     "После умножения на общий знаменатель уравнение «{1}» не сводится к квадратному школьными "
     "способами (разложением на множители или заменой).";
-// {1}: the denominator.
+// {1}: the denominator; {2}: the unknown.
 inline constexpr std::string_view kDenominatorNotSolved =
-    "Знаменатель «{1}» обращается в нуль при значениях x, которые школьными способами не "
+    "Знаменатель «{1}» обращается в нуль при значениях {2}, которые школьными способами не "
     "найти.";
 inline constexpr std::string_view kNumbersTooLargeForMethods =
     "Числа в «{1}» слишком велики, чтобы решить уравнение школьными способами.";

@@ -220,9 +220,10 @@ std::vector<ExactValue> Excluded(const equation::Reading& reading, std::string_v
         try {
             zeros = ZerosOf(d.zeros, context);
         } catch (const NotReducible&) {
-            throw Refusal{texts::Fill(texts::kDenominatorNotSolved,
-                                      {equation::QuotedPiece(text, d.written.span)}),
-                          d.written.span};
+            throw Refusal{
+                texts::Fill(texts::kDenominatorNotSolved,
+                            {equation::QuotedPiece(text, d.written.span), context.letter}),
+                d.written.span};
         }
         for (ExactValue& zero : zeros) {
             if (std::none_of(excluded.begin(), excluded.end(),
