@@ -60,32 +60,30 @@ Solved SolveReading(const equation::Reading& reading, const Context& context) {
 }
 
 Named SolveNamed(const equation::Reading& reading, const Context& context) {
-    Context finding = context;
-    finding.names = nullptr;
-    RootSet roots(SolveReading(reading, finding).roots, context.letter);
+    Namer namer;
     Context naming = context;
-    naming.names = &roots;
+    naming.namer = &namer;
     Solved solved = SolveReading(reading, naming);
+    RootSet roots(solved.roots, context.letter);
+    namer.Name(solved.lines, roots);
     return {std::move(solved), std::move(roots)};
 }
 
 QuadraticSolution SolveNamedQuadratic(const BigInt& a, const BigInt& b, const BigInt& c,
                                       const Context& context) {
-    QuadraticSolution plain = SolveQuadratic(a, b, c, context.letter);
-    if (context.names == nullptr || plain.roots.kind != ExactRoots::Kind::Two) {
-        return plain;
+    if (context.namer == nullptr) {
+        return SolveQuadratic(a, b, c, context.letter);
     }
-    const std::vector<ExactValue> values = ValuesOf(plain.roots);
-    const TwoRootNames names{context.names->NameOf(values[0]), context.names->NameOf(values[1])};
-    const TwoRootNames usual = DefaultNames(context.letter);
-    if (names.lower == usual.lower && names.upper == usual.upper) {
-        return plain;
+    const TwoRootNames marks = context.namer->QuadraticMarks();
+    QuadraticSolution solved = SolveQuadratic(a, b, c, context.letter, marks);
+    if (solved.roots.kind == ExactRoots::Kind::Two) {
+        context.namer->Register(marks, ValuesOf(solved.roots));
     }
-    return SolveQuadratic(a, b, c, context.letter, names);
+    return solved;
 }
 
 std::string NameOf(const Context& context, const ExactValue& v) {
-    return context.names != nullptr ? context.names->NameOf(v) : context.letter;
+    return context.namer != nullptr ? context.namer->MarkOf(v) : context.letter;
 }
 
 math::Expr Unknown(const Context& context) {

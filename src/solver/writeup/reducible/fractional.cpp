@@ -79,7 +79,16 @@ int PowerOf(const Factored& f, std::size_t index) {
 }
 
 bool IsX(const Polynomial& p) {
-    return p == Polynomial::Term(1, 1);
+    return p.Degree() == 1 && p[0] == 0 && p[1] == 1;
+}
+
+// Whether a denominator is one factor as it stands, «x − 3», «x»: nothing to take apart.
+bool OneFactor(const Factored& f) {
+    int factors = 0;
+    for (int power : f.powers) {
+        factors += power;
+    }
+    return f.content == 1 && factors == 1;
 }
 
 math::Expr Formula(const Polynomial& p, std::string_view letter) {
@@ -207,7 +216,7 @@ std::vector<ExactValue> ZerosOf(const Polynomial& p, const Context& context) {
         return {};
     }
     Context quiet = context;
-    quiet.names = nullptr;
+    quiet.namer = nullptr;
     return SolveWholePolynomial(p.Primitive(), quiet).roots;
 }
 
@@ -303,18 +312,20 @@ FractionalSolution SolveFractional(const equation::Reading& reading, std::string
             for (std::size_t i = 0; i < f.powers.size(); ++i) {
                 common[i] = std::max(common[i], f.powers[i]);
             }
-            const math::Expr written = term.writtenDenominator != nullptr
-                                           ? SchoolFormula(*term.writtenDenominator, letter)
-                                           : Formula(term.denominator, letter);
-            const math::Expr product = ProductFormula(f.content, bases, f.powers, letter);
-            Runs equality = Chain({written, product});
-            if (term.denominator.Degree() > 0 && Print(written) != Print(product) &&
-                std::find(apart.begin(), apart.end(), equality) == apart.end()) {
-                if (!takenApart.empty()) {
-                    Append(takenApart, Txt("; "));
+            if (term.denominator.Degree() > 0 && !OneFactor(f)) {
+                const math::Expr written = term.writtenDenominator != nullptr
+                                               ? SchoolFormula(*term.writtenDenominator, letter)
+                                               : Formula(term.denominator, letter);
+                const math::Expr product = ProductFormula(f.content, bases, f.powers, letter);
+                Runs equality = Chain({written, product});
+                if (Print(written) != Print(product) &&
+                    std::find(apart.begin(), apart.end(), equality) == apart.end()) {
+                    if (!takenApart.empty()) {
+                        Append(takenApart, Txt("; "));
+                    }
+                    Append(takenApart, equality);
+                    apart.push_back(std::move(equality));
                 }
-                Append(takenApart, equality);
-                apart.push_back(std::move(equality));
             }
             factored.push_back(std::move(f));
         }

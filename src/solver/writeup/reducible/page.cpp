@@ -79,11 +79,11 @@ void StandardPath(const equation::Reading& reading, const WriteupOptions& option
     AppendLines(page.lines, QuadraticPageLines(quadratic, options));
 }
 
+// The page of what a method solved, its roots named as the answer names them.
 ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view text,
-                             const WriteupOptions& options, Solved found) {
-    const RootSet roots(found.roots, reading.unknown);
-    const Context naming{reading.unknown, &roots};
-    Solved solved = SolveReading(reading, naming);
+                             const WriteupOptions& options, Solved solved, const Namer& namer) {
+    const RootSet roots(solved.roots, reading.unknown);
+    namer.Name(solved.lines, roots);
     ReduciblePage page;
     page.lines = HeadingSteps(reading, text).lines;
     AppendLines(page.lines, std::move(solved.lines));
@@ -115,7 +115,8 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
 
 Result ComposeReducible(const equation::Reading& reading, std::string_view text,
                         const WriteupOptions& options) {
-    const Context context{reading.unknown, nullptr};
+    Namer namer;
+    const Context context{reading.unknown, &namer};
     try {
         if (reading.fractional()) {
             FractionalSolution solved = SolveFractional(reading, text, context);
@@ -134,7 +135,7 @@ Result ComposeReducible(const equation::Reading& reading, std::string_view text,
         if (!found) {
             return std::nullopt;
         }
-        return PolynomialPage(reading, text, options, std::move(*found));
+        return PolynomialPage(reading, text, options, std::move(*found), namer);
     } catch (const NotReducible& why) {
         return NotReduced(reading, text, why);
     } catch (const Refusal& refusal) {

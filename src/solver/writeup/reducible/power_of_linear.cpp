@@ -94,9 +94,8 @@ Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const Bi
     // p·x = −q ± w first where p ≠ 1 («2x = 1 ± 3»), then x: the pair itself when rational,
     // (−q ± w)/p simplified when not.
     const ExactValue& w = root.values.back();
-    const math::Expr shifted =
-        q == 0 ? math::WithSign(w.written, math::TermSign::PlusMinus)
-               : math::PlusMinus(math::Number(-q, decimal), w.written);
+    const math::Expr shifted = q == 0 ? math::WithSign(w.written, math::TermSign::PlusMinus)
+                                      : math::PlusMinus(math::Number(-q, decimal), w.written);
     if (p != 1 && q != 0) {
         out.lines.push_back(
             StepLine(Chain({math::Monomial(p, 1, context.letter, decimal), shifted})));
@@ -112,9 +111,9 @@ Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const Bi
         const BigRational top = p.sign() < 0 ? q : BigRational(-q);
         const BigRational bottom = p.sign() < 0 ? BigRational(-p) : p;
         math::Expr both =
-            top == 0 ? math::WithSign(bottom == 1 ? w.written
-                                                  : math::Over(w.written, math::Number(bottom)),
-                                      math::TermSign::PlusMinus)
+            top == 0 ? math::WithSign(
+                           bottom == 1 ? w.written : math::Over(w.written, math::Number(bottom)),
+                           math::TermSign::PlusMinus)
                      : math::PlusMinus(math::Number(top, decimal), w.written);
         if (top != 0 && bottom != 1) {
             both = math::Over(std::move(both), math::Number(bottom, decimal));

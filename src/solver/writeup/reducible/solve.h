@@ -1,7 +1,9 @@
 // What the methods of reducible equations share: the context a solution is written in, what a
 // method gives back, and the methods themselves, each in its own file. Every method writes the
 // lines after the equation it solves (the caller has written that equation) and returns the roots
-// it found; the page names them (root_set in exact_value.h) and writes the answer.
+// it found; a root is named in the lines by a mark that the page replaces, once every root is
+// known, by the name its answer gives it (RootSet in exact_value.h), and the page writes the
+// answer.
 #pragma once
 
 #include <optional>
@@ -17,11 +19,28 @@
 
 namespace morvela::writeup::reducible {
 
+// The marks that stand for the names of roots in lines written before all the roots are known:
+// a root gets its name (x₂) only from its place among all of them.
+class Namer {
+  public:
+    // The mark of a root: the same for the same number.
+    std::string MarkOf(const ExactValue& v);
+    // Marks for the two roots of a quadratic not yet solved, lower first; Register() then tells
+    // what they stand for.
+    TwoRootNames QuadraticMarks();
+    void Register(const TwoRootNames& marks, const std::vector<ExactValue>& roots);
+    // Every mark in the lines replaced by the name `roots` gives its number.
+    void Name(std::vector<Line>& lines, const RootSet& roots) const;
+
+  private:
+    std::string NewMark();
+    std::vector<std::pair<std::string, ExactValue>> marks_;
+    int unused_ = 0;  // marks handed out, registered or not
+};
+
 struct Context {
     std::string letter = "x";  // the pupil's unknown
-    // The roots of the equation being written with their final names, on the pass that writes
-    // them; none on the pass that finds them.
-    const RootSet* names = nullptr;
+    Namer* namer = nullptr;    // none: roots are written with the letter alone
 };
 
 struct Solved {
@@ -40,7 +59,7 @@ struct NotReducible {
 // Methods, from the most particular: the kinds that read the equation as written
 // (written_kinds.cpp, substitution.cpp), then by the degree of what it collects to.
 Solved SolveReading(const equation::Reading& reading, const Context& context);
-// The same with the roots named as the solution's answer names them (two passes).
+// The same with the roots named as the solution's answer names them.
 struct Named {
     Solved solved;
     RootSet roots;
@@ -93,7 +112,7 @@ struct PowerRoot {
 };
 PowerRoot RootOfPower(int n, const ExactValue& v, bool decimal);
 
-// The name of a root in the lines: as the context names it, or the letter alone.
+// The name of a root in the lines: its mark, or the letter alone without a namer.
 std::string NameOf(const Context& context, const ExactValue& v);
 // «x = v» lines' pieces.
 math::Expr Unknown(const Context& context);
