@@ -1,11 +1,13 @@
 // Fuzz target over the equation reader and the typed write-up: the input is one line of text, any
-// bytes. A reading it accepts must agree with the equation as written: degree at most 2 and
-// matching a, b, c; each side's monomials and a·x² + b·x + c equal to the tree at two points; the
-// standard form read back to the same coefficients, printing itself. It is then written out whole
-// (the write-up's options taken from the input's bytes) and rendered as plain text and HTML, both
-// valid UTF-8, the answer the last line but for a graph after it (or, for numbers beyond the
-// sheet, the note that says so). A refusal must be one non-empty sentence in valid UTF-8 pointing
-// inside the text. Any fault prints the input and aborts, so that libFuzzer keeps it.
+// bytes. A reading it accepts must agree with the equation as written: the degree that of the
+// collected polynomial, and a, b, c its coefficients up to the square; each side's monomials and
+// the polynomial equal to the tree at two points (a fractional reading: denominators none of
+// which is zero for every x, nothing collected); the standard form read back to the same
+// equation, printing itself. It is then written out whole (the write-up's options taken from the
+// input's bytes) and rendered as plain text and HTML, both valid UTF-8, the answer the last line
+// but for a graph after it (or, for numbers beyond the sheet, the note that says so); only an
+// equation above the square or a fractional one may be refused instead. A refusal, the reader's
+// or the write-up's, must be one non-empty sentence in valid UTF-8 pointing inside the text. Any fault prints the input and aborts, so that libFuzzer keeps it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -68,22 +70,43 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
-void CheckReading(const Reading& r) {
-    const Degree expected = r.a != 0   ? Degree::Two
-                            : r.b != 0 ? Degree::One
-                            : r.c != 0 ? Degree::Zero
-                                       : Degree::AllZero;
-    if (r.degree != expected) {
-        Fail("the degree does not match a, b, c");
-    }
-    for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {
-        const BigRational left = Evaluate(r.equation.left, x);
-        const BigRational right = Evaluate(r.equation.right, x);
-        if (MonomialSum(r.left.terms, x) != left || MonomialSum(r.right.terms, x) != right) {
-            Fail("a side's monomials differ from the side as written");
+void CheckFractional(const Reading& r) {
+    for (const WrittenDenominator& d : r.denominators) {
+        if (d.zeros.IsZero()) {
+            Fail("a denominator zero for every x was accepted");
         }
-        if (r.a * x * x + r.b * x + r.c != left - right) {
-            Fail("a, b, c differ from the equation as written");
+    }
+    if (!r.left.terms.empty() || !r.right.terms.empty() || !r.difference.IsZero()) {
+        Fail("a fractional reading has collected terms");
+    }
+}
+
+void CheckReading(const Reading& r) {
+    if (r.fractional()) {
+        CheckFractional(r);
+    } else {
+        const int top = r.difference.Degree();
+        const Degree expected = top > 2    ? Degree::Higher
+                                : top == 2 ? Degree::Two
+                                : top == 1 ? Degree::One
+                                : top == 0 ? Degree::Zero
+                                           : Degree::AllZero;
+        if (r.degree != expected) {
+            Fail("the degree does not match the collected polynomial");
+        }
+        if (top <= 2 && (r.a != r.difference[2] || r.b != r.difference[1] ||
+                         r.c != r.difference[0])) {
+            Fail("a, b, c differ from the collected polynomial");
+        }
+        for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {
+            const BigRational left = Evaluate(r.equation.left, x);
+            const BigRational right = Evaluate(r.equation.right, x);
+            if (MonomialSum(r.left.terms, x) != left || MonomialSum(r.right.terms, x) != right) {
+                Fail("a side's monomials differ from the side as written");
+            }
+            if (r.difference.At(x) != left - right) {
+                Fail("the collected polynomial differs from the equation as written");
+            }
         }
     }
     const std::variant<Reading, ReadError> again = ReadEquation(r.understood);
@@ -92,15 +115,16 @@ void CheckReading(const Reading& r) {
         Fail("the standard form «" + r.understood +
              "» is refused: " + std::get<ReadError>(again).message);
     }
-    if (standard->a != r.a || standard->b != r.b || standard->c != r.c) {
-        Fail("the standard form «" + r.understood + "» reads to other coefficients");
+    if (standard->difference != r.difference ||
+        standard->denominators.size() != r.denominators.size()) {
+        Fail("the standard form «" + r.understood + "» reads to another equation");
     }
     if (standard->understood != r.understood || standard->showUnderstood) {
         Fail("the standard form «" + r.understood + "» does not read back to itself");
     }
 }
 
-// Seven switches from the input's bytes, so that every combination of parts gets written.
+// Eight switches from the input's bytes, so that every combination of parts gets written.
 writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
     unsigned bits = 0;
     for (unsigned char c : bytes) {
@@ -113,14 +137,23 @@ writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
             .completingSquare = on(3),
             .substitutionCheck = on(4),
             .complexRoots = on(5),
-            .graph = on(6)};
+            .graph = on(6),
+            .discriminantPath = on(7)};
 }
 
-void CheckWriteUp() {
+void CheckError(const ReadError& e);
+
+// Only an equation above the square or a fractional one may be refused by the write-up, in a
+// sentence like the reader's.
+void CheckWriteUp(const Reading& reading) {
     const auto typed = writeup::ComposeTypedEquation(input, OptionsFrom(input));
     const auto* composed = std::get_if<writeup::TypedSolution>(&typed);
     if (!composed) {
-        Fail("the write-up refuses a text the reader accepts");
+        if (reading.degree != Degree::Higher && !reading.fractional()) {
+            Fail("the write-up refuses a text the reader accepts");
+        }
+        CheckError(std::get<ReadError>(typed));
+        return;
     }
     const writeup::WorkedSolution& solution = composed->solution;
     if (!ValidUtf8(writeup::RenderPlainText(solution)) ||
@@ -173,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::variant<Reading, ReadError> result = ReadEquation(fuzz::input);
     if (const Reading* reading = std::get_if<Reading>(&result)) {
         fuzz::CheckReading(*reading);
-        fuzz::CheckWriteUp();
+        fuzz::CheckWriteUp(*reading);
     } else {
         fuzz::CheckError(std::get<ReadError>(result));
     }
