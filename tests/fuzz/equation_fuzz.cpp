@@ -174,8 +174,9 @@ void CheckWriteUp(const Reading& reading) {
         if (lines.back().role != writeup::LineRole::Graph || !lines.back().graph) {
             Fail("after the answer comes something other than the graph");
         }
+        // Its caption («График функции …») and its text.
         for (auto line = answer.base(); line + 1 != lines.end(); ++line) {
-            if (line->role != writeup::LineRole::Step) {
+            if (line->role != writeup::LineRole::Step && line->role != writeup::LineRole::Heading) {
                 Fail("the graph's part holds a line that is not its text");
             }
         }
