@@ -186,7 +186,8 @@ class RadicalTower {
         const auto root = [n](const BigInt& x) -> std::optional<BigInt> {
             BigInt r =
                 static_cast<BigInt>(std::llround(std::pow(x.convert_to<long double>(), 1.0L / n)));
-            for (BigInt candidate : {BigInt(r - 1), r, BigInt(r + 1)}) {
+            for (int step = -1; step <= 1; ++step) {
+                const BigInt candidate = r + step;
                 if (candidate >= 0 &&
                     boost::multiprecision::pow(candidate, static_cast<unsigned>(n)) == x) {
                     return candidate;

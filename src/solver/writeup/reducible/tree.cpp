@@ -136,6 +136,62 @@ algebra::Polynomial PolynomialOf(const Node& node) {
     return ValueOf(node).Numerator();
 }
 
+std::optional<LinearForm> LinearOf(const Node& node) {
+    switch (node.kind) {
+        case NodeKind::Number:
+            return LinearForm{0, node.number.value};
+        case NodeKind::Unknown:
+            return LinearForm{1, 0};
+        case NodeKind::Group:
+            return LinearOf(node.operands[0]);
+        case NodeKind::Negate: {
+            auto inner = LinearOf(node.operands[0]);
+            if (inner) {
+                inner = LinearForm{Negative(inner->p), Negative(inner->q)};
+            }
+            return inner;
+        }
+        case NodeKind::Add:
+        case NodeKind::Subtract: {
+            const auto left = LinearOf(node.operands[0]);
+            const auto right = LinearOf(node.operands[1]);
+            if (!left || !right) {
+                return std::nullopt;
+            }
+            return node.kind == NodeKind::Add
+                       ? LinearForm{Sum(left->p, right->p), Sum(left->q, right->q)}
+                       : LinearForm{Difference(left->p, right->p), Difference(left->q, right->q)};
+        }
+        case NodeKind::Multiply: {
+            const auto left = LinearOf(node.operands[0]);
+            const auto right = LinearOf(node.operands[1]);
+            if (!left || !right || (left->p != 0 && right->p != 0)) {
+                return std::nullopt;
+            }
+            const LinearForm& scale = left->p == 0 ? *left : *right;
+            const LinearForm& form = left->p == 0 ? *right : *left;
+            return LinearForm{Product(form.p, scale.q), Product(form.q, scale.q)};
+        }
+        case NodeKind::Divide: {
+            const auto left = LinearOf(node.operands[0]);
+            const auto right = LinearOf(node.operands[1]);
+            if (!left || !right || right->p != 0 || right->q == 0) {
+                return std::nullopt;
+            }
+            return LinearForm{left->p / right->q, left->q / right->q};
+        }
+        case NodeKind::Power:
+            if (node.exponent == 1) {
+                return LinearOf(node.operands[0]);
+            }
+            if (HasUnknown(node)) {
+                return std::nullopt;
+            }
+            return LinearForm{0, NumberOf(node)};
+    }
+    return std::nullopt;
+}
+
 BigRational NumberOf(const Node& node) {
     return equation::Evaluate(node, BigRational(0));
 }

@@ -50,6 +50,14 @@ std::optional<Scaled> AsScaled(const SignedTerm& term);
 // The value of a subtree; for one without the unknown in a denominator, a polynomial.
 algebra::RationalFunction ValueOf(const Node& node);
 algebra::Polynomial PolynomialOf(const Node& node);
+// p·x + q for a subtree of degree at most 1 (p may be 0); none for anything else. Cheaper than
+// PolynomialOf, for the checks every typed equation goes through.
+struct LinearForm {
+    BigRational p;
+    BigRational q;
+};
+std::optional<LinearForm> LinearOf(const Node& node);
+
 // The value of a subtree without the unknown.
 BigRational NumberOf(const Node& node);
 

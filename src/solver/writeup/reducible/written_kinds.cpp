@@ -116,41 +116,46 @@ std::optional<std::vector<std::pair<Node, bool>>> AsDifferenceOfSquares(const Si
         factors[1]->kind != NodeKind::Group) {
         return std::nullopt;
     }
-    const algebra::Polynomial a = PolynomialOf(Inside(*factors[0]));
-    const algebra::Polynomial b = PolynomialOf(Inside(*factors[1]));
-    if (a.Degree() != 1 || b.Degree() != 1 || a[0] == 0) {
+    const std::optional<LinearForm> a = LinearOf(*factors[0]);
+    const std::optional<LinearForm> b = LinearOf(*factors[1]);
+    if (!a || !b || a->p == 0 || b->p == 0 || a->q == 0) {
         return std::nullopt;
     }
     const bool negative = term.negative;
     std::vector<std::pair<Node, bool>> replaced;
-    if (a[1] == b[1] && a[0] == -b[0]) {  // (kx + c)(kx − c) = k²x² − c²
-        replaced.emplace_back(MonomialNode(a[1] * a[1], 2), negative);
-        replaced.emplace_back(MonomialNode(a[0] * a[0], 0), !negative);
-    } else if (a[0] == b[0] && a[1] == -b[1]) {  // (c + kx)(c − kx) = c² − k²x²
-        replaced.emplace_back(MonomialNode(a[0] * a[0], 0), negative);
-        replaced.emplace_back(MonomialNode(a[1] * a[1], 2), !negative);
+    if (a->p == b->p && a->q == -b->q) {  // (kx + c)(kx − c) = k²x² − c²
+        replaced.emplace_back(MonomialNode(a->p * a->p, 2), negative);
+        replaced.emplace_back(MonomialNode(a->q * a->q, 0), !negative);
+    } else if (a->q == b->q && a->p == -b->p) {  // (c + kx)(c − kx) = c² − k²x²
+        replaced.emplace_back(MonomialNode(a->q * a->q, 0), negative);
+        replaced.emplace_back(MonomialNode(a->p * a->p, 2), !negative);
     } else {
         return std::nullopt;
     }
     return replaced;
 }
 
-// A side with each term as written, but for the difference of squares.
+// A side with each term in school notation, but for the difference of squares; none when no
+// term is one (found before anything is built: every typed quadratic is looked at).
 std::optional<Node> SideWithDifference(const Node& side) {
-    std::vector<std::pair<Node, bool>> terms;
-    bool found = false;
-    for (const SignedTerm& term : TermsOf(side)) {
-        if (auto replaced = found ? std::nullopt : AsDifferenceOfSquares(term)) {
-            for (auto& piece : *replaced) {
-                terms.push_back(std::move(piece));
-            }
-            found = true;
-        } else {
-            terms.emplace_back(SchoolNode(*term.node), term.negative);
-        }
+    const std::vector<SignedTerm> written = TermsOf(side);
+    std::optional<std::vector<std::pair<Node, bool>>> replaced;
+    std::size_t at = 0;
+    while (at < written.size() && !(replaced = AsDifferenceOfSquares(written[at]))) {
+        ++at;
     }
-    if (!found) {
+    if (!replaced) {
         return std::nullopt;
+    }
+    std::vector<std::pair<Node, bool>> terms;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (i != at) {
+            terms.emplace_back(SchoolNode(*written[i].node), written[i].negative);
+            continue;
+        }
+        for (auto& piece : *replaced) {
+            terms.push_back(std::move(piece));
+        }
     }
     return SumNode(std::move(terms));
 }
