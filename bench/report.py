@@ -133,6 +133,21 @@ BENCH_FIGURES = [
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
+    # Equations that reduce to quadratics, beside the typed quadratic with the same roots.
+    BenchFigure(
+        "Whole write-up of «2/(x − 3) + 1/x = 1»",
+        "BM_ReducibleWriteup/fractional",
+        "BM_ReducibleWriteup/quadratic",
+        "the write-up of x² − 6x + 3 = 0",
+        Goal("under 200 us", lambda median, ratio: median < 200e3),
+    ),
+    BenchFigure(
+        "Whole write-up of «(x² − 2x)² − 2(x² − 2x) − 3 = 0»",
+        "BM_ReducibleWriteup/substitution",
+        "BM_ReducibleWriteup/quadratic",
+        "the write-up of x² − 6x + 3 = 0",
+        Goal("under 200 us", lambda median, ratio: median < 200e3),
+    ),
     # The main window's copy: the model solution of its fields, without the graph, composed
     # when the pupil copies or prints.
     BenchFigure(

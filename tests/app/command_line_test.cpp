@@ -127,7 +127,7 @@ TEST(CommandLine, AnEquationBeginningWithAMinus) {
 }
 
 TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
-    for (const char* text : {"1 1/3 = x", "x³ = 8", ""}) {
+    for (const char* text : {"1 1/3 = x", "x⁵ = x + 1", ""}) {
         SCOPED_TRACE(text);
         const ProgramRun run = RunProgram({"--solve", text});
         EXPECT_EQ(run.status, 1);

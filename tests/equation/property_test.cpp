@@ -51,6 +51,9 @@ void CheckRoots(const Reading& r) {
         }
         case Degree::Two:
             break;
+        case Degree::Higher:
+            ADD_FAILURE() << "the generated equations are at most quadratic";
+            return;
     }
     const BigRational d = r.b * r.b - 4 * r.a * r.c;
     BigInt n, k;

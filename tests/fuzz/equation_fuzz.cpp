@@ -1,13 +1,16 @@
 // Fuzz target over the equation reader and the typed write-up: the input is one line of text, any
 // bytes. A reading it accepts must be an equation (inequalities are refused for now) and agree
-// with the equation as written: degree at most 2 and matching a, b, c; each side's monomials and
-// a·x² + b·x + c equal to the tree at two points; the standard form read back to the same
-// coefficients, printing itself. It is then written out whole (the write-up's options taken from
-// the input's bytes) and rendered as plain text and HTML, both valid UTF-8: every text that reads
-// is solved, exactly, with the equation first and the answer last but for the graph's titled part
-// after it, and every line after the first (which may be the text as typed) in the school's
-// notation. A refusal must be one non-empty sentence in valid UTF-8 pointing inside the text. Any
-// fault prints the input and aborts, so that libFuzzer keeps it.
+// with the equation as written: the degree that of the collected polynomial, and a, b, c its
+// coefficients up to the square; each side's monomials and the polynomial equal to the tree at
+// two points (a fractional reading: denominators none of which is zero for every x, nothing
+// collected); the standard form read back to the same equation, printing itself. It is then
+// written out whole (the write-up's options taken from the input's bytes) and rendered as plain
+// text and HTML, both valid UTF-8: every text that reads is solved, exactly, with the equation
+// first and the answer once, after it only the graph's titled part, and every line after the
+// first (which may be the text as typed) in the school's notation; only an equation above the
+// square or a fractional one may be refused instead. A refusal, the reader's or the write-up's,
+// must be one non-empty sentence in valid UTF-8 pointing inside the text. Any fault prints the
+// input and aborts, so that libFuzzer keeps it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +20,12 @@
 #include <string_view>
 #include <variant>
 
-#include "shown_text.h"
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "shown_text.h"
 #include "support/monomial_sum.h"
 
 namespace morvela::equation::fuzz {
@@ -71,25 +74,46 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
+void CheckFractional(const Reading& r) {
+    for (const WrittenDenominator& d : r.denominators) {
+        if (d.zeros.IsZero()) {
+            Fail("a denominator zero for every x was accepted");
+        }
+    }
+    if (!r.left.terms.empty() || !r.right.terms.empty() || !r.difference.IsZero()) {
+        Fail("a fractional reading has collected terms");
+    }
+}
+
 void CheckReading(const Reading& r) {
     if (r.equation.relation != Relation::Equal) {
         Fail("an inequality is accepted");
     }
-    const Degree expected = r.a != 0   ? Degree::Two
-                            : r.b != 0 ? Degree::One
-                            : r.c != 0 ? Degree::Zero
-                                       : Degree::AllZero;
-    if (r.degree != expected) {
-        Fail("the degree does not match a, b, c");
-    }
-    for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {
-        const BigRational left = Evaluate(r.equation.left, x);
-        const BigRational right = Evaluate(r.equation.right, x);
-        if (MonomialSum(r.left.terms, x) != left || MonomialSum(r.right.terms, x) != right) {
-            Fail("a side's monomials differ from the side as written");
+    if (r.fractional()) {
+        CheckFractional(r);
+    } else {
+        const int top = r.difference.Degree();
+        const Degree expected = top > 2    ? Degree::Higher
+                                : top == 2 ? Degree::Two
+                                : top == 1 ? Degree::One
+                                : top == 0 ? Degree::Zero
+                                           : Degree::AllZero;
+        if (r.degree != expected) {
+            Fail("the degree does not match the collected polynomial");
         }
-        if (r.a * x * x + r.b * x + r.c != left - right) {
-            Fail("a, b, c differ from the equation as written");
+        if (top <= 2 && (r.a != r.difference[2] || r.b != r.difference[1] ||
+                         r.c != r.difference[0])) {
+            Fail("a, b, c differ from the collected polynomial");
+        }
+        for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {
+            const BigRational left = Evaluate(r.equation.left, x);
+            const BigRational right = Evaluate(r.equation.right, x);
+            if (MonomialSum(r.left.terms, x) != left || MonomialSum(r.right.terms, x) != right) {
+                Fail("a side's monomials differ from the side as written");
+            }
+            if (r.difference.At(x) != left - right) {
+                Fail("the collected polynomial differs from the equation as written");
+            }
         }
     }
     const std::variant<Reading, ReadError> again = ReadEquation(r.understood);
@@ -98,19 +122,20 @@ void CheckReading(const Reading& r) {
         Fail("the standard form «" + r.understood +
              "» is refused: " + std::get<ReadError>(again).message);
     }
-    if (standard->a != r.a || standard->b != r.b || standard->c != r.c) {
-        Fail("the standard form «" + r.understood + "» reads to other coefficients");
+    if (standard->difference != r.difference ||
+        standard->denominators.size() != r.denominators.size()) {
+        Fail("the standard form «" + r.understood + "» reads to another equation");
     }
     if (standard->understood != r.understood || standard->showUnderstood) {
         Fail("the standard form «" + r.understood + "» does not read back to itself");
     }
 }
 
-// Eight switches from the input's bytes, so that every combination of parts gets written.
+// Nine switches from the input's bytes, so that every combination of parts gets written.
 writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
     unsigned bits = 0;
     for (unsigned char c : bytes) {
-        bits ^= c;
+        bits = bits * 257 + c;  // past eight bits: the last two bytes make the ninth
     }
     const auto on = [&](int bit) { return ((bits >> bit) & 1u) != 0; };
     return {.secondFormula = on(0),
@@ -120,14 +145,23 @@ writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
             .vietaCheck = on(7),
             .substitutionCheck = on(4),
             .complexRoots = on(5),
-            .graph = on(6)};
+            .graph = on(6),
+            .discriminantPath = on(8)};
 }
 
-void CheckWriteUp() {
+void CheckError(const ReadError& e);
+
+// Only an equation above the square or a fractional one may be refused by the write-up, in a
+// sentence like the reader's.
+void CheckWriteUp(const Reading& reading) {
     const auto typed = writeup::ComposeTypedEquation(input, OptionsFrom(input));
     const auto* composed = std::get_if<writeup::TypedSolution>(&typed);
     if (!composed) {
-        Fail("the write-up refuses a text the reader accepts");
+        if (reading.degree != Degree::Higher && !reading.fractional()) {
+            Fail("the write-up refuses a text the reader accepts");
+        }
+        CheckError(std::get<ReadError>(typed));
+        return;
     }
     const writeup::WorkedSolution& solution = composed->solution;
     if (!ValidUtf8(writeup::RenderPlainText(solution)) ||
@@ -191,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::variant<Reading, ReadError> result = ReadEquation(fuzz::input);
     if (const Reading* reading = std::get_if<Reading>(&result)) {
         fuzz::CheckReading(*reading);
-        fuzz::CheckWriteUp();
+        fuzz::CheckWriteUp(*reading);
     } else {
         fuzz::CheckError(std::get<ReadError>(result));
     }

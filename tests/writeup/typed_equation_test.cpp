@@ -295,15 +295,33 @@ TEST(TypedEquation, ThePupilsLetterStandsForXOnEveryLine) {
     }
 }
 
-// Whole coefficients of any size are solved exactly, after the same steps.
+// Whole coefficients of any size are solved exactly: the short way by default (a square equal to
+// a number, by its root), and the same steps as any quadratic's on the general way.
 TEST(TypedEquation, CoefficientsOfAnySizeAreExact) {
     const std::string huge(45, '9');
     const std::string collected = std::string(44, '9') + "8";
-    const TypedSolution typed = MustCompose("(x + 1)² = " + huge);
-    const std::vector<std::string> lines = SplitAtAnswer(typed.solution.lines).first;
+    const std::string text = "(x + 1)² = " + huge;
     const std::string root = "9√12345679012345679012345679012345679012345679";
-    const std::vector<std::string> opening{
-        "(x + 1)² = " + huge,
+    const TypedSolution typed = MustCompose(text);
+    EXPECT_EQ(SplitAtAnswer(typed.solution.lines).first,
+              (std::vector<std::string>{
+                  text,
+                  "x + 1 = ±√" + huge + " = ±" + root,
+                  "x = −1 ± " + root,
+                  "x₁ = −1 − " + root + " ≈ −3,16 · 10²²",
+                  "x₂ = −1 + " + root + " ≈ 3,16 · 10²²",
+                  "Ответ: x₁ = −1 − " + root + "; x₂ = −1 + " + root,
+              }));
+    EXPECT_EQ(typed.fieldTexts, (std::array<std::string, 3>{"1", "2", "-" + collected}));
+    EXPECT_TRUE(typed.solution.exact);
+
+    WriteupOptions general;
+    general.discriminantPath = true;
+    general.graph = false;
+    const std::vector<std::string> lines =
+        SplitAtAnswer(MustCompose(text, general).solution.lines).first;
+    const std::vector<std::string> steps{
+        "Другой способ — через вид ax² + bx + c = 0:",
         "Раскроем скобки: x² + 2x + 1 = " + huge,
         "Перенесём все слагаемые в левую часть: x² + 2x + 1 − " + huge + " = 0",
         "Приведём подобные слагаемые: x² + 2x − " + collected + " = 0",
@@ -311,15 +329,15 @@ TEST(TypedEquation, CoefficientsOfAnySizeAreExact) {
         "D = b² − 4ac = 2² − 4 · 1 · (−" + collected + ") = 4 + 3" + std::string(44, '9') +
             "2 = 3" + std::string(44, '9') + "6",
     };
-    ASSERT_GT(lines.size(), opening.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), opening);
+    const auto section = std::find(lines.begin(), lines.end(), steps.front());
+    ASSERT_GE(lines.end() - section, static_cast<std::ptrdiff_t>(steps.size()));
+    EXPECT_EQ(std::vector<std::string>(section, section + static_cast<std::ptrdiff_t>(steps.size())),
+              steps);
     EXPECT_EQ(lines.back(), "Ответ: x₁ = −1 − " + root + "; x₂ = −1 + " + root);
-    EXPECT_EQ(typed.fieldTexts, (std::array<std::string, 3>{"1", "2", "-" + collected}));
-    EXPECT_TRUE(typed.solution.exact);
 }
 
 TEST(TypedEquation, ReaderErrorsComeBackUnchanged) {
-    for (const char* text : {"1/x = 2", "x = = 1", "x³ = 1", "1 1/3 = x", ""}) {
+    for (const char* text : {"1/(x − x) = 2", "x = = 1", "((x + 1)^9)^2 = 0", "1 1/3 = x", ""}) {
         SCOPED_TRACE(text);
         auto typed = ComposeTypedEquation(text);
         ASSERT_TRUE(std::holds_alternative<equation::ReadError>(typed));

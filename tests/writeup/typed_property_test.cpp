@@ -265,6 +265,9 @@ void CheckAnswer(const equation::Reading& reading, const Answer& answer) {
             roots = d > 0 ? 2 : d == 0 ? 1 : 0;
             break;
         }
+        case equation::Degree::Higher:
+            ADD_FAILURE() << "the generated equations are at most quadratic";
+            return;
     }
     EXPECT_EQ(answer.roots.size(), roots);
     EXPECT_EQ(answer.kind, roots == 0 ? Answer::Kind::None : Answer::Kind::Roots);

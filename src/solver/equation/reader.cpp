@@ -59,24 +59,20 @@ void CheckStandardForm(std::string_view text, std::string_view understood) {
     }
 }
 
-// a, b, c and the degree; a power above 2 that does not cancel is refused, quoting the term of
-// the text it came from.
-void SetCoefficients(std::string_view text, const std::vector<Monomial>& collected,
-                     Reading& reading) {
+// The degree, the collected polynomial and, up to the square, a, b, c.
+void SetCoefficients(const std::vector<Monomial>& collected, Reading& reading) {
     int top = -1;
     for (const Monomial& m : collected) {
         top = std::max(top, m.power);
     }
+    std::vector<BigRational> coefficients(static_cast<std::size_t>(top + 1));
+    for (const Monomial& m : collected) {
+        coefficients[static_cast<std::size_t>(m.power)] = m.coefficient;
+    }
+    reading.difference = algebra::Polynomial(std::move(coefficients));
     if (top > 2) {
-        for (const ExpandedSide* side : {&reading.left, &reading.right}) {
-            for (const Monomial& m : side->terms) {
-                if (m.power == top) {
-                    Fail(m.source,
-                         Fill(texts::kReadDegreeAboveTwo,
-                              {reading.unknown + SuperscriptText(top), Quote(text, m.source)}));
-                }
-            }
-        }
+        reading.degree = Degree::Higher;
+        return;
     }
     for (const Monomial& m : collected) {
         (m.power == 2 ? reading.a : m.power == 1 ? reading.b : reading.c) = m.coefficient;
@@ -115,9 +111,12 @@ Reading Read(std::string_view text) {
     reading.understood = EquationText(parsed.equation, reading.unknown);
     CheckStandardForm(text, reading.understood);
     Expander expander(text);
-    reading.left = expander.Side(parsed.equation.left);
-    reading.right = expander.Side(parsed.equation.right);
-    SetCoefficients(text, expander.Difference(reading.left, reading.right), reading);
+    reading.denominators = expander.Denominators(parsed.equation);
+    if (!reading.fractional()) {
+        reading.left = expander.Side(parsed.equation.left);
+        reading.right = expander.Side(parsed.equation.right);
+        SetCoefficients(expander.Difference(reading.left, reading.right), reading);
+    }
     reading.showUnderstood = ShowUnderstood(lexed, parsed, reading.understood);
     reading.squareFromDigit = parsed.squareFromDigit;
     reading.equation = std::move(parsed.equation);
@@ -132,6 +131,10 @@ std::variant<Reading, ReadError> ReadEquation(std::string_view text) {
     } catch (ReadFailure& failure) {
         return std::move(failure.error);
     }
+}
+
+std::string QuotedPiece(std::string_view text, Span piece) {
+    return Quote(text, piece);
 }
 
 }  // namespace morvela::equation

@@ -95,6 +95,19 @@ Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bD
 }  // namespace
 
 void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::optional<BigRational> root = SolveBrieflySteps(reading, steps);
+    if (root) {
+        steps.lines.push_back(AnswerLine({{*root, math::Number(*root), 0}}, reading.unknown));
+    } else if (reading.degree == equation::Degree::AllZero) {
+        steps.lines.push_back(
+            {LineRole::Answer, Txt(texts::Fill(texts::kAnswerAnyNumber, {reading.unknown}))});
+    } else {
+        steps.lines.push_back({LineRole::Answer, Txt(texts::kAnswerNoRoots)});
+    }
+}
+
+std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading,
+                                             WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
     const bool hadUnknown = HasUnknown(reading.left.terms) || HasUnknown(reading.right.terms);
     Sides sides{NonZeroTerms(reading.left.terms), NonZeroTerms(reading.right.terms)};
@@ -115,15 +128,13 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
     switch (reading.degree) {
         case equation::Degree::AllZero:
             steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForEveryX, {letter}))));
-            steps.lines.push_back(
-                {LineRole::Answer, Txt(texts::Fill(texts::kAnswerAnyNumber, {letter}))});
-            return;
+            return std::nullopt;
         case equation::Degree::Zero:
             steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForNoX, {letter}))));
-            steps.lines.push_back({LineRole::Answer, Txt(texts::kAnswerNoRoots)});
-            return;
+            return std::nullopt;
         case equation::Degree::One:
         case equation::Degree::Two:
+        case equation::Degree::Higher:
             break;
     }
     // Collected: b·x = d.
@@ -133,8 +144,7 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
         steps.lines.push_back(
             StepLine(Quotient(d, AnyDecimal(right), b, left.front().decimal, letter)));
     }
-    const BigRational x = d / b;
-    steps.lines.push_back(AnswerLine({{x, math::Number(x), 0}}, letter));
+    return d / b;
 }
 
 }  // namespace morvela::writeup

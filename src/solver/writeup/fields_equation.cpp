@@ -72,6 +72,7 @@ std::optional<equation::Reading> FieldsReading(const std::array<std::string, 3>&
     reading.b = values[1];
     reading.c = values[2];
     reading.degree = equation::Degree::Two;
+    reading.difference = algebra::Polynomial({values[2], values[1], values[0]});
     reading.unknown = "x";
     return reading;
 }

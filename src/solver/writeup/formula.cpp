@@ -176,6 +176,15 @@ Expr Sqrt(Expr radicand) {
     return Node(Expr::Kind::Root, std::move(parts));
 }
 
+Expr NthRoot(Expr radicand, int index) {
+    if (index == 2) {
+        return Sqrt(std::move(radicand));
+    }
+    Expr root = Sqrt(std::move(radicand));
+    root.exponent = index;
+    return root;
+}
+
 Expr Bracketed(Expr inside) {
     std::vector<Expr> parts;
     parts.push_back(std::move(inside));

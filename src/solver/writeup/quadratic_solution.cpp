@@ -65,12 +65,12 @@ Line CoefficientsLine(const BigInt& A, const BigInt& B, const BigInt& C) {
 
 // The roots (−b ∓ √D)/(2a) for D > 0, each worked out in its own line.
 ExactRoots TwoRootsByFormula(std::vector<Line>& lines, const BigInt& A, const BigInt& B,
-                             const BigInt& D, std::string_view letter) {
+                             const BigInt& D, const TwoRootNames& names) {
     const BigInt S = 2 * A;
     const PlusMinusSteps steps = SimplifyPlusMinus(-B, D, S);
     const Expr denominator = math::Times(math::Number(2), math::Number(A));
     for (int sign : {-1, 1}) {
-        const std::string name = RootName(letter, sign < 0 ? 1 : 2, 2);
+        const std::string& name = sign < 0 ? names.lower : names.upper;
         const auto between = [sign](Expr p, Expr q) {
             return sign < 0 ? math::Minus(std::move(p), std::move(q))
                             : math::Plus(std::move(p), std::move(q));
@@ -101,14 +101,14 @@ ExactRoots TwoRootsByFormula(std::vector<Line>& lines, const BigInt& A, const Bi
 }
 
 QuadraticSolution Complete(const BigInt& A, const BigInt& B, const BigInt& C,
-                           std::string_view letter) {
+                           std::string_view letter, const TwoRootNames& names) {
     QuadraticSolution out;
     const BigInt D = B * B - 4 * A * C;
     out.lines.push_back(CoefficientsLine(A, B, C));
     out.lines.push_back(DiscriminantLine(A, B, C, D));
     out.lines.push_back(StepLine(Txt(Verdict(D.sign()))));
     if (D > 0) {
-        out.roots = TwoRootsByFormula(out.lines, A, B, D, letter);
+        out.roots = TwoRootsByFormula(out.lines, A, B, D, names);
     } else if (D == 0) {
         std::vector<Expr> chain{math::Negated(
             math::Over(math::Letter("b"), math::Times(math::Number(2), math::Letter("a"))))};
@@ -147,7 +147,8 @@ QuadraticSolution WithoutB(const BigInt& A, const BigInt& C, std::string_view le
 }
 
 // A·x² + B·x = 0: x(Ax + B) = 0, x = 0 or Ax + B = 0.
-QuadraticSolution WithoutC(const BigInt& A, const BigInt& B, std::string_view letter) {
+QuadraticSolution WithoutC(const BigInt& A, const BigInt& B, std::string_view letter,
+                           const TwoRootNames& names) {
     QuadraticSolution out;
     const Expr linear = math::Plus(math::Monomial(A, 1, letter), math::Monomial(B, 0, letter));
     out.lines.push_back(
@@ -160,8 +161,8 @@ QuadraticSolution WithoutC(const BigInt& A, const BigInt& B, std::string_view le
     const BigRational lower = other.sign() < 0 ? other : BigRational(0);
     const BigRational upper = other.sign() < 0 ? BigRational(0) : other;
     out.lines.push_back(
-        StepLine(Join(Txt(RootName(letter, 1, 2) + " = "), Print(math::Number(lower)),
-                      Txt(", " + RootName(letter, 2, 2) + " = "), Print(math::Number(upper)))));
+        StepLine(Join(Txt(names.lower + " = "), Print(math::Number(lower)),
+                      Txt(", " + names.upper + " = "), Print(math::Number(upper)))));
     out.roots = TwoRoots(PairOf(lower, upper));
     return out;
 }
@@ -199,8 +200,17 @@ PlusMinusRoot PlusMinusRootOf(const BigRational& v) {
     return out;
 }
 
+TwoRootNames DefaultNames(std::string_view letter) {
+    return {RootName(letter, 1, 2), RootName(letter, 2, 2)};
+}
+
 QuadraticSolution SolveQuadratic(const BigInt& a, const BigInt& b, const BigInt& c,
                                  std::string_view letter) {
+    return SolveQuadratic(a, b, c, letter, DefaultNames(letter));
+}
+
+QuadraticSolution SolveQuadratic(const BigInt& a, const BigInt& b, const BigInt& c,
+                                 std::string_view letter, const TwoRootNames& names) {
     if (b == 0) {
         if (c == 0) {
             QuadraticSolution out;
@@ -211,9 +221,9 @@ QuadraticSolution SolveQuadratic(const BigInt& a, const BigInt& b, const BigInt&
         return WithoutB(a, c, letter);
     }
     if (c == 0) {
-        return WithoutC(a, b, letter);
+        return WithoutC(a, b, letter, names);
     }
-    return Complete(a, b, c, letter);
+    return Complete(a, b, c, letter, names);
 }
 
 }  // namespace morvela::writeup

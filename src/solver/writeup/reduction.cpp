@@ -1,7 +1,6 @@
 #include "solver/writeup/reduction.h"
 
 #include <algorithm>
-#include <array>
 #include <boost/multiprecision/integer.hpp>
 #include <iterator>
 #include <string>
@@ -23,12 +22,12 @@ bool DescendingPowers(const std::vector<Monomial>& terms) {
                           [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
 }
 
-// a·x² + b·x + c = 0 with the zero terms left out.
-Runs WholeEquationRuns(const std::array<BigInt, 3>& k, std::string_view letter) {
+// The whole equation, highest power first, the zero terms left out.
+Runs WholeEquationRuns(const std::vector<BigInt>& k, std::string_view letter) {
     std::vector<Monomial> terms;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = k.size(); i-- > 0;) {
         if (k[i] != 0) {
-            terms.push_back({BigRational(k[i]), 2 - i, false, {}});
+            terms.push_back({BigRational(k[i]), static_cast<int>(i), false, {}});
         }
     }
     return TermsEquationRuns(terms, {}, letter);
@@ -57,7 +56,7 @@ void WrittenSteps::Add(std::string_view lead, Runs equation) {
     lines.push_back(StepLine(std::move(runs)));
 }
 
-WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text) {
+WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view text) {
     WrittenSteps steps;
     Runs school = EquationRunsOf(reading.equation, reading.unknown);
     if (reading.showUnderstood) {
@@ -66,14 +65,23 @@ WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view tex
     } else {
         steps.Heading(std::move(school));
     }
+    return steps;
+}
+
+void OpenBrackets(const equation::Reading& reading, WrittenSteps& steps) {
     if (reading.left.bracketsOpened || reading.right.bracketsOpened) {
         steps.Add(texts::kOpenBrackets,
                   TermsEquationRuns(reading.left.terms, reading.right.terms, reading.unknown));
     }
+}
+
+WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text) {
+    WrittenSteps steps = HeadingSteps(reading, text);
+    OpenBrackets(reading, steps);
     return steps;
 }
 
-WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps) {
+algebra::Polynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
     std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
     const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
@@ -84,27 +92,6 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
         }
         steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter));
     }
-
-    // Whole coefficients: times the common denominator, over the common factor of the results.
-    // On the integers only: rational arithmetic in Boost reduces every result by a gcd.
-    const std::array<const BigRational*, 3> read{&reading.a, &reading.b, &reading.c};
-    BigInt denominators = 1;
-    for (const BigRational* v : read) {
-        if (denominator(*v) != 1) {
-            denominators = boost::multiprecision::lcm(denominators, denominator(*v));
-        }
-    }
-    std::array<BigInt, 3> whole;
-    BigInt factor = 0;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        whole[i] = numerator(*read[i]);
-        if (denominators != 1) {
-            whole[i] *= denominators / denominator(*read[i]);
-        }
-        factor = boost::multiprecision::gcd(factor, whole[i]);
-    }
-    int sign = reading.a.sign() < 0 ? -1 : 1;
-
     std::vector<Monomial> collected = equation::CollectLikeTerms(left);
     if (collected.size() != left.size()) {
         steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter));
@@ -114,6 +101,27 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
                          [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
         steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter));
     }
+
+    // Whole coefficients: times the common denominator, over the common factor of the results.
+    // On the integers only: rational arithmetic in Boost reduces every result by a gcd.
+    BigInt denominators = 1;
+    for (const Monomial& m : collected) {
+        if (Den(m.coefficient) != 1) {
+            denominators = boost::multiprecision::lcm(denominators, Den(m.coefficient));
+        }
+    }
+    const int degree = collected.empty() ? 0 : collected.front().power;
+    std::vector<BigInt> whole(static_cast<std::size_t>(degree) + 1);
+    BigInt factor = 0;
+    for (const Monomial& m : collected) {
+        BigInt& v = whole[static_cast<std::size_t>(m.power)];
+        v = Num(m.coefficient);
+        if (denominators != 1) {
+            v *= denominators / Den(m.coefficient);
+        }
+        factor = boost::multiprecision::gcd(factor, v);
+    }
+    int sign = !collected.empty() && collected.front().coefficient.sign() < 0 ? -1 : 1;
 
     // The common denominator and the common factor have no prime in common, so multiplying by
     // the one and dividing by the other gives whole coefficients without a common factor.
@@ -138,7 +146,13 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
         }
         steps.Add(Lead(texts::kMultiplyBothSidesBy, BigInt(-1)), WholeEquationRuns(whole, letter));
     }
-    return {whole[0], whole[1], whole[2]};
+    std::vector<BigRational> coefficients(whole.begin(), whole.end());
+    return algebra::Polynomial(std::move(coefficients));
+}
+
+WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps) {
+    const algebra::Polynomial whole = ReduceToWhole(reading, steps);
+    return {Num(whole[2]), Num(whole[1]), Num(whole[0])};
 }
 
 }  // namespace morvela::writeup

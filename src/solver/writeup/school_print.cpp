@@ -117,6 +117,17 @@ std::string_view LeadingSignText(TermSign sign) {
     return sign == TermSign::Minus ? kMinusSign : sign == TermSign::PlusMinus ? kPlusMinusSign : "";
 }
 
+// «∛», «∜», and for a higher index its digits raised before «√»: «⁵√».
+std::string RootSign(int index) {
+    if (index == 3) {
+        return "\u221B";
+    }
+    if (index == 4) {
+        return "\u221C";
+    }
+    return equation::SuperscriptText(index) + "\u221A";
+}
+
 class Printer {
   public:
     Runs Take() { return std::move(out_); }
@@ -150,7 +161,12 @@ class Printer {
                 Text(equation::SuperscriptText(e.exponent));
                 break;
             case Kind::Root:
-                out_.push_back(RadicalRun(Print(e.parts.front())));
+                if (e.exponent > 2) {
+                    Text(RootSign(e.exponent));
+                    Write(e.parts.front(), Place::Base);
+                } else {
+                    out_.push_back(RadicalRun(Print(e.parts.front())));
+                }
                 break;
             case Kind::Group:
                 Text("(");

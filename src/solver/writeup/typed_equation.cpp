@@ -3,6 +3,7 @@
 #include "solver/writeup/brief_solution.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/graph_lines.h"
+#include "solver/writeup/reducible/page.h"
 #include "solver/writeup/reduction.h"
 
 namespace morvela::writeup {
@@ -27,8 +28,20 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         return std::move(*error);
     }
     const auto& reading = std::get<equation::Reading>(read);
-    WrittenSteps steps = OpeningSteps(reading, text);
     TypedSolution typed;
+    if (auto reducible = reducible::ComposeReducible(reading, text, options)) {
+        if (auto* error = std::get_if<equation::ReadError>(&*reducible)) {
+            return std::move(*error);
+        }
+        auto& page = std::get<reducible::ReduciblePage>(*reducible);
+        typed.solution.lines = std::move(page.lines);
+        if (page.quadratic) {
+            const WholeCoefficients& whole = *page.quadratic;
+            typed.fieldTexts = {IntText(whole.a), IntText(whole.b), IntText(whole.c)};
+        }
+        return typed;
+    }
+    WrittenSteps steps = OpeningSteps(reading, text);
     if (reading.degree == equation::Degree::Two) {
         QuadraticPage page;
         page.whole = ReduceQuadratic(reading, steps);

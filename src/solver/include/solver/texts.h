@@ -175,11 +175,6 @@ inline constexpr std::string_view kReadBadExponent =
 inline constexpr std::string_view kReadTwoPowers =
     "Две степени подряд в «{1}»: степень степени записывают со скобками.";
 inline constexpr std::string_view kReadDivisionByZero = "Деление на ноль в «{1}».";
-inline constexpr std::string_view kReadUnknownInDenominator =
-    "Неизвестное стоит в знаменателе в «{1}»: это дробное рациональное уравнение, а не "
-    "квадратное.";
-inline constexpr std::string_view kReadDegreeAboveTwo =
-    "После приведения подобных слагаемых остаётся {1} из «{2}»: уравнение выше второй степени.";
 inline constexpr std::string_view kReadDegreeTooLarge =
     "При раскрытии скобок в «{1}» получается степень выше {2}.";
 inline constexpr std::string_view kReadNumberTooLarge =
@@ -204,6 +199,63 @@ inline constexpr std::string_view kMoveUnknownsLeft =
     "Перенесём слагаемые с {1} в левую часть, а числа — в правую: ";
 inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении {1}.";
 inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении {1}.";
+// Equations that reduce to quadratics: a product equal to zero, a power equal to a number, a
+// difference of squares, a substitution, a common factor, grouping, a root among the divisors,
+// and a fractional equation with its domain. A lead is followed by what it introduces.
+inline constexpr std::string_view kProductIsZero =
+    "Произведение равно нулю, когда хотя бы один из множителей равен нулю:";
+inline constexpr std::string_view kDifferenceOfSquares = "По формуле разности квадратов: ";
+inline constexpr std::string_view kTakeOutCommonFactor = "Вынесем общий множитель за скобки: ";
+inline constexpr std::string_view kGroupTerms = "Сгруппируем слагаемые: ";
+// "Подберём корень среди делителей свободного члена: x = 1, так как 1³ − 6 · 1² + … = 0."
+inline constexpr std::string_view kRootAmongDivisors =
+    "Подберём корень среди делителей свободного члена: ";
+inline constexpr std::string_view kRootAmongFractions =
+    "Подберём корень среди дробей, у которых числитель — делитель свободного члена, а "
+    "знаменатель — делитель старшего коэффициента: ";
+inline constexpr std::string_view kBecause = ", так как ";
+inline constexpr std::string_view kDividePolynomial = "Разделим многочлен на ";  // "x − 1: …"
+// "Пусть x² = t, t ≥ 0:" then the equation in t.
+inline constexpr std::string_view kLet = "Пусть ";
+inline constexpr std::string_view kNotNegative = " \u2265 0";  // after "t"
+inline constexpr std::string_view kBackSubstitution = "Вернёмся к замене:";
+// After "t₁ = −4": {1} is the letter of the substitution.
+inline constexpr std::string_view kFailsCondition = " — не удовлетворяет условию {1} \u2265 0";
+// After "x⁴ = −16", as kNegativeSquareHasNoRoots after a square.
+inline constexpr std::string_view kNegativeEvenPowerHasNoRoots =
+    " — корней нет, так как чётная степень числа не может быть отрицательной";
+// The same on a line of its own, when the equation it is about is the line above.
+inline constexpr std::string_view kNoRootsNegativeSquare =
+    "Корней нет, так как квадрат числа не может быть отрицательным.";
+inline constexpr std::string_view kNoRootsNegativeEvenPower =
+    "Корней нет, так как чётная степень числа не может быть отрицательной.";
+inline constexpr std::string_view kDomain = "ОДЗ: ";  // "x ≠ 3, x ≠ 0" follows
+inline constexpr std::string_view kDomainEveryNumber = "ОДЗ: {1} — любое число";
+inline constexpr std::string_view kFactorDenominators = "Разложим знаменатели на множители: ";
+inline constexpr std::string_view kSimplifyFraction = "Упростим дробь: ";
+inline constexpr std::string_view kCommonDenominator = "Общий знаменатель: ";
+inline constexpr std::string_view kInDomain = " — входит в ОДЗ";
+inline constexpr std::string_view kNotInDomain = " — не входит в ОДЗ";
+inline constexpr std::string_view kAnswerAnyNumberExcept = "Ответ: {1} — любое число, кроме ";
+// The heading of the general way for a quadratic that the page solved the short way.
+// {1}: the unknown.
+inline constexpr std::string_view kStandardPathHeading =
+    "Другой способ — через вид a{1}² + b{1} + c = 0:";
+// What the school's methods do not solve. {1}: the power left, as «x⁵»; {2}: where it is.
+inline constexpr std::string_view kNotReducible =
+    "После приведения подобных слагаемых остаётся {1} из «{2}», а такое уравнение школьными "
+    "способами (разложением на множители или заменой) к квадратному не сводится.";
+// {1}: the pupil's equation.
+inline constexpr std::string_view kClearedNotReducible =
+    "После умножения на общий знаменатель уравнение «{1}» не сводится к квадратному школьными "
+    "способами (разложением на множители или заменой).";
+// {1}: the denominator; {2}: the unknown.
+inline constexpr std::string_view kDenominatorNotSolved =
+    "Знаменатель «{1}» обращается в нуль при значениях {2}, которые школьными способами не "
+    "найти.";
+inline constexpr std::string_view kNumbersTooLargeForMethods =
+    "Числа в «{1}» слишком велики, чтобы решить уравнение школьными способами.";
+
 // A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
 // are filled here.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {

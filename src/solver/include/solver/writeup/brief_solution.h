@@ -4,12 +4,20 @@
 // numbers alone, c₁ = c₂) shows why it holds for every x or for none. The answer line comes last.
 #pragma once
 
+#include <optional>
+
 #include "solver/equation/reader.h"
+#include "solver/exact/big_number.h"
 #include "solver/writeup/reduction.h"
 
 namespace morvela::writeup {
 
 // Continues the opening steps; reading.degree must not be Two.
 void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps);
+
+// The same without the answer line, for an equation that is a part of a larger one: the root of
+// a linear equation, or none when the equation holds for no x or for every x (degree AllZero,
+// which the caller reads from the reading).
+std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading, WrittenSteps& steps);
 
 }  // namespace morvela::writeup

@@ -24,7 +24,7 @@ struct Expr {
         Product,   // parts multiplied, side by side or with «·» as the printer decides
         Fraction,  // parts[0] over parts[1]
         Power,     // parts[0] to `exponent`
-        Root,      // √parts[0]
+        Root,      // √parts[0]; with `exponent` 3 or more, that root: ∛parts[0]
         Group,     // parts[0] in brackets the pupil wrote
     };
     Kind kind = Kind::Number;
@@ -70,6 +70,9 @@ Expr Over(Expr numerator, Expr denominator);
 Expr Power(Expr base, int exponent);
 Expr Squared(Expr base);
 Expr Sqrt(Expr radicand);
+// The root of index 3 or more, written as the sign of that root before its radicand («∛2»,
+// «∜(3/2)», «⁵√7»), the radicand bracketed as the base of a power is.
+Expr NthRoot(Expr radicand, int index);
 Expr Bracketed(Expr inside);
 
 // c · letter^power as a coefficient is written before the unknown: «3x²», «−x», «x/2», «−3x²/2»,

@@ -7,6 +7,7 @@
 // inequality) call this one for their quadratic.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +31,20 @@ struct QuadraticSolution {
     ExactRoots roots;
 };
 
+// The names the lines give two roots, the lower first: «x₁» and «x₂» on a quadratic's own page;
+// a write-up that solves this quadratic as a part of a larger equation names them as its answer
+// does («x₂», «x₄»), so that a root keeps its name on the whole page.
+struct TwoRootNames {
+    std::string lower;
+    std::string upper;
+};
+TwoRootNames DefaultNames(std::string_view letter);
+
 // a > 0.
 QuadraticSolution SolveQuadratic(const BigInt& a, const BigInt& b, const BigInt& c,
                                  std::string_view letter = "x");
+QuadraticSolution SolveQuadratic(const BigInt& a, const BigInt& b, const BigInt& c,
+                                 std::string_view letter, const TwoRootNames& names);
 
 // n/d worked out as a pupil cancels it: «2/4», «1/2» for 2/4; just «3» for 3/1; «0» for 0/d.
 // The steps to write after «=»; d ≠ 0.

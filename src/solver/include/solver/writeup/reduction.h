@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/algebra/polynomial.h"
 #include "solver/equation/reader.h"
 #include "solver/exact/big_number.h"
 #include "solver/writeup/worked_solution.h"
@@ -26,16 +27,26 @@ struct WrittenSteps {
 // The terms whose coefficient is not 0: a 0 the pupil wrote is not carried from step to step.
 std::vector<equation::Monomial> NonZeroTerms(const std::vector<equation::Monomial>& terms);
 
-// The heading and the steps every degree shares. The heading is the equation in school notation;
-// when the reading changed more than blanks and the forms of signs (reading.showUnderstood), it is
-// the text as typed instead, followed by «Понято как: …» with the school notation. Then
+// The heading: the equation in school notation; when the reading changed more than blanks and
+// the forms of signs (reading.showUnderstood), the text as typed instead, followed by «Понято
+// как: …» with the school notation.
+WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view text);
+
 // «Раскроем скобки: …» with both sides' monomials as the reader expanded them, when a side had
 // brackets.
+void OpenBrackets(const equation::Reading& reading, WrittenSteps& steps);
+
+// The heading and the steps every degree shares: HeadingSteps, then OpenBrackets.
 WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text);
 
 struct WholeCoefficients {
     BigInt a, b, c;  // a > 0, no common factor
 };
+
+// The way on from the opening for an equation of any degree, as ReduceQuadratic below describes
+// it, every power written: the polynomial it ends with has whole coefficients without a common
+// factor and a positive leading one. The reading must not be fractional.
+algebra::Polynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps);
 
 // The quadratic's way on from the opening: «Перенесём все слагаемые в левую часть» when the right
 // side has a term that is not 0; «Приведём подобные слагаемые» when collecting adds up or drops a

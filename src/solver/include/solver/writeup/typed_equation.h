@@ -1,8 +1,10 @@
 // The worked solution of an equation typed as text, the whole way a pupil writes it: the
 // equation, the steps that bring it to a·x² + b·x + c = 0 with whole coefficients (reduction.h),
 // then the quadratic's page (compose.h); an equation of degree 1 or 0 solved briefly instead
-// (brief_solution.h). Every line writes the pupil's letter for the unknown. Reading is the
-// equation reader's business; this file puts the steps in order.
+// (brief_solution.h); a higher degree, a fractional equation or one with a short way as written
+// by reducible/page.h, which also refuses what the school's methods do not reduce. Every line
+// writes the pupil's letter for the unknown. Reading is the equation reader's business; this file
+// puts the steps in order.
 #pragma once
 
 #include <array>

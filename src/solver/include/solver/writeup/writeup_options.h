@@ -21,6 +21,10 @@ struct WriteupOptions {
     bool substitutionCheck = false;     // each rational root put into the equation as written
     bool complexRoots = false;          // for D < 0, the complex roots after "no real roots"
     bool graph = true;                  // the parabola (or line) after the answer
+    // For a quadratic solved the short way (a product equal to zero factor by factor, a square
+    // equal to a number by its root, a difference of squares, a substitution), the same equation
+    // also brought to a·x² + b·x + c = 0 and solved by the general formula, as its own section.
+    bool discriminantPath = false;
 
     // Every optional part.
     static constexpr WriteupOptions All() {
@@ -31,7 +35,8 @@ struct WriteupOptions {
                 .vietaCheck = true,
                 .substitutionCheck = true,
                 .complexRoots = true,
-                .graph = true};
+                .graph = true,
+                .discriminantPath = true};
     }
 };
 
