@@ -134,8 +134,28 @@ std::string ExpressionText(const Node& node, std::string_view unknown) {
     return printer.Take();
 }
 
+std::string_view RelationSign(Relation relation) {
+    switch (relation) {
+        case Relation::Less:
+            return "<";
+        case Relation::Greater:
+            return ">";
+        case Relation::LessOrEqual:
+            return "≤";
+        case Relation::GreaterOrEqual:
+            return "≥";
+        case Relation::Equal:
+            break;
+    }
+    return "=";
+}
+
 std::string EquationText(const Equation& equation, std::string_view unknown) {
-    return ExpressionText(equation.left, unknown) + " = " + ExpressionText(equation.right, unknown);
+    std::string text = ExpressionText(equation.left, unknown);
+    text += ' ';
+    text += RelationSign(equation.relation);
+    text += ' ';
+    return text + ExpressionText(equation.right, unknown);
 }
 
 }  // namespace morvela::equation

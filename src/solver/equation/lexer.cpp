@@ -4,6 +4,7 @@
 
 #include "read_failure.h"
 #include "solver/texts.h"
+#include "tex_commands.h"
 #include "utf8.h"
 #include "whole_text.h"
 
@@ -26,6 +27,23 @@ bool IsX(char32_t c) {
 // The other letters an unknown may have, kept as written.
 bool IsOtherUnknown(char32_t c) {
     return c == U't' || c == U'y' || c == U'z' || c == U'u' || c == U'v' || c == U'w';
+}
+
+// The letter printed for an unknown written as `c` (`written` its bytes): x for x, X, х and Х, y
+// for the Cyrillic у, which looks the same, any other unknown as written; empty for a letter that
+// is no unknown.
+std::string_view UnknownName(char32_t c, std::string_view written) {
+    if (IsX(c)) {
+        return "x";
+    }
+    if (c == 0x0443) {
+        return "y";
+    }
+    return IsOtherUnknown(c) ? written : std::string_view();
+}
+
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
 // Letters of the alphabets a pupil's text may carry: Latin, Greek, Cyrillic.
@@ -94,8 +112,11 @@ bool SignKind(char32_t c, TokenKind& kind) {
         case U']':
             kind = TokenKind::Close;
             return true;
-        case U'=':
-            kind = TokenKind::Equals;
+        case U'{':
+            kind = TokenKind::Open;
+            return true;
+        case U'}':
+            kind = TokenKind::Close;
             return true;
         default:
             // Hyphen, non-breaking hyphen, figure dash, en dash, em dash, horizontal bar.
@@ -107,16 +128,58 @@ bool SignKind(char32_t c, TokenKind& kind) {
     }
 }
 
+// One-character signs of a relation: = < > ≤ ≥ ⩽ ⩾.
+bool RelationOf(char32_t c, Relation& relation) {
+    switch (c) {
+        case U'=':
+            relation = Relation::Equal;
+            return true;
+        case U'<':
+            relation = Relation::Less;
+            return true;
+        case U'>':
+            relation = Relation::Greater;
+            return true;
+        case 0x2264:  // ≤
+        case 0x2A7D:  // ⩽
+            relation = Relation::LessOrEqual;
+            return true;
+        case 0x2265:  // ≥
+        case 0x2A7E:  // ⩾
+            relation = Relation::GreaterOrEqual;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The relation of two signs written as one: «<=», «>=», «=<», «=>».
+bool TwoCharRelation(char first, char second, Relation& relation) {
+    if ((first == '<' && second == '=') || (first == '=' && second == '<')) {
+        relation = Relation::LessOrEqual;
+        return true;
+    }
+    if ((first == '>' && second == '=') || (first == '=' && second == '>')) {
+        relation = Relation::GreaterOrEqual;
+        return true;
+    }
+    return false;
+}
+
 class Lexer {
   public:
     explicit Lexer(std::string_view text) : text_(text) {}
 
     Lexed Run() {
-        while (i_ < text_.size()) {
+        Unwrap();
+        start_ = i_;
+        while (i_ < end_) {
             const Decoded d = DecodeAt(text_, i_);
             if (IsBlank(d.code)) {
                 i_ += d.length;
                 blank_ = true;
+            } else if (d.code == U'\\') {
+                CommandToken();
             } else if (IsDigit(d.code) || IsSeparator(d.code)) {
                 NumberToken();
             } else if (SuperscriptDigit(d.code) >= 0 || IsSuperscriptSign(d.code)) {
@@ -131,16 +194,59 @@ class Lexer {
     }
 
   private:
-    char32_t CodeAt(std::size_t i) const { return i < text_.size() ? DecodeAt(text_, i).code : 0; }
+    char32_t CodeAt(std::size_t i) const { return i < end_ ? DecodeAt(text_, i).code : 0; }
 
-    void Push(TokenKind kind, std::size_t begin, int exponent = 0) {
+    void Push(TokenKind kind, std::size_t begin, int exponent = 0,
+              Relation relation = Relation::Equal) {
         const Span span{begin, i_ - begin};
-        lexed_.tokens.push_back({kind, span, text_.substr(begin, i_ - begin), blank_, exponent});
+        lexed_.tokens.push_back(
+            {kind, span, text_.substr(begin, i_ - begin), blank_, exponent, relation});
         blank_ = false;
+        if (kind == TokenKind::Frac || text_[begin] == '{' || text_[begin] == '}') {
+            lexed_.tex = true;
+        }
+    }
+
+    // Takes the wrappers of tex_commands.h off the whole text, blanks around them allowed: the
+    // tokens are read from [i_, end_) only.
+    void Unwrap() {
+        for (;;) {
+            SkipBlanksAtEnds();
+            const std::string_view rest = text_.substr(i_, end_ - i_);
+            const auto wrapper =
+                std::find_if(kTexWrappers.begin(), kTexWrappers.end(), [&](const TexWrapper& w) {
+                    return rest.size() >= w.open.size() + w.close.size() &&
+                           rest.starts_with(w.open) && rest.ends_with(w.close) &&
+                           !(IsAsciiLetter(static_cast<unsigned char>(w.open.back())) &&
+                             IsAsciiLetter(static_cast<unsigned char>(rest[w.open.size()])));
+                });
+            if (wrapper == kTexWrappers.end()) {
+                return;
+            }
+            i_ += wrapper->open.size();
+            end_ -= wrapper->close.size();
+            lexed_.tex = true;
+        }
+    }
+
+    void SkipBlanksAtEnds() {
+        while (i_ < end_ && IsBlank(DecodeAt(text_, i_).code)) {
+            i_ += DecodeAt(text_, i_).length;
+        }
+        while (end_ > i_) {
+            std::size_t lead = end_ - 1;
+            while (lead > i_ && (static_cast<unsigned char>(text_[lead]) & 0xC0) == 0x80) {
+                --lead;
+            }
+            if (!IsBlank(DecodeAt(text_, lead).code)) {
+                return;
+            }
+            end_ = lead;
+        }
     }
 
     std::size_t SkipDigits(std::size_t i) const {
-        while (i < text_.size() && IsDigit(static_cast<unsigned char>(text_[i]))) {
+        while (i < end_ && IsDigit(static_cast<unsigned char>(text_[i]))) {
             ++i;
         }
         return i;
@@ -151,13 +257,12 @@ class Lexer {
     void NumberToken() {
         const std::size_t begin = i_;
         i_ = SkipDigits(i_);
-        if (i_ > begin && i_ + 1 < text_.size() && IsSeparator(CodeAt(i_)) &&
-            IsDigit(CodeAt(i_ + 1))) {
+        if (i_ > begin && i_ + 1 < end_ && IsSeparator(CodeAt(i_)) && IsDigit(CodeAt(i_ + 1))) {
             i_ = SkipDigits(i_ + 1);
         }
-        if (i_ < text_.size() && IsSeparator(CodeAt(i_))) {
+        if (i_ < end_ && IsSeparator(CodeAt(i_))) {
             std::size_t end = i_;
-            while (end < text_.size() && (IsDigit(CodeAt(end)) || IsSeparator(CodeAt(end)))) {
+            while (end < end_ && (IsDigit(CodeAt(end)) || IsSeparator(CodeAt(end)))) {
                 ++end;
             }
             const Span piece{begin, end - begin};
@@ -170,7 +275,7 @@ class Lexer {
         const std::size_t begin = i_;
         int value = 0;
         bool whole = true;
-        while (i_ < text_.size()) {
+        while (i_ < end_) {
             const Decoded d = DecodeAt(text_, i_);
             const int digit = SuperscriptDigit(d.code);
             if (digit >= 0) {
@@ -187,12 +292,12 @@ class Lexer {
 
     void LetterToken(const Decoded& d) {
         const std::size_t begin = i_;
-        if (!IsX(d.code) && !IsOtherUnknown(d.code)) {
+        const std::string_view written = text_.substr(begin, d.length);
+        const std::string_view standard = UnknownName(d.code, written);
+        if (standard.empty()) {
             UnknownLetter();
         }
         i_ += d.length;
-        const std::string_view written = text_.substr(begin, d.length);
-        const std::string_view standard = IsX(d.code) ? std::string_view("x") : written;
         if (firstLetter_.empty()) {
             firstLetter_ = written;
             lexed_.unknown = std::string(standard);
@@ -205,9 +310,9 @@ class Lexer {
     // Quotes the whole word the letter stands in («sin», «tan»), not just the letter.
     [[noreturn]] void UnknownLetter() const {
         std::size_t begin = i_;
-        while (begin > 0) {
+        while (begin > start_) {
             std::size_t lead = begin - 1;
-            while (lead > 0 && (static_cast<unsigned char>(text_[lead]) & 0xC0) == 0x80) {
+            while (lead > start_ && (static_cast<unsigned char>(text_[lead]) & 0xC0) == 0x80) {
                 --lead;
             }
             if (!IsLetter(DecodeAt(text_, lead).code)) {
@@ -216,7 +321,7 @@ class Lexer {
             begin = lead;
         }
         std::size_t end = i_;
-        while (end < text_.size() && IsLetter(DecodeAt(text_, end).code)) {
+        while (end < end_ && IsLetter(DecodeAt(text_, end).code)) {
             end += DecodeAt(text_, end).length;
         }
         const Span word{begin, end - begin};
@@ -225,6 +330,17 @@ class Lexer {
 
     void SignToken(const Decoded& d) {
         const std::size_t begin = i_;
+        Relation relation;
+        if (i_ + 1 < end_ && TwoCharRelation(text_[i_], text_[i_ + 1], relation)) {
+            i_ += 2;
+            Push(TokenKind::Relation, begin, 0, relation);
+            return;
+        }
+        if (RelationOf(d.code, relation)) {
+            i_ += d.length;
+            Push(TokenKind::Relation, begin, 0, relation);
+            return;
+        }
         TokenKind kind;
         if (!SignKind(d.code, kind)) {
             const Span piece{begin, d.length};
@@ -232,15 +348,50 @@ class Lexer {
                  Fill(texts::kReadUnknownSymbol, {Quote(text_, piece), Where(text_, begin)}));
         }
         i_ += d.length;
-        if (d.code == U'*' && i_ < text_.size() && text_[i_] == '*') {
+        if (d.code == U'*' && i_ < end_ && text_[i_] == '*') {
             ++i_;
             kind = TokenKind::DoubleStar;
         }
         Push(kind, begin);
     }
 
+    // A backslash and the letters after it («\frac»), or it and the one character after it
+    // («\,»): a command of tex_commands.h, or refused by name.
+    void CommandToken() {
+        const std::size_t begin = i_;
+        std::size_t end = i_ + 1;
+        while (end < end_ && IsAsciiLetter(static_cast<unsigned char>(text_[end]))) {
+            ++end;
+        }
+        if (end == i_ + 1 && end < end_) {
+            end += DecodeAt(text_, end).length;
+        }
+        const std::string_view name = text_.substr(begin, end - begin);
+        const auto command = std::find_if(kTexCommands.begin(), kTexCommands.end(),
+                                          [name](const TexCommand& c) { return c.name == name; });
+        if (command == kTexCommands.end()) {
+            const Span piece{begin, end - begin};
+            Fail(piece,
+                 Fill(texts::kReadUnknownCommand, {Quote(text_, piece), Where(text_, begin)}));
+        }
+        i_ = end;
+        lexed_.tex = true;
+        switch (command->meaning) {
+            case TexMeaning::Token:
+                Push(command->kind, begin, 0, command->relation);
+                break;
+            case TexMeaning::Blank:
+                blank_ = true;
+                break;
+            case TexMeaning::Ignored:
+                break;
+        }
+    }
+
     std::string_view text_;
     std::size_t i_ = 0;
+    std::size_t start_ = 0;           // where the tokens start: after a wrapper
+    std::size_t end_ = text_.size();  // where they end: before a wrapper
     bool blank_ = false;
     std::string_view firstLetter_;
     Lexed lexed_;
@@ -252,7 +403,8 @@ bool EndsOperand(TokenKind k) {
 }
 
 bool StartsOperand(TokenKind k) {
-    return k == TokenKind::Number || k == TokenKind::Letter || k == TokenKind::Open;
+    return k == TokenKind::Number || k == TokenKind::Letter || k == TokenKind::Open ||
+           k == TokenKind::Frac;
 }
 
 }  // namespace
@@ -308,8 +460,11 @@ std::vector<std::string> StandardForms(const Lexed& lexed) {
             case TokenKind::Close:
                 forms.emplace_back(")");
                 break;
-            case TokenKind::Equals:
-                forms.emplace_back("=");
+            case TokenKind::Relation:
+                forms.emplace_back(RelationSign(t.relation));
+                break;
+            case TokenKind::Frac:
+                forms.emplace_back("frac");
                 break;
         }
     }

@@ -1,6 +1,7 @@
 // The pupil's text as tokens: every form of a sign mapped to its kind, blanks dropped (but noted,
-// since «x2» and «x 2» differ), letters checked against the unknown. Errors in single characters
-// (an unknown symbol or letter, a misplaced decimal comma, two unknowns) are found here.
+// since «x2» and «x 2» differ), letters checked against the unknown, the TeX of tex_commands.h
+// mapped to the signs it stands for. Errors in single characters (an unknown symbol, letter or
+// TeX command, a misplaced decimal comma, two unknowns) are found here.
 #pragma once
 
 #include <string>
@@ -21,9 +22,10 @@ enum class TokenKind {
     Caret,        // ^
     DoubleStar,   // **
     Superscript,  // a run of superscript digits (and signs, which make it no exponent)
-    Open,
-    Close,
-    Equals,
+    Open,         // ( [ {
+    Close,        // ) ] }
+    Relation,     // = < > ≤ ≥ and their other forms
+    Frac,         // \frac, \dfrac, \tfrac: two parts in braces follow
 };
 
 struct Token {
@@ -32,11 +34,13 @@ struct Token {
     std::string_view text;     // the token as written
     bool blankBefore = false;  // blanks between it and the token before
     int exponent = 0;          // Superscript: its value, or -1 when it is no whole number
+    Relation relation = Relation::Equal;  // Relation
 };
 
 struct Lexed {
     std::vector<Token> tokens;
     std::string unknown = "x";  // the letter to print for the unknown
+    bool tex = false;           // some TeX was read: a command, braces, a wrapper
 };
 
 // Throws ReadFailure.
@@ -44,7 +48,8 @@ Lexed Lex(std::string_view text);
 
 // The tokens as they count for «did the reading change more than symbol forms»: each sign in
 // its standard form, the unknown as printed, numbers with the decimal comma, a power as «^» and
-// its digits, and «·» between two operands written side by side.
+// its digits, and «·» between two operands written side by side. (A text with TeX is always
+// shown as understood; its forms are not compared.)
 std::vector<std::string> StandardForms(const Lexed& lexed);
 
 }  // namespace morvela::equation

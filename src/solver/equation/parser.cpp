@@ -1,5 +1,6 @@
 #include "parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -86,6 +87,25 @@ bool ContainsUnknown(const Node& node) {
     return false;
 }
 
+bool IsSum(const Node& node) {
+    return node.kind == NodeKind::Add || node.kind == NodeKind::Subtract;
+}
+
+bool IsProduct(const Node& node) {
+    return node.kind == NodeKind::Multiply || node.kind == NodeKind::Divide;
+}
+
+// The bracket that closes `open`: ) for (, ] for [, } for {.
+char Closer(std::string_view open) {
+    return open == "(" ? ')' : open == "[" ? ']' : '}';
+}
+
+// A group that brackets are not needed around: its inside. A quotient's parts are bracketed only
+// where the tree needs it (a sum or a signed numerator, a denominator that is more than a factor).
+Node Unbracketed(Node group, bool keep) {
+    return keep ? std::move(group) : std::move(group.operands[0]);
+}
+
 // The factor at the right end of a product chain: the 3 of «2 · 3».
 const Node& LastFactor(const Node& node) {
     if (node.kind == NodeKind::Multiply || node.kind == NodeKind::Divide) {
@@ -101,12 +121,17 @@ class Parser {
     Parsed Run() {
         std::size_t equals = tokens_.size();
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
-            if (tokens_[i].kind != TokenKind::Equals) {
+            if (tokens_[i].kind != TokenKind::Relation) {
                 continue;
             }
             if (equals < tokens_.size()) {
-                const Span piece = Through(tokens_[equals].span, tokens_[i].span);
-                Fail(tokens_[i].span, Fill(texts::kReadTwoEquals, {Quote(text_, piece)}));
+                const Token& first = tokens_[equals];
+                const Span piece = Through(first.span, tokens_[i].span);
+                const bool bothEqual =
+                    first.relation == Relation::Equal && tokens_[i].relation == Relation::Equal;
+                Fail(tokens_[i].span,
+                     Fill(bothEqual ? texts::kReadTwoEquals : texts::kReadTwoRelations,
+                          {Quote(text_, piece)}));
             }
             equals = i;
         }
@@ -114,15 +139,19 @@ class Parser {
             const Span sign = tokens_[equals].span;
             if (equals == 0) {
                 const Span piece = Through(sign, tokens_.back().span);
-                Fail(sign, Fill(texts::kReadLeftSideEmpty, {Quote(text_, piece)}));
+                Fail(sign,
+                     Fill(texts::kReadLeftSideEmpty, {Quote(text_, sign), Quote(text_, piece)}));
             }
             if (equals + 1 == tokens_.size()) {
                 const Span piece = Through(tokens_.front().span, sign);
-                Fail(sign, Fill(texts::kReadRightSideEmpty, {QuoteEnd(text_, piece)}));
+                Fail(sign, Fill(texts::kReadRightSideEmpty,
+                                {Quote(text_, sign), QuoteEnd(text_, piece)}));
             }
         }
         parsed_.equation.left = Side(equals);
         if (equals < tokens_.size()) {
+            parsed_.equation.relation = tokens_[equals].relation;
+            parsed_.relationSign = tokens_[equals].span;
             ++at_;
             parsed_.equation.right = Side(tokens_.size());
         } else {
@@ -187,7 +216,7 @@ class Parser {
             const Token& next = tokens_[at_];
             if (next.kind == TokenKind::Times || next.kind == TokenKind::Divide) {
                 const Token& sign = Take();
-                Node factor = Signed(After{&sign, true});
+                Node factor = Bracketed(Signed(After{&sign, true}));
                 const bool divide = sign.kind == TokenKind::Divide;
                 if (divide && ContainsUnknown(factor)) {
                     const Span piece = Through(LastFactor(product).span, factor.span);
@@ -199,14 +228,15 @@ class Parser {
                 const Node& left = LastFactor(product);
                 Fail(next.span, Fill(texts::kReadNoOperator,
                                      {Quote(text_, left.span), Quote(text_, next.span)}));
-            } else if (next.kind == TokenKind::Letter || next.kind == TokenKind::Open) {
+            } else if (next.kind == TokenKind::Letter || next.kind == TokenKind::Open ||
+                       next.kind == TokenKind::Frac) {
                 const Node& left = LastFactor(product);
                 if (product.kind == NodeKind::Divide ||
                     (left.kind == NodeKind::Power && left.powerForm != PowerForm::Superscript &&
                      left.powerForm != PowerForm::DigitAfter)) {
                     parsed_.ambiguousProduct = true;
                 }
-                Node factor = Power(After{});
+                Node factor = Bracketed(Power(After{}));
                 product = Binary(NodeKind::Multiply, std::move(product), std::move(factor));
                 product.implied = true;
             } else {
@@ -221,20 +251,21 @@ class Parser {
         Node power;
         if (At(TokenKind::Caret) || At(TokenKind::DoubleStar)) {
             const Token& sign = Take();
-            const Token& exponent = Exponent(base.span, sign);
-            power = Raise(std::move(base), exponent,
+            const Exponent exponent = ExponentAfter(base.span, sign);
+            power = Raise(Bracketed(std::move(base)), exponent,
                           sign.kind == TokenKind::Caret ? PowerForm::Caret : PowerForm::DoubleStar);
         } else if (At(TokenKind::Superscript)) {
             const Token& digits = Take();
             if (digits.exponent < 1 || digits.exponent > kMaxExponent) {
                 BadExponent(Through(base.span, digits.span));
             }
-            power = Raise(std::move(base), digits, PowerForm::Superscript);
+            power = Raise(Bracketed(std::move(base)), {digits.exponent, digits.span},
+                          PowerForm::Superscript);
         } else if (base.kind == NodeKind::Unknown && At(TokenKind::Number) &&
                    !tokens_[at_].blankBefore && tokens_[at_].text == "2") {
             const Token& two = Take();
             parsed_.squareFromDigit = true;
-            power = Raise(std::move(base), two, PowerForm::DigitAfter);
+            power = Raise(std::move(base), {2, two.span}, PowerForm::DigitAfter);
         } else {
             return base;
         }
@@ -248,35 +279,67 @@ class Parser {
         return power;
     }
 
-    static Node Raise(Node base, const Token& exponent, PowerForm form) {
-        const Span span = Through(base.span, exponent.span);
+    // An exponent read: its value and where it ends in the text.
+    struct Exponent {
+        int value = 0;
+        Span last;
+    };
+
+    static Node Raise(Node base, Exponent exponent, PowerForm form) {
+        const Span span = Through(base.span, exponent.last);
         Node power = Unary(NodeKind::Power, std::move(base), span);
-        power.exponent =
-            form == PowerForm::Superscript ? exponent.exponent : exponent.text.back() - '0';
+        power.exponent = exponent.value;
         power.powerForm = form;
         return power;
     }
 
-    // The token after ^ or **: a whole number from 1 to kMaxExponent, leading zeros allowed.
-    const Token& Exponent(Span base, const Token& sign) {
+    // A whole number from 1 to kMaxExponent, leading zeros allowed: its value, or 0.
+    static int ExponentValue(const Token& token) {
+        const std::string_view digits = token.text;
+        const std::size_t first = digits.find_first_not_of('0');
+        if (token.kind != TokenKind::Number || first == std::string_view::npos ||
+            first + 1 != digits.size() || digits.back() - '0' > kMaxExponent) {
+            return 0;
+        }
+        return digits.back() - '0';
+    }
+
+    // What follows ^ or **: the exponent, or the exponent in brackets as calculators and TeX
+    // write it («x^(2)», «x^{2}»).
+    Exponent ExponentAfter(Span base, const Token& sign) {
         if (at_ >= end_ || tokens_[at_].kind == TokenKind::Close) {
             const Span piece = Through(base, sign.span);
             Fail(sign.span, Fill(texts::kReadMissingExponent, {Quote(text_, piece)}));
         }
+        if (At(TokenKind::Open)) {
+            return BracketedExponent(base);
+        }
         const Token& exponent = Take();
         Span piece = Through(base, exponent.span);
-        if (exponent.kind == TokenKind::Number) {
-            const std::string_view digits = exponent.text;
-            const std::size_t first = digits.find_first_not_of('0');
-            if (first != std::string_view::npos && first + 1 == digits.size() &&
-                digits.back() - '0' <= kMaxExponent) {
-                return exponent;
-            }
-        } else if ((exponent.kind == TokenKind::Minus || exponent.kind == TokenKind::Plus) &&
-                   at_ < end_) {
+        if (const int value = ExponentValue(exponent)) {
+            return {value, exponent.span};
+        }
+        if ((exponent.kind == TokenKind::Minus || exponent.kind == TokenKind::Plus) && at_ < end_) {
             piece = Through(base, tokens_[at_].span);  // «x^-1» whole
         }
         BadExponent(piece);
+    }
+
+    Exponent BracketedExponent(Span base) {
+        const Token& open = Take();
+        if (at_ + 1 < end_ && tokens_[at_ + 1].kind == TokenKind::Close &&
+            tokens_[at_ + 1].text.front() == Closer(open.text)) {
+            if (const int value = ExponentValue(tokens_[at_])) {
+                at_ += 2;
+                return {value, tokens_[at_ - 1].span};
+            }
+        }
+        // The piece up to the bracket that closes, or to the end of the side.
+        std::size_t last = at_;
+        while (last + 1 < end_ && tokens_[last].kind != TokenKind::Close) {
+            ++last;
+        }
+        BadExponent(Through(base, tokens_[std::min(last, end_ - 1)].span));
     }
 
     [[noreturn]] void BadExponent(Span piece) const {
@@ -296,7 +359,50 @@ class Parser {
         if (At(TokenKind::Open)) {
             return Group();
         }
+        if (At(TokenKind::Frac)) {
+            return Fraction();
+        }
         Missing(after);
+    }
+
+    // \frac{a}{b}: the quotient a/b, bare; Bracketed() puts it in brackets where a quotient
+    // cannot stand bare.
+    Node Fraction() {
+        const Token& frac = Take();
+        Node numerator = FractionPart(frac);
+        Node denominator = FractionPart(frac);
+        const Span span = Through(frac.span, denominator.span);
+        if (ContainsUnknown(denominator)) {
+            Fail(span, Fill(texts::kReadUnknownInDenominator, {Quote(text_, span)}));
+        }
+        const Node& top = numerator.operands[0];
+        const Node& bottom = denominator.operands[0];
+        const bool keepTop = IsSum(top) || top.kind == NodeKind::Negate;
+        const bool keepBottom =
+            IsSum(bottom) || IsProduct(bottom) || bottom.kind == NodeKind::Negate;
+        Node quotient = Binary(NodeKind::Divide, Unbracketed(std::move(numerator), keepTop),
+                               Unbracketed(std::move(denominator), keepBottom));
+        quotient.span = span;
+        return quotient;
+    }
+
+    Node FractionPart(const Token& frac) {
+        if (!At(TokenKind::Open) || tokens_[at_].text != "{") {
+            const Span piece = at_ < end_ ? Through(frac.span, tokens_[at_].span) : frac.span;
+            Fail(piece, Fill(texts::kReadFracNeedsBraces, {Quote(text_, frac.span)}));
+        }
+        return Group();
+    }
+
+    // A quotient of \frac where it is a factor after another or the base of a power: in
+    // brackets, as the same equation typed with «/» would need them. (Only \frac gives a factor
+    // or a base that is a quotient.) Anything else as it is.
+    static Node Bracketed(Node node) {
+        if (node.kind != NodeKind::Divide) {
+            return node;
+        }
+        const Span span = node.span;
+        return Unary(NodeKind::Group, std::move(node), span);
     }
 
     Node Group() {
@@ -327,7 +433,7 @@ class Parser {
         const Token& close = Take();
         --depth_;
         const Span span = Through(open.span, close.span);
-        if ((open.text == "(") != (close.text == ")")) {
+        if (close.text.front() != Closer(open.text)) {
             Fail(span,
                  Fill(texts::kReadMismatchedBrackets, {Quote(text_, span), open.text, close.text}));
         }

@@ -37,6 +37,28 @@ void CheckEncoding(std::string_view text) {
     }
 }
 
+// The standard form must read again (the round trip of «Понято как»): it has more characters
+// than the text when signs are put in brackets or blanks around signs, and deeper brackets when
+// a signed factor is put in them, so a text whose standard form passes a cap is refused here.
+void CheckStandardForm(std::string_view text, std::string_view understood) {
+    const std::size_t shown = OffsetAfterChars(text, kTooLongQuote);
+    const std::string start = Quote(text, {0, shown}) + (shown < text.size() ? "…" : "");
+    if (OffsetAfterChars(understood, kMaxChars) < understood.size()) {
+        Fail({0, text.size()},
+             Fill(texts::kReadUnderstoodTooLong,
+                  {start, WholeText(static_cast<std::int64_t>(CharCount(understood))),
+                   WholeText(kMaxChars)}));
+    }
+    int depth = 0;
+    for (char c : understood) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth > kMaxNesting) {
+            Fail({0, text.size()},
+                 Fill(texts::kReadUnderstoodTooDeep, {start, WholeText(kMaxNesting)}));
+        }
+    }
+}
+
 // a, b, c and the degree; a power above 2 that does not cancel is refused, quoting the term of
 // the text it came from.
 void SetCoefficients(std::string_view text, const std::vector<Monomial>& collected,
@@ -66,7 +88,7 @@ void SetCoefficients(std::string_view text, const std::vector<Monomial>& collect
 // or multiplied right after a quotient or a caret power («1/2x»), which a pupil may have meant
 // otherwise.
 bool ShowUnderstood(const Lexed& written, const Parsed& parsed, const std::string& understood) {
-    if (parsed.squareFromDigit || parsed.ambiguousProduct) {
+    if (written.tex || parsed.squareFromDigit || parsed.ambiguousProduct) {
         return true;
     }
     try {
@@ -84,13 +106,18 @@ Reading Read(std::string_view text) {
         Fail({0, text.size()}, std::string(texts::kReadEmpty));
     }
     Parsed parsed = Parse(text, lexed);
+    if (parsed.equation.relation != Relation::Equal) {
+        const Span sign = parsed.relationSign;
+        Fail(sign, Fill(texts::kReadInequality, {Quote(text, sign)}));
+    }
     Reading reading;
     reading.unknown = lexed.unknown;
+    reading.understood = EquationText(parsed.equation, reading.unknown);
+    CheckStandardForm(text, reading.understood);
     Expander expander(text);
     reading.left = expander.Side(parsed.equation.left);
     reading.right = expander.Side(parsed.equation.right);
     SetCoefficients(text, expander.Difference(reading.left, reading.right), reading);
-    reading.understood = EquationText(parsed.equation, reading.unknown);
     reading.showUnderstood = ShowUnderstood(lexed, parsed, reading.understood);
     reading.squareFromDigit = parsed.squareFromDigit;
     reading.equation = std::move(parsed.equation);

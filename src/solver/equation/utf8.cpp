@@ -63,6 +63,14 @@ std::size_t OffsetAfterChars(std::string_view text, std::size_t count) {
     return i;
 }
 
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); i += DecodeAt(text, i).length) {
+        ++count;
+    }
+    return count;
+}
+
 bool IsBlank(char32_t c) {
     switch (c) {
         case U' ':

@@ -22,6 +22,9 @@ std::size_t FirstInvalidByte(std::string_view text);
 // no more (an invalid byte counts as one character). Reads at most 4·count + 4 bytes.
 std::size_t OffsetAfterChars(std::string_view text, std::size_t count);
 
+// The number of characters (an invalid byte counts as one).
+std::size_t CharCount(std::string_view text);
+
 // Blanks, and the invisible characters pages carry between words (soft hyphen, zero-width
 // space and joiners, byte order mark): the reader skips them all.
 bool IsBlank(char32_t code);

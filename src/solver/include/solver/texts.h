@@ -105,9 +105,19 @@ inline constexpr std::string_view kGraphYScaleCaption = "по оси y: 1 кле
 inline constexpr std::string_view kReadEmpty = "Уравнение не записано: строка пустая.";
 inline constexpr std::string_view kReadTooLong =
     "Строка «{1}» слишком длинная: в уравнении может быть не больше {2} знаков.";
+// The text reads, but its standard form («Понято как: …»), which must read again, would not.
+inline constexpr std::string_view kReadUnderstoodTooLong =
+    "Строка «{1}» слишком длинная: в записи «Понято как» в ней было бы {2} знаков, а можно не "
+    "больше {3}.";
+inline constexpr std::string_view kReadUnderstoodTooDeep =
+    "В строке «{1}» слишком много скобок: в записи «Понято как» больше {2} скобок были бы "
+    "вложены друг в друга.";
 inline constexpr std::string_view kReadNotUtf8 =
     "Непонятный байт {1}: текст записан не в кодировке UTF-8.";
 inline constexpr std::string_view kReadUnknownSymbol = "Непонятный знак «{1}» {2}.";
+inline constexpr std::string_view kReadUnknownCommand = "Непонятная команда «{1}» {2}.";
+inline constexpr std::string_view kReadFracNeedsBraces =
+    "После «{1}» числитель и знаменатель пишут в фигурных скобках: «{1}{a}{b}».";
 inline constexpr std::string_view kReadUnknownLetter =
     "Непонятное обозначение «{1}» {2}: неизвестное пишут буквой x (или одной из букв t, y, z, u, "
     "v, w).";
@@ -115,10 +125,14 @@ inline constexpr std::string_view kReadTwoUnknowns =
     "В уравнении две разные буквы, «{1}» и «{2}», а неизвестное должно быть одно.";
 inline constexpr std::string_view kReadTwoEquals =
     "Знак «=» в уравнении должен быть один, а здесь их больше: «{1}».";
+inline constexpr std::string_view kReadTwoRelations =
+    "Знак «=» или знак неравенства должен быть один, а здесь их больше: «{1}».";
+// {1} the sign, «=» or another.
 inline constexpr std::string_view kReadLeftSideEmpty =
-    "Перед знаком «=» ничего не написано: «{1}».";
+    "Перед знаком «{1}» ничего не написано: «{2}».";
 inline constexpr std::string_view kReadRightSideEmpty =
-    "После знака «=» ничего не написано: «{1}».";
+    "После знака «{1}» ничего не написано: «{2}».";
+inline constexpr std::string_view kReadInequality = "Неравенства пока не решаются: знак «{1}».";
 inline constexpr std::string_view kReadMissingTerm = "После «{1}» не хватает слагаемого.";
 inline constexpr std::string_view kReadMissingFactor = "После «{1}» не хватает множителя.";
 inline constexpr std::string_view kReadMissingDivisor = "После «{1}» не хватает делителя.";

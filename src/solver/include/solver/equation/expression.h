@@ -65,11 +65,16 @@ struct Node {
     Span span;                               // the whole node in the text
 };
 
-// One equation; without «=» in the text the right side is the number 0, added by the reader.
+// The sign between the two sides.
+enum class Relation { Equal, Less, Greater, LessOrEqual, GreaterOrEqual };
+
+// One equation, or an inequality; without a sign in the text the right side is the number 0 and
+// the relation «=», added by the reader.
 struct Equation {
     Node left;
     Node right;
-    bool equalsWritten = true;
+    bool equalsWritten = true;  // a sign was written, whichever
+    Relation relation = Relation::Equal;
 };
 
 // The value of a tree for a value of the unknown, in any number type with + − · / and unary −;
@@ -134,7 +139,10 @@ Node Substitute(const Node& node, const Node& value);
 // `unknown` is the letter to print for the unknown.
 std::string ExpressionText(const Node& node, std::string_view unknown = "x");
 
-// «left = right», each side as ExpressionText writes it.
+// The relation's sign as a school writes it: «=», «<», «>», «≤», «≥».
+std::string_view RelationSign(Relation relation);
+
+// «left = right» (or «<», «≤», …), each side as ExpressionText writes it.
 std::string EquationText(const Equation& equation, std::string_view unknown = "x");
 
 }  // namespace morvela::equation

@@ -7,19 +7,28 @@
 //
 // What it accepts:
 //  - numbers: digits with at most one decimal point or comma between digits («3,5», «0.25»);
-//  - the unknown: Latin x or X, Cyrillic х or Х (all of them x), or one of the Latin t, y, z, u,
-//    v, w (kept as written); one unknown letter per equation, any other letter is an error;
+//  - the unknown: Latin x or X, Cyrillic х or Х (all of them x), the Cyrillic у (y), or one of
+//    the Latin t, y, z, u, v, w (kept as written); one unknown letter per equation, any other
+//    letter is an error;
 //  - + and every minus pages use (- − – — ‐ ‑ ‒ ― ﹣ －); multiplication * × · ⋅ ∙ or implied
 //    («2x», «3(x + 1)», «x(x - 1)», «(x - 1)(x + 3)», «(x + 1)x»); division / ÷ : ∕ ⁄;
-//  - powers x², x^2, x**2 (superscript or whole exponent 1 to 9), and «x2»: a 2 written right after
-//    the unknown, with no blank, is a square, the only digit read that way («x 2» and «x3» are
-//    errors, not guesses);
-//  - brackets ( ) and [ ], nested at most kMaxNesting deep;
+//  - powers x², x^2, x**2 (superscript or whole exponent 1 to 9, after ^ or ** also in brackets,
+//    «x^(2)», «x^{2}»), and «x2»: a 2 written right after the unknown, with no blank, is a
+//    square, the only digit read that way («x 2» and «x3» are errors, not guesses);
+//  - brackets ( ) [ ] { }, nested at most kMaxNesting deep;
 //  - blanks anywhere, the no-break, thin and other Unicode spaces and tabs included;
-//  - «=» once, or not at all (then the right side is 0);
+//  - the TeX that formula pages copy (tex_commands.h): \frac{a}{b}, \dfrac, \tfrac, \cdot,
+//    \times, \left, \right, «\,» and «\ », and «$…$», «\(…\)» or «{\displaystyle …}» around
+//    the whole; any other command is an error naming it. A reading with TeX always shows
+//    `understood`;
+//  - «=» once, or not at all (then the right side is 0). The signs of an inequality (< > ≤ ≥ ⩽ ⩾,
+//    <= >= =< =>, \le \ge \leq \geq \leqslant \geqslant) are read into Equation::relation, but an
+//    inequality is refused for now, quoting its sign;
 //  - one sign before a term or a factor after an operation sign («x + -3», «2 · -3»), read as
 //    if in brackets;
-//  - at most kMaxChars characters; a longer text is refused before any other work.
+//  - at most kMaxChars characters; a longer text is refused before any other work. The standard
+//    form (`understood`) must read again, so a text whose standard form would have more than
+//    kMaxChars characters, or brackets more than kMaxNesting deep, is refused too.
 // Bounds that keep every reading fast: exponents 1 to 9, powers of the unknown up to
 // kMaxDegree while brackets are opened, numerators and denominators up to about kMaxDigits
 // decimal digits, and kWorkBudget for the arithmetic on long fractions; past each the reading is
