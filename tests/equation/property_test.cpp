@@ -51,6 +51,10 @@ void CheckRoots(const Reading& r) {
         }
         case Degree::Two:
             break;
+        case Degree::AboveTwo:
+        case Degree::Fraction:
+            ADD_FAILURE() << "an equation read as an inequality's factors";
+            return;
     }
     const BigRational d = r.b * r.b - 4 * r.a * r.c;
     BigInt n, k;

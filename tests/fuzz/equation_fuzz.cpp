@@ -1,7 +1,8 @@
 // Fuzz target over the equation reader and the typed write-up: the input is one line of text, any
 // bytes. A reading it accepts must agree with the equation as written: degree at most 2 and
-// matching a, b, c; each side's monomials and a·x² + b·x + c equal to the tree at two points; the
-// standard form read back to the same coefficients, printing itself. It is then written out whole
+// matching a, b, c; each side's monomials and a·x² + b·x + c equal to the tree at two points, or,
+// for an inequality read as factors, their product equal to the side that is not 0; the standard
+// form read back to the same coefficients, printing itself. It is then written out whole
 // (the write-up's options taken from the input's bytes) and rendered as plain text and HTML, both
 // valid UTF-8, the answer the last line but for a graph after it (or, for numbers beyond the
 // sheet, the note that says so). A refusal must be one non-empty sentence in valid UTF-8 pointing
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,11 +22,13 @@
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "support/factored_value.h"
 #include "support/monomial_sum.h"
 
 namespace morvela::equation::fuzz {
 namespace {
 
+using morvela::testing::FactoredValue;
 using morvela::testing::MonomialSum;
 
 std::string_view input;
@@ -68,7 +72,31 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
+// The factors multiply back to the side that is not 0, wherever no divisor is 0 (a divisor of
+// the tree is 0 exactly where one of the factors' is).
+void CheckFactors(const Reading& r) {
+    const Node& side = r.factored->onRight ? r.equation.right : r.equation.left;
+    for (const BigRational& x : {BigRational(2), BigRational(-1, 3), BigRational(7, 5)}) {
+        const std::optional<BigRational> product = FactoredValue(*r.factored, x);
+        if (!product) {
+            continue;
+        }
+        if (*product != Evaluate(side, x)) {
+            Fail("the factors differ from the side as written");
+        }
+    }
+}
+
 void CheckReading(const Reading& r) {
+    if (r.factored) {
+        CheckFactors(r);
+    }
+    if (r.degree == Degree::AboveTwo || r.degree == Degree::Fraction) {
+        if (!r.factored || r.equation.relation == Relation::Equal) {
+            Fail("a reading above the second degree or with a fraction is not factored");
+        }
+        return;
+    }
     const Degree expected = r.a != 0   ? Degree::Two
                             : r.b != 0 ? Degree::One
                             : r.c != 0 ? Degree::Zero
@@ -100,7 +128,7 @@ void CheckReading(const Reading& r) {
     }
 }
 
-// Seven switches from the input's bytes, so that every combination of parts gets written.
+// Eight switches from the input's bytes, so that every combination of parts gets written.
 writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
     unsigned bits = 0;
     for (unsigned char c : bytes) {
@@ -113,7 +141,8 @@ writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
             .completingSquare = on(3),
             .substitutionCheck = on(4),
             .complexRoots = on(5),
-            .graph = on(6)};
+            .graph = on(6),
+            .intervalMethod = on(7)};
 }
 
 void CheckWriteUp() {

@@ -75,18 +75,6 @@ Node Binary(NodeKind kind, Node left, Node right) {
     return node;
 }
 
-bool ContainsUnknown(const Node& node) {
-    if (node.kind == NodeKind::Unknown) {
-        return true;
-    }
-    for (const Node& operand : node.operands) {
-        if (ContainsUnknown(operand)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsSum(const Node& node) {
     return node.kind == NodeKind::Add || node.kind == NodeKind::Subtract;
 }
@@ -148,6 +136,7 @@ class Parser {
                                 {Quote(text_, sign), QuoteEnd(text_, piece)}));
             }
         }
+        inequality_ = equals < tokens_.size() && tokens_[equals].relation != Relation::Equal;
         parsed_.equation.left = Side(equals);
         if (equals < tokens_.size()) {
             parsed_.equation.relation = tokens_[equals].relation;
@@ -218,7 +207,7 @@ class Parser {
                 const Token& sign = Take();
                 Node factor = Bracketed(Signed(After{&sign, true}));
                 const bool divide = sign.kind == TokenKind::Divide;
-                if (divide && ContainsUnknown(factor)) {
+                if (divide && !inequality_ && ContainsUnknown(factor)) {
                     const Span piece = Through(LastFactor(product).span, factor.span);
                     Fail(piece, Fill(texts::kReadUnknownInDenominator, {Quote(text_, piece)}));
                 }
@@ -372,7 +361,7 @@ class Parser {
         Node numerator = FractionPart(frac);
         Node denominator = FractionPart(frac);
         const Span span = Through(frac.span, denominator.span);
-        if (ContainsUnknown(denominator)) {
+        if (!inequality_ && ContainsUnknown(denominator)) {
             Fail(span, Fill(texts::kReadUnknownInDenominator, {Quote(text_, span)}));
         }
         const Node& top = numerator.operands[0];
@@ -473,10 +462,23 @@ class Parser {
     std::size_t pieceStart_ = 0;  // where the side or bracket being read starts, for quotes
     int depth_ = 0;
     std::size_t outerOpen_ = 0;
+    bool inequality_ = false;  // the sign between the sides is not «=»
     Parsed parsed_;
 };
 
 }  // namespace
+
+bool ContainsUnknown(const Node& node) {
+    if (node.kind == NodeKind::Unknown) {
+        return true;
+    }
+    for (const Node& operand : node.operands) {
+        if (ContainsUnknown(operand)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Parsed Parse(std::string_view text, const Lexed& lexed) {
     return Parser(text, lexed).Run();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expand.h"
+#include "factors.h"
 #include "lexer.h"
 #include "parser.h"
 #include "read_failure.h"
@@ -59,10 +60,10 @@ void CheckStandardForm(std::string_view text, std::string_view understood) {
     }
 }
 
-// a, b, c and the degree; a power above 2 that does not cancel is refused, quoting the term of
-// the text it came from.
+// a, b, c and the degree; a power above 2 that does not cancel is refused with `aboveTwo`,
+// quoting the term of the text it came from.
 void SetCoefficients(std::string_view text, const std::vector<Monomial>& collected,
-                     Reading& reading) {
+                     Reading& reading, std::string_view aboveTwo = texts::kReadDegreeAboveTwo) {
     int top = -1;
     for (const Monomial& m : collected) {
         top = std::max(top, m.power);
@@ -71,9 +72,8 @@ void SetCoefficients(std::string_view text, const std::vector<Monomial>& collect
         for (const ExpandedSide* side : {&reading.left, &reading.right}) {
             for (const Monomial& m : side->terms) {
                 if (m.power == top) {
-                    Fail(m.source,
-                         Fill(texts::kReadDegreeAboveTwo,
-                              {reading.unknown + SuperscriptText(top), Quote(text, m.source)}));
+                    Fail(m.source, Fill(aboveTwo, {reading.unknown + SuperscriptText(top),
+                                                   Quote(text, m.source)}));
                 }
             }
         }
@@ -98,6 +98,39 @@ bool ShowUnderstood(const Lexed& written, const Parsed& parsed, const std::strin
     }
 }
 
+// Both sides expanded and collected into a, b, c and the degree.
+void Collect(std::string_view text, const Equation& equation, Expander& expander, Reading& reading,
+             std::string_view aboveTwo = texts::kReadDegreeAboveTwo) {
+    reading.left = expander.Side(equation.left);
+    reading.right = expander.Side(equation.right);
+    SetCoefficients(text, expander.Difference(reading.left, reading.right), reading, aboveTwo);
+}
+
+// An inequality: read as an equation is, unless it is a product of factors compared with 0 that
+// has the unknown in a denominator or is above the second degree; then its sides are left as
+// factors. Any other quotient with the unknown in its divisor is refused.
+void ReadInequality(std::string_view text, const Equation& equation, Expander& expander,
+                    Reading& reading) {
+    reading.factored = FactorsOf(text, equation, expander);
+    const Node* quotient = QuotientWithUnknownDivisor(equation.left);
+    if (quotient == nullptr) {
+        quotient = QuotientWithUnknownDivisor(equation.right);
+    }
+    if (quotient != nullptr) {
+        if (!reading.factored) {
+            Fail(quotient->span,
+                 Fill(texts::kReadInequalityUnknownInDenominator, {Quote(text, quotient->span)}));
+        }
+        reading.degree = Degree::Fraction;
+        return;
+    }
+    if (reading.factored && DegreeOf(*reading.factored) > 2) {
+        reading.degree = Degree::AboveTwo;
+        return;
+    }
+    Collect(text, equation, expander, reading, texts::kReadInequalityDegreeAboveTwo);
+}
+
 Reading Read(std::string_view text) {
     CheckLength(text);
     CheckEncoding(text);
@@ -106,18 +139,16 @@ Reading Read(std::string_view text) {
         Fail({0, text.size()}, std::string(texts::kReadEmpty));
     }
     Parsed parsed = Parse(text, lexed);
-    if (parsed.equation.relation != Relation::Equal) {
-        const Span sign = parsed.relationSign;
-        Fail(sign, Fill(texts::kReadInequality, {Quote(text, sign)}));
-    }
     Reading reading;
     reading.unknown = lexed.unknown;
     reading.understood = EquationText(parsed.equation, reading.unknown);
     CheckStandardForm(text, reading.understood);
     Expander expander(text);
-    reading.left = expander.Side(parsed.equation.left);
-    reading.right = expander.Side(parsed.equation.right);
-    SetCoefficients(text, expander.Difference(reading.left, reading.right), reading);
+    if (parsed.equation.relation == Relation::Equal) {
+        Collect(text, parsed.equation, expander, reading);
+    } else {
+        ReadInequality(text, parsed.equation, expander, reading);
+    }
     reading.showUnderstood = ShowUnderstood(lexed, parsed, reading.understood);
     reading.squareFromDigit = parsed.squareFromDigit;
     reading.equation = std::move(parsed.equation);

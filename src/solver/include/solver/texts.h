@@ -132,7 +132,6 @@ inline constexpr std::string_view kReadLeftSideEmpty =
     "Перед знаком «{1}» ничего не написано: «{2}».";
 inline constexpr std::string_view kReadRightSideEmpty =
     "После знака «{1}» ничего не написано: «{2}».";
-inline constexpr std::string_view kReadInequality = "Неравенства пока не решаются: знак «{1}».";
 inline constexpr std::string_view kReadMissingTerm = "После «{1}» не хватает слагаемого.";
 inline constexpr std::string_view kReadMissingFactor = "После «{1}» не хватает множителя.";
 inline constexpr std::string_view kReadMissingDivisor = "После «{1}» не хватает делителя.";
@@ -162,6 +161,14 @@ inline constexpr std::string_view kReadUnknownInDenominator =
     "квадратное.";
 inline constexpr std::string_view kReadDegreeAboveTwo =
     "После приведения подобных слагаемых остаётся {1} из «{2}»: уравнение выше второй степени.";
+// An inequality is solved above the second degree, or with the unknown in a denominator, only as
+// factors compared with 0.
+inline constexpr std::string_view kReadInequalityDegreeAboveTwo =
+    "После приведения подобных слагаемых остаётся {1} из «{2}»: неравенство выше второй степени "
+    "решается, только когда с нулём сравнивается произведение множителей.";
+inline constexpr std::string_view kReadInequalityUnknownInDenominator =
+    "Неизвестное стоит в знаменателе в «{1}»: такое неравенство решается, только когда с нулём "
+    "сравнивается дробь, числитель и знаменатель которой — произведения множителей.";
 inline constexpr std::string_view kReadDegreeTooLarge =
     "При раскрытии скобок в «{1}» получается степень выше {2}.";
 inline constexpr std::string_view kReadNumberTooLarge =

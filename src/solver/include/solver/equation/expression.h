@@ -80,7 +80,8 @@ struct Equation {
 // The value of a tree for a value of the unknown, in any number type with + − · / and unary −;
 // `number` turns a number's exact value into that type. A power is repeated multiplication.
 // Division by zero is the number type's business: in a tree the reader accepted, a divisor
-// never contains the unknown and is never zero.
+// without the unknown is never zero, and one with it (an inequality's quotient) is zero only at
+// the points that the inequality excludes.
 template <class Value, class FromNumber>
 Value Evaluate(const Node& node, const Value& unknown, const FromNumber& number) {
     switch (node.kind) {
