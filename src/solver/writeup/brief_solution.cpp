@@ -94,24 +94,42 @@ Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bD
 
 }  // namespace
 
-void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
+LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
+    const equation::Relation relation = reading.equation.relation;
     const bool hadUnknown = HasUnknown(reading.left.terms) || HasUnknown(reading.right.terms);
     Sides sides{NonZeroTerms(reading.left.terms), NonZeroTerms(reading.right.terms)};
     if (hadUnknown) {
         if (std::optional<Sides> moved = Moved(sides)) {
             sides = std::move(*moved);
             steps.Add(texts::Fill(texts::kMoveUnknownsLeft, {letter}),
-                      TermsEquationRuns(sides.left, sides.right, letter));
+                      TermsEquationRuns(sides.left, sides.right, letter, relation));
         }
     }
     const std::vector<Monomial> left = equation::CollectLikeTerms(sides.left);
     const std::vector<Monomial> right = equation::CollectLikeTerms(sides.right);
     if (left.size() != sides.left.size() || right.size() != sides.right.size()) {
         steps.Add(texts::kCollectLikeTerms, Chain({CollectedSide(left, hadUnknown, letter),
-                                                   CollectedSide(right, false, letter)}));
+                                                   CollectedSide(right, false, letter)},
+                                                  RelationBetween(relation)));
     }
+    // Without the unknown, the numbers stayed on the left.
+    LinearSides out{0, false, SumOf(right), AnyDecimal(right)};
+    for (const Monomial& m : left) {
+        if (m.power == 1) {
+            out.b = m.coefficient;
+            out.bDecimal = m.decimal;
+        } else {
+            out.d -= m.coefficient;
+            out.dDecimal = out.dDecimal || m.decimal;
+        }
+    }
+    return out;
+}
 
+void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::string_view letter = reading.unknown;
+    const LinearSides collected = CollectLinear(reading, steps);
     switch (reading.degree) {
         case equation::Degree::AllZero:
             steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForEveryX, {letter}))));
@@ -122,16 +140,15 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
             steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForNoX, {letter}))));
             steps.lines.push_back({LineRole::Answer, Txt(texts::kAnswerNoRoots)});
             return;
-        case equation::Degree::One:
-        case equation::Degree::Two:
+        default:
             break;
     }
     // Collected: b·x = d.
-    const BigRational b = left.front().coefficient;
-    const BigRational d = SumOf(right);
+    const BigRational& b = collected.b;
+    const BigRational& d = collected.d;
     if (b != 1) {
         steps.lines.push_back(
-            StepLine(Quotient(d, AnyDecimal(right), b, left.front().decimal, letter)));
+            StepLine(Quotient(d, collected.dDecimal, b, collected.bDecimal, letter)));
     }
     const BigRational x = d / b;
     steps.lines.push_back(AnswerLine({{x, math::Number(x), 0}}, letter));

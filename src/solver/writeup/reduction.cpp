@@ -9,6 +9,7 @@
 #include "solver/equation/written_line.h"
 #include "solver/texts.h"
 #include "solver/writeup/formula.h"
+#include "solver/writeup/inequality/relation.h"
 #include "solver/writeup/lines.h"
 #include "solver/writeup/school_print.h"
 #include "solver/writeup/written_formula.h"
@@ -23,19 +24,34 @@ bool DescendingPowers(const std::vector<Monomial>& terms) {
                           [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
 }
 
-// a·x² + b·x + c = 0 with the zero terms left out.
-Runs WholeEquationRuns(const std::array<BigInt, 3>& k, std::string_view letter) {
+// a·x² + b·x + c = 0 (or another relation) with the zero terms left out.
+Runs WholeEquationRuns(const std::array<BigInt, 3>& k, std::string_view letter,
+                       equation::Relation relation) {
     std::vector<Monomial> terms;
     for (int i = 0; i < 3; ++i) {
         if (k[i] != 0) {
             terms.push_back({BigRational(k[i]), 2 - i, false, {}});
         }
     }
-    return TermsEquationRuns(terms, {}, letter);
+    return TermsEquationRuns(terms, {}, letter, relation);
 }
 
-std::string Lead(std::string_view lead, const BigInt& by) {
-    return std::string(lead) + SignedIntText(by) + ": ";
+// «Умножим обе части уравнения на 6: », or of an inequality, whose sign turns when the number
+// is negative: «Разделим обе части неравенства на −2 и сменим знак …: ».
+std::string ScaleLead(bool multiply, const BigInt& by, equation::Relation& relation) {
+    if (relation == equation::Relation::Equal) {
+        const std::string_view lead =
+            multiply ? texts::kMultiplyBothSidesBy : texts::kDivideBothSidesBy;
+        return std::string(lead) + SignedIntText(by) + ": ";
+    }
+    const bool turns = by < 0;
+    if (turns) {
+        relation = Turned(relation);
+    }
+    const std::string_view pattern =
+        multiply ? (turns ? texts::kMultiplyInequalityTurning : texts::kMultiplyInequalityBy)
+                 : (turns ? texts::kDivideInequalityTurning : texts::kDivideInequalityBy);
+    return texts::Fill(pattern, {SignedIntText(by)});
 }
 
 }  // namespace
@@ -57,7 +73,7 @@ void WrittenSteps::Add(std::string_view lead, Runs equation) {
     lines.push_back(StepLine(std::move(runs)));
 }
 
-WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text) {
+WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view text) {
     WrittenSteps steps;
     Runs school = EquationRunsOf(reading.equation, reading.unknown);
     if (reading.showUnderstood) {
@@ -66,15 +82,22 @@ WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view tex
     } else {
         steps.Heading(std::move(school));
     }
+    return steps;
+}
+
+WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text) {
+    WrittenSteps steps = HeadingSteps(reading, text);
     if (reading.left.bracketsOpened || reading.right.bracketsOpened) {
         steps.Add(texts::kOpenBrackets,
-                  TermsEquationRuns(reading.left.terms, reading.right.terms, reading.unknown));
+                  TermsEquationRuns(reading.left.terms, reading.right.terms, reading.unknown,
+                                    reading.equation.relation));
     }
     return steps;
 }
 
 WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
+    equation::Relation relation = reading.equation.relation;
     std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
     const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
     if (!right.empty()) {
@@ -82,7 +105,7 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
             m.coefficient = -m.coefficient;
             left.push_back(std::move(m));
         }
-        steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter));
+        steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter, relation));
     }
 
     // Whole coefficients: times the common denominator, over the common factor of the results.
@@ -107,12 +130,12 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
 
     std::vector<Monomial> collected = equation::CollectLikeTerms(left);
     if (collected.size() != left.size()) {
-        steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter));
+        steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter, relation));
     }
     if (!DescendingPowers(collected)) {
         std::stable_sort(collected.begin(), collected.end(),
                          [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
-        steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter));
+        steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter, relation));
     }
 
     // The common denominator and the common factor have no prime in common, so multiplying by
@@ -121,24 +144,26 @@ WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps
         for (BigInt& v : whole) {
             v *= sign;
         }
-        steps.Add(Lead(texts::kMultiplyBothSidesBy, sign * denominators),
-                  WholeEquationRuns(whole, letter));
+        const std::string lead = ScaleLead(true, sign * denominators, relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
         sign = 1;
     }
     if (factor > 1) {
         for (BigInt& v : whole) {
             v /= sign * factor;
         }
-        steps.Add(Lead(texts::kDivideBothSidesBy, sign * factor), WholeEquationRuns(whole, letter));
+        const std::string lead = ScaleLead(false, sign * factor, relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
         sign = 1;
     }
     if (sign < 0) {
         for (BigInt& v : whole) {
             v = -v;
         }
-        steps.Add(Lead(texts::kMultiplyBothSidesBy, BigInt(-1)), WholeEquationRuns(whole, letter));
+        const std::string lead = ScaleLead(true, BigInt(-1), relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
     }
-    return {whole[0], whole[1], whole[2]};
+    return {whole[0], whole[1], whole[2], relation};
 }
 
 }  // namespace morvela::writeup

@@ -193,6 +193,15 @@ inline constexpr std::string_view kMoveUnknownsLeft =
     "Перенесём слагаемые с {1} в левую часть, а числа — в правую: ";
 inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении {1}.";
 inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении {1}.";
+
+// An inequality: the same steps with its own words. Multiplying or dividing both sides by a
+// number ({1}) is followed by the inequality it gives; a negative number turns the sign.
+inline constexpr std::string_view kMultiplyInequalityBy = "Умножим обе части неравенства на {1}: ";
+inline constexpr std::string_view kMultiplyInequalityTurning =
+    "Умножим обе части неравенства на {1} и сменим знак неравенства на противоположный: ";
+inline constexpr std::string_view kDivideInequalityBy = "Разделим обе части неравенства на {1}: ";
+inline constexpr std::string_view kDivideInequalityTurning =
+    "Разделим обе части неравенства на {1} и сменим знак неравенства на противоположный: ";
 // A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
 // are filled here.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
