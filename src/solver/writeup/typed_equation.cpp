@@ -3,6 +3,7 @@
 #include "solver/writeup/brief_solution.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/graph_lines.h"
+#include "solver/writeup/inequality/inequality.h"
 #include "solver/writeup/reduction.h"
 
 namespace morvela::writeup {
@@ -27,8 +28,12 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         return std::move(*error);
     }
     const auto& reading = std::get<equation::Reading>(read);
-    WrittenSteps steps = OpeningSteps(reading, text);
     TypedSolution typed;
+    if (reading.equation.relation != equation::Relation::Equal) {
+        typed.solution.lines = InequalityLines(reading, text, options);
+        return typed;
+    }
+    WrittenSteps steps = OpeningSteps(reading, text);
     if (reading.degree == equation::Degree::Two) {
         QuadraticPage page;
         page.whole = ReduceQuadratic(reading, steps);

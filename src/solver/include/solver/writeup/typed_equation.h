@@ -1,8 +1,9 @@
 // The worked solution of an equation typed as text, the whole way a pupil writes it: the
 // equation, the steps that bring it to a·x² + b·x + c = 0 with whole coefficients (reduction.h),
 // then the quadratic's page (compose.h); an equation of degree 1 or 0 solved briefly instead
-// (brief_solution.h). Every line writes the pupil's letter for the unknown. Reading is the
-// equation reader's business; this file puts the steps in order.
+// (brief_solution.h). An inequality is written by its own methods (inequality/inequality.h).
+// Every line writes the pupil's letter for the unknown. Reading is the equation reader's
+// business; this file puts the steps in order.
 #pragma once
 
 #include <array>
@@ -20,7 +21,7 @@ namespace morvela::writeup {
 struct TypedSolution {
     WorkedSolution solution;
     // The three coefficient texts the equation was brought to, when it is quadratic: what the main
-    // window's fields would hold for it.
+    // window's fields would hold for it. None for an inequality.
     std::optional<std::array<std::string, 3>> fieldTexts;
 };
 

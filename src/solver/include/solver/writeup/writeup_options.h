@@ -16,6 +16,9 @@ struct WriteupOptions {
     bool substitutionCheck = false;     // each rational root put into the equation as written
     bool complexRoots = false;          // for D < 0, the complex roots after "no real roots"
     bool graph = true;                  // the parabola (or line) after the answer
+    // A quadratic inequality solved by the interval method too, after the parabola (products
+    // and quotients are solved by intervals whatever this says).
+    bool intervalMethod = false;
 
     // Every optional part.
     static constexpr WriteupOptions All() {
@@ -26,7 +29,8 @@ struct WriteupOptions {
                 .vietaCheck = true,
                 .substitutionCheck = true,
                 .complexRoots = true,
-                .graph = true};
+                .graph = true,
+                .intervalMethod = true};
     }
 };
 
