@@ -118,6 +118,14 @@ BENCH_FIGURES = [
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
+    # The whole write-up of a typed inequality, redone by a window on every keystroke.
+    BenchFigure(
+        "Whole write-up of «x² − 5x + 6 > 0»",
+        "BM_InequalityWriteup/parabola",
+        "BM_PlainSolve/parabola",
+        "the plain solve of 1, -5, 6",
+        Goal("under 100 us", lambda median, ratio: median < 100e3),
+    ),
     # The whole write-up with the default options, redone in a window on every keystroke.
     BenchFigure(
         "Write-up of 3x² − 2x − 4 = 0, default parts",
