@@ -9,14 +9,15 @@
 
 namespace morvela::app::texts {
 
-// The help, in the order it is printed; the options' lines come from the options table.
+// The help, in the order it is printed; the options' lines come from the options table, the exit
+// statuses' from the statuses table.
 inline constexpr std::string_view kHelpUsage =
     "Использование:\n"
     "  morvela                           открыть окно программы\n"
     "  morvela --solve УРАВНЕНИЕ [--html]\n"
     "  morvela --solve - [--html] < ФАЙЛ\n"
     "  morvela --solve УРАВНЕНИЕ --pdf ФАЙЛ [--png ФАЙЛ]\n"
-    "  morvela УРАВНЕНИЕ                 открыть окно с подробным решением уравнения\n";
+    "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n";
 inline constexpr std::string_view kHelpDescription =
     "Morvela решает квадратные уравнения и записывает решение так, как его пишут в школьной\n"
     "тетради: приведение уравнения к виду ax² + bx + c = 0, дискриминант, корни, проверку и "
@@ -25,17 +26,30 @@ inline constexpr std::string_view kHelpDescription =
     "с помощью параболы, произведение множителей или дробь из них, сравниваемые с нулём, —\n"
     "методом интервалов; ответ записывается промежутками: x ∈ (−∞; 2) ∪ (3; +∞).\n";
 inline constexpr std::string_view kHelpOptionsHeading = "Параметры:\n";
+inline constexpr std::string_view kHelpArguments =
+    "Уравнение, которое начинается с минуса, пишут после «--» (morvela -- \"-x=5\") или сразу\n"
+    "за --solve (--solve \"-x=5\", --solve=-x=5). Вместо ФАЙЛА «-» — стандартный вывод (только\n"
+    "для одного из --pdf и --png).\n";
 inline constexpr std::string_view kHelpBatch =
     "С «--solve -» уравнения читаются со стандартного ввода, по одному в строке; пустые строки\n"
     "пропускаются. Решения выводятся одно за другим, каждое под строкой «№ N», где N — номер\n"
-    "строки ввода, и отделяются пустой строкой. Строка, которую не удалось прочитать,\n"
-    "пропускается, а сообщение о ней с её номером выводится в стандартный поток ошибок.\n";
-inline constexpr std::string_view kHelpExitStatus =
-    "Код завершения:\n"
-    "  0  все уравнения прочитаны и решены\n"
-    "  1  хотя бы одно уравнение прочитать не удалось\n"
-    "  2  параметры записаны неверно\n"
-    "  3  решение не удалось записать в стандартный вывод или в файл\n";
+    "строки ввода, и отделяются пустой строкой. Строка, которую не удалось прочитать, и строка\n"
+    "длиннее {1} знаков пропускаются, а сообщение о них с номером строки выводится в\n"
+    "стандартный поток ошибок; следующие строки решаются.\n";
+inline constexpr std::string_view kHelpExitStatusHeading = "Код завершения:\n";
+inline constexpr std::string_view kHelpExitStatusRule =
+    "Если случилось несколько из этого, код завершения — наибольший из них.\n";
+
+// The exit statuses, for the table in exit_status.h.
+inline constexpr std::string_view kStatusSolved = "все уравнения прочитаны, и их решения записаны";
+inline constexpr std::string_view kStatusNotRead = "хотя бы одно уравнение прочитать не удалось";
+inline constexpr std::string_view kStatusUsage = "параметры записаны неверно";
+inline constexpr std::string_view kStatusOutputFailed =
+    "решение не удалось записать в стандартный вывод или в файл";
+inline constexpr std::string_view kStatusNotSolved =
+    "уравнение прочитано, но точное решение не записано: числа слишком велики";
+inline constexpr std::string_view kStatusInputFailed = "стандартный ввод не удалось прочитать";
+inline constexpr std::string_view kStatusNoDisplay = "окно не открылось: нет дисплея";
 
 // The options, for the table in command_line.h.
 inline constexpr std::string_view kOptionHelp = "показать эту справку и выйти";
@@ -53,24 +67,47 @@ inline constexpr std::string_view kValueFile = "ФАЙЛ";
 // "Morvela 1.01".
 inline constexpr std::string_view kVersionLine = "Morvela {1}\n";
 
-// Usage errors, each followed by kSeeHelp.
+// Usage errors, each followed by kSeeHelp (and a hint, when there is one, before it).
 inline constexpr std::string_view kUnknownOption = "неизвестный параметр «{1}».";
+inline constexpr std::string_view kUnknownOptionLike =
+    "неизвестный параметр «{1}»; может быть, имелся в виду «{2}»?";
+inline constexpr std::string_view kMinusHint =
+    "Уравнение, которое начинается с минуса, пишут после «--»: morvela -- \"{1}\"\n";
 inline constexpr std::string_view kMissingValue = "после «{1}» не хватает значения.";
 inline constexpr std::string_view kUnexpectedValue = "параметру «{1}» значение не нужно.";
 inline constexpr std::string_view kSolveTwice = "параметр --solve можно указать только один раз.";
 inline constexpr std::string_view kNeedsSolve = "параметр {1} действует только вместе с --solve.";
+inline constexpr std::string_view kWindowOption =
+    "параметр «{1}» — для окна программы, а с {2} он не действует.";
 inline constexpr std::string_view kPagesOfBatch =
     "страницу в файл можно записать только для одного уравнения, не для «--solve -».";
 inline constexpr std::string_view kHtmlWithPages =
     "--html и --pdf или --png вместе не указывают: страница записывается в файл.";
+inline constexpr std::string_view kBothToStdout =
+    "в стандартный вывод («-») можно записать только один файл.";
+inline constexpr std::string_view kSamePathTwice =
+    "файл «{1}» указан дважды: каждую страницу записывают в свой файл.";
 inline constexpr std::string_view kExtraArgument =
     "лишний аргумент «{1}»: уравнение пишут сразу после --solve, в кавычках.";
+inline constexpr std::string_view kExtraWindowArgument =
+    "лишний аргумент «{1}»: уравнение пишут в кавычках, одним аргументом.";
 inline constexpr std::string_view kSeeHelp = "Справка: morvela --help\n";
 
 // Messages on standard error: "morvela: " and the message.
 inline constexpr std::string_view kMessagePrefix = "morvela: ";
+inline constexpr std::string_view kQtMessagePrefix = "morvela: Qt: ";
 inline constexpr std::string_view kLineMessage = "строка {1}: {2}";
 inline constexpr std::string_view kOutputFailed = "решение не удалось записать.";
+inline constexpr std::string_view kCannotWrite = "Не удалось записать файл «{1}».";
+inline constexpr std::string_view kPageNotDrawn = "страницу решения не удалось нарисовать.";
+inline constexpr std::string_view kInputFailed =
+    "стандартный ввод не удалось прочитать; решены только строки, прочитанные до ошибки.";
+inline constexpr std::string_view kNotSolved =
+    "уравнение прочитано, но точное решение не записано: числа слишком велики для точного "
+    "счёта.";
+inline constexpr std::string_view kNoDisplay =
+    "окно не открылось: не удалось подключиться к дисплею. Решение без окна: "
+    "morvela --solve \"УРАВНЕНИЕ\".";
 
 // A batch: the line over each solution, and the title of its HTML document.
 inline constexpr std::string_view kSolutionNumber = "№ {1}";

@@ -1,8 +1,10 @@
-// The program's command line: one table of its options, and what a given command line asks for.
-// A command line with none of the table's options starts the window as before, every argument
-// left to Qt (its own -platform, -style, …); one plain argument left after Qt's own is an
-// equation to open the notebook window on. With an option of the table the whole command line is
-// read strictly by QCommandLineParser, and nothing needs a display.
+// The program's command line: one table of its options, one of Qt's own that the window takes,
+// and what a given command line asks for. With an option of the program's table the program
+// writes solutions and opens no window; without one it opens the window, with Qt's own options
+// passed on and at most one plain argument, the equation to open the notebook window on. Any
+// other argument that looks like an option is refused, in both cases: a typo never opens the
+// window. An argument starting with «-» that does not look like an option («-x^2 + 4 = 0») is a
+// plain one; after «--» every argument is.
 #pragma once
 
 #include <array>
@@ -24,7 +26,8 @@ struct OptionRow {
     std::string_view description;
 };
 
-// Every option the program reads; the help lists them in this order.
+// Every option the program reads; the help lists them in this order. A value is given as the next
+// argument, whatever it starts with, or after «=» («--solve=-x^2+4=0»).
 inline constexpr std::array kOptions{
     OptionRow{OptionId::Help, "h", "help", "", texts::kOptionHelp},
     OptionRow{OptionId::Version, "v", "version", "", texts::kOptionVersion},
@@ -34,6 +37,30 @@ inline constexpr std::array kOptions{
     OptionRow{OptionId::Png, "", "png", texts::kValueFile, texts::kOptionPng},
 };
 
+// Qt's own options, which the window passes on to Qt: QGuiApplication's, QApplication's and the
+// X11 platform's. Qt takes them with one dash or two; a value is the next argument, or after «=»
+// where Qt reads that form too.
+struct QtOptionRow {
+    std::string_view name;
+    bool value;
+    bool joinedValue;  // «-style=fusion» as well
+};
+
+inline constexpr std::array kQtOptions{
+    QtOptionRow{"platform", true, false},        QtOptionRow{"platformpluginpath", true, false},
+    QtOptionRow{"platformtheme", true, false},   QtOptionRow{"plugin", true, false},
+    QtOptionRow{"qwindowgeometry", true, false}, QtOptionRow{"geometry", true, false},
+    QtOptionRow{"qwindowtitle", true, false},    QtOptionRow{"title", true, false},
+    QtOptionRow{"qwindowicon", true, false},     QtOptionRow{"icon", true, false},
+    QtOptionRow{"session", true, false},         QtOptionRow{"style", true, true},
+    QtOptionRow{"stylesheet", true, true},       QtOptionRow{"qmljsdebugger", true, true},
+    QtOptionRow{"display", true, false},         QtOptionRow{"name", true, false},
+    QtOptionRow{"visual", true, false},          QtOptionRow{"reverse", false, false},
+    QtOptionRow{"widgetcount", false, false},    QtOptionRow{"testability", false, false},
+    QtOptionRow{"sync", false, false},           QtOptionRow{"nograb", false, false},
+    QtOptionRow{"dograb", false, false},
+};
+
 // What the program does.
 enum class Mode { Window, Help, Version, Solve, Pages, UsageError };
 
@@ -41,28 +68,26 @@ enum class Mode { Window, Help, Version, Solve, Pages, UsageError };
 struct PageOutput {
     enum class Format { Pdf, Png };
     Format format = Format::Pdf;
-    std::string path;
+    std::string path;  // the argument's bytes as given; "-" for standard output
 };
 
 struct Command {
     Mode mode = Mode::Window;
-    std::string equation;  // Solve: the equation, or "-" for one per line of standard input
-    bool html = false;     // Solve: HTML instead of plain text
-    std::vector<PageOutput> pages;  // Pages: the files, PDF ones first
-    std::string error;              // UsageError: what is wrong, one Russian sentence
-};
-
-// The exit statuses of the commands without a window (the window returns Qt's).
-enum ExitStatus {
-    kEveryEquationRead = 0,
-    kSomeEquationNotRead = 1,
-    kUsageError = 2,
-    kOutputFailed = 3,  // standard output, or a page's file, could not be written
+    // Solve and Pages: the equation, or "-" for one per line of standard input. Its bytes as
+    // given, but for Windows, where they are converted from the system's code page to UTF-8.
+    std::string equation;
+    bool html = false;              // Solve: HTML instead of plain text
+    std::vector<PageOutput> pages;  // Pages: the files, in the order given
+    // Window: what Qt gets after the program's name: its own options with their values, then the
+    // equation when one was given («--» left out).
+    std::vector<std::string> windowArguments;
+    std::string error;  // UsageError: what is wrong, one Russian sentence
+    std::string hint;   // UsageError: a line of advice, or empty
 };
 
 Command ReadCommandLine(int argc, char** argv);
 
-// The help text, built from the options table.
+// The help text, built from the options table and the exit statuses' table.
 std::string HelpText();
 
 }  // namespace morvela::app

@@ -2,37 +2,30 @@
 // an option of the command line it writes solutions as text, or a solution's page to files, and
 // opens no window.
 
+#include <string>
+#include <vector>
+
 #include "app/identity.h"
 #include "command_line.h"
+#include "page_command.h"
+#include "qt_messages.h"
 #include "text_commands.h"
 #include "ui/application.h"
 
 namespace {
 
-// The files of a page request, for the window layer, which writes them without a window.
-morvela::ui::PageRequest PageRequestOf(const morvela::app::Command& command) {
-    morvela::ui::PageRequest request;
-    request.equation = QString::fromStdString(command.equation);
-    for (const morvela::app::PageOutput& page : command.pages) {
-        const auto format = page.format == morvela::app::PageOutput::Format::Pdf
-                                ? morvela::ui::PageFormat::Pdf
-                                : morvela::ui::PageFormat::Png;
-        request.files.push_back({format, QString::fromStdString(page.path)});
+// The window, with Qt given the program's name, Qt's own options and the equation, if any.
+int RunWindow(char* program, const morvela::app::Command& command) {
+    std::vector<std::string> arguments = command.windowArguments;
+    std::vector<char*> argv{program};
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
     }
-    return request;
-}
-
-int WritePages(int argc, char** argv, const morvela::app::Command& command) {
-    using Outcome = morvela::ui::PageWritten::Outcome;
-    switch (morvela::ui::WritePages(argc, argv, PageRequestOf(command))) {
-        case Outcome::Written:
-            return morvela::app::kEveryEquationRead;
-        case Outcome::UnreadEquation:
-            return morvela::app::kSomeEquationNotRead;
-        case Outcome::NotWritten:
-            break;
-    }
-    return morvela::app::kOutputFailed;
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(argv.size()) - 1;
+    morvela::app::GuardWindowStart();
+    return morvela::ui::RunProgram(argc, argv.data(),
+                                   {morvela::app::kVersion, morvela::app::kAppId});
 }
 
 }  // namespace
@@ -40,11 +33,12 @@ int WritePages(int argc, char** argv, const morvela::app::Command& command) {
 int main(int argc, char* argv[]) {
     const morvela::app::Command command = morvela::app::ReadCommandLine(argc, argv);
     switch (command.mode) {
-        case morvela::app::Mode::Window:
-            return morvela::ui::RunProgram(argc, argv,
-                                           {morvela::app::kVersion, morvela::app::kAppId});
+        case morvela::app::Mode::Window: {
+            static char name[] = "morvela";
+            return RunWindow(argc > 0 ? argv[0] : name, command);
+        }
         case morvela::app::Mode::Pages:
-            return WritePages(argc, argv, command);
+            return morvela::app::RunPageCommand(argc, argv, command);
         default:
             return morvela::app::RunTextCommand(command, morvela::app::kVersion);
     }

@@ -1,11 +1,16 @@
 #include "text_commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <iostream>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "app_texts.h"
+#include "exit_status.h"
+#include "line_reader.h"
+#include "messages.h"
 #include "solver/equation/written_line.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
@@ -30,6 +35,7 @@ class Output {
         Flush();
         return !failed_ && std::fflush(stdout) == 0 && !std::ferror(stdout);
     }
+    bool Failed() const { return failed_; }
 
   private:
     static constexpr std::size_t kBlock = 1 << 16;
@@ -46,11 +52,6 @@ class Output {
     bool failed_ = false;
 };
 
-void Message(std::string_view text) {
-    const std::string line = std::string(texts::kMessagePrefix) + std::string(text) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
 std::string NumberText(std::size_t value) {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -64,52 +65,83 @@ writeup::WriteupOptions TextOptions() {
     return options;
 }
 
-int SolveOne(const Command& command, Output& out) {
-    auto typed = writeup::ComposeTypedEquation(command.equation, TextOptions());
+// A line of nothing but blanks is skipped, unless it has more characters than the reader takes:
+// that is refused like any line past the cap. (A blank line is valid UTF-8, so its characters are
+// its bytes but the continuation bytes.)
+bool Skipped(const InputLine& line) {
+    const auto characters = std::count_if(line.text.begin(), line.text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return !line.cut && static_cast<std::size_t>(characters) <= equation::kMaxChars &&
+           equation::WrittenLine(line.text).empty();
+}
+
+// The worked solution of a text, or the status and the message (`where` before it, for a line of
+// a batch) when it is refused; an equation read but past the exact arithmetic has its solution,
+// the write-up's note, and a status of its own.
+struct Solved {
+    std::optional<writeup::WorkedSolution> solution;
+    ExitStatus status = kEverythingSolved;
+};
+
+Solved Solve(std::string_view text, const std::string& where) {
+    auto typed = writeup::ComposeTypedEquation(text, TextOptions());
     if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
-        Message(error->message);
-        return kSomeEquationNotRead;
+        Message(where + error->message);
+        return {std::nullopt, kSomeEquationNotRead};
     }
-    const writeup::WorkedSolution& solution = std::get<writeup::TypedSolution>(typed).solution;
-    out.Write(command.html ? writeup::RenderHtml(solution) : writeup::RenderPlainText(solution));
-    return kEveryEquationRead;
+    Solved solved{std::move(std::get<writeup::TypedSolution>(typed).solution)};
+    if (!solved.solution->exact) {
+        Message(where + std::string(texts::kNotSolved));
+        solved.status = kSomeEquationNotSolved;
+    }
+    return solved;
+}
+
+ExitStatus SolveOne(const Command& command, Output& out) {
+    const Solved solved = Solve(command.equation, {});
+    if (solved.solution) {
+        out.Write(command.html ? writeup::RenderHtml(*solved.solution)
+                               : writeup::RenderPlainText(*solved.solution));
+    }
+    return solved.status;
 }
 
 // One equation per line; blank lines are skipped, a line that does not read is reported with its
 // number and skipped. Each solution comes under «№ N», N the number of its line, and in plain
-// text an empty line stands between two solutions.
-int SolveEach(std::istream& in, bool html, Output& out) {
-    const writeup::WriteupOptions options = TextOptions();
-    int status = kEveryEquationRead;
+// text an empty line stands between two solutions. Reading stops when the output fails.
+ExitStatus SolveEach(std::FILE* in, bool html, Output& out) {
+    ExitStatus status = kEverythingSolved;
     bool first = true;
     if (html) {
         out.Write(writeup::HtmlDocumentStart(texts::kBatchTitle));
     }
-    std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (equation::WrittenLine(line).empty()) {
+    LineReader lines(in);
+    InputLine line;
+    while (!out.Failed() && lines.Next(line)) {
+        if (Skipped(line)) {
             continue;
         }
-        auto typed = writeup::ComposeTypedEquation(line, options);
-        if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
-            Message(Fill(texts::kLineMessage, {NumberText(number), error->message}));
-            status = kSomeEquationNotRead;
+        const std::string number = NumberText(line.number);
+        const Solved solved = Solve(line.text, Fill(texts::kLineMessage, {number, ""}));
+        status = Worse(status, solved.status);
+        if (!solved.solution) {
             continue;
         }
-        const writeup::WorkedSolution& solution = std::get<writeup::TypedSolution>(typed).solution;
-        const std::string heading = Fill(texts::kSolutionNumber, {NumberText(number)});
+        const std::string heading = Fill(texts::kSolutionNumber, {number});
         if (html) {
             out.Write(writeup::HtmlLines(
                 {{writeup::LineRole::Heading, {writeup::TextRun(heading)}, std::nullopt}}));
-            out.Write(writeup::HtmlLines(solution.lines));
+            out.Write(writeup::HtmlLines(solved.solution->lines));
         } else {
             out.Write(first ? heading + "\n" : "\n" + heading + "\n");
-            out.Write(writeup::RenderPlainText(solution));
+            out.Write(writeup::RenderPlainText(*solved.solution));
         }
         first = false;
+    }
+    if (lines.Failed()) {
+        Message(texts::kInputFailed);
+        status = Worse(status, kInputFailed);
     }
     if (html) {
         out.Write(writeup::HtmlDocumentEnd());
@@ -121,7 +153,7 @@ int SolveEach(std::istream& in, bool html, Output& out) {
 
 int RunTextCommand(const Command& command, std::string_view version) {
     Output out;
-    int status = kEveryEquationRead;
+    ExitStatus status = kEverythingSolved;
     switch (command.mode) {
         case Mode::Help:
             out.Write(HelpText());
@@ -131,15 +163,12 @@ int RunTextCommand(const Command& command, std::string_view version) {
             break;
         case Mode::UsageError:
             Message(command.error);
+            std::fputs(command.hint.c_str(), stderr);
             std::fwrite(texts::kSeeHelp.data(), 1, texts::kSeeHelp.size(), stderr);
             return kUsageError;
         case Mode::Solve:
-            if (command.equation == "-") {
-                std::ios::sync_with_stdio(false);
-                status = SolveEach(std::cin, command.html, out);
-            } else {
-                status = SolveOne(command, out);
-            }
+            status = command.equation == "-" ? SolveEach(stdin, command.html, out)
+                                             : SolveOne(command, out);
             break;
         case Mode::Window:
         case Mode::Pages:
@@ -147,7 +176,7 @@ int RunTextCommand(const Command& command, std::string_view version) {
     }
     if (!out.Finish()) {
         Message(texts::kOutputFailed);
-        return kOutputFailed;
+        return Worse(status, kOutputFailed);
     }
     return status;
 }

@@ -9,7 +9,7 @@
 
 namespace morvela::app {
 
-// Runs any command but Mode::Window; returns its exit status (ExitStatus).
+// Runs any command but Mode::Window and Mode::Pages; returns its exit status (exit_status.h).
 int RunTextCommand(const Command& command, std::string_view version);
 
 }  // namespace morvela::app

@@ -1,16 +1,12 @@
 // The module's one exported symbol: the interface the program calls it through.
 #include <QAccessible>
 #include <QPointer>
-#include <variant>
 
-#include "solver/writeup/typed_equation.h"
 #include "ui/notebook_module.h"
 #include "ui/notebook_window.h"
 #include "ui/page_accessible.h"
 #include "ui/page_files.h"
 #include "ui/printing.h"
-#include "ui/ui_texts.h"
-#include "ui/utf8.h"
 
 namespace morvela::ui {
 namespace {
@@ -41,19 +37,8 @@ class Notebook final : public NotebookModule {
         PrintWithDialog(solution, parent);
     }
 
-    PageWritten WritePages(const QString& equation, const std::vector<PageFile>& files) override {
-        auto composed = writeup::ComposeTypedEquation(equation.toStdString());
-        if (auto* error = std::get_if<equation::ReadError>(&composed)) {
-            return {PageWritten::Outcome::UnreadEquation, QString::fromStdString(error->message)};
-        }
-        const auto& typed = std::get<writeup::TypedSolution>(composed);
-        for (const PageFile& file : files) {
-            if (!WritePageFile(typed.solution, file.format, file.path)) {
-                return {PageWritten::Outcome::NotWritten,
-                        FromUtf8(texts::kCannotWrite).arg(file.path)};
-            }
-        }
-        return {};
+    QByteArray PageBytes(const writeup::WorkedSolution& solution, PageFormat format) override {
+        return PageFileBytes(solution, format);
     }
 
   private:

@@ -4,7 +4,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <array>
-#include <cstdio>
 
 #include "ui/form1.h"
 #include "ui/ui_texts.h"
@@ -47,7 +46,10 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject*
     return QApplication::exec();
 }
 
-PageWritten::Outcome WritePages(int argc, char** argv, const PageRequest& request) {
+std::optional<std::vector<QByteArray>> DrawPages(int argc, char** argv,
+                                                 const writeup::WorkedSolution& solution,
+                                                 const std::vector<PageFormat>& formats,
+                                                 QString* error) {
     // A display is not needed, and there may be none: Qt's offscreen platform. Qt sees only the
     // program's name; the command line has been read already.
     static char platformOption[] = "-platform";
@@ -58,20 +60,17 @@ PageWritten::Outcome WritePages(int argc, char** argv, const PageRequest& reques
     QGuiApplication app(count, args.data());
     QGuiApplication::setApplicationName(FromUtf8(texts::kProgramName));
 
-    const auto complain = [](const QString& text) {
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    };
-    QString error;
-    NotebookModule* module = LoadNotebookModule(&error);
+    QString reason;
+    NotebookModule* module = LoadNotebookModule(&reason);
     if (module == nullptr) {
-        complain(FromUtf8(texts::kNotebookMissing) + error);
-        return PageWritten::Outcome::NotWritten;
+        *error = FromUtf8(texts::kNotebookMissing) + reason;
+        return std::nullopt;
     }
-    const PageWritten written = module->WritePages(request.equation, request.files);
-    if (written.outcome != PageWritten::Outcome::Written) {
-        complain(written.message);
+    std::vector<QByteArray> pages;
+    for (const PageFormat format : formats) {
+        pages.push_back(module->PageBytes(solution, format));
     }
-    return written.outcome;
+    return pages;
 }
 
 }  // namespace morvela::ui

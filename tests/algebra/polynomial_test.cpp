@@ -74,11 +74,11 @@ TEST(Polynomial, RationalRootsAmongTheDivisors) {
         std::vector<BigRational> roots;
     } cases[] = {
         {P({-12, -4, 3, 1}), {-3, -2, 2}},  // x³ + 3x² − 4x − 12 = (x + 3)(x² − 4)
-        {P({0, -4, 0, 1}), {-2, 0, 2}},      // x³ − 4x
+        {P({0, -4, 0, 1}), {-2, 0, 2}},     // x³ − 4x
         {P({4, 0, -5, 0, 1}), {-2, -1, 1, 2}},
-        {P({-1, 0, 0, 0, 2}), {}},            // 2x⁴ − 1: roots irrational
-        {P({1, 0, 1}), {}},                   // x² + 1
-        {P({-1, 2, 0, -2, 1}), {-1, 1}},      // (x − 1)³(x + 1)
+        {P({-1, 0, 0, 0, 2}), {}},        // 2x⁴ − 1: roots irrational
+        {P({1, 0, 1}), {}},               // x² + 1
+        {P({-1, 2, 0, -2, 1}), {-1, 1}},  // (x − 1)³(x + 1)
         {Polynomial::Linear(BigRational(2, 3)) * P({3, 0, 1}), {BigRational(2, 3)}},
         {P({0, 0, 1}), {0}},
     };

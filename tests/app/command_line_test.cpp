@@ -1,106 +1,25 @@
 // The command line end to end: the built program is run as a user runs it, with no display in its
-// environment (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), its standard input given and its
-// standard output, standard error and exit status checked. Which command lines start the window
-// is checked on the reading of the command line itself, since the window would not return.
+// environment (program_run.h), its standard input given and its standard output, standard error
+// and exit status checked. Which command lines start the window is checked on the reading of the
+// command line itself, since the window would not return.
 #include "command_line.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
-extern char** environ;
-
 namespace morvela::app {
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The environment of a terminal without a display: only what the sanitizers need is carried.
-std::vector<std::string> NoDisplayEnvironment(std::string_view locale) {
-    std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=/tmp", "LANG=" + std::string(locale),
-                                 "LC_ALL=" + std::string(locale)};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) {
-            env.push_back(std::string(name) + "=" + value);
-        }
-    }
-    return env;
-}
-
-// Runs the program with `arguments`, `input` on its standard input, its output into files.
-ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input = "",
-                      std::string_view locale = "C.UTF-8", const char* outPath = nullptr) {
-    char folder[] = "/tmp/morvela-cli-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-        ADD_FAILURE() << "no temporary folder";
-        return {};
-    }
-    const std::string dir = folder;
-    const std::string in = dir + "/in", out = outPath ? outPath : dir + "/out", err = dir + "/err";
-    std::ofstream(in, std::ios::binary) << input;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> argv{MORVELA_PROGRAM};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> args;
-    for (std::string& a : argv) {
-        args.push_back(a.data());
-    }
-    args.push_back(nullptr);
-    std::vector<std::string> env = NoDisplayEnvironment(locale);
-    std::vector<char*> envp;
-    for (std::string& e : env) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
-
-    ProgramRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data()) != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-    } else {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = outPath ? "" : Slurp(out);
-    run.err = Slurp(err);
-    for (const std::string& file : {in, outPath ? std::string() : out, err}) {
-        if (!file.empty()) {
-            unlink(file.c_str());
-        }
-    }
-    rmdir(dir.c_str());
-    return run;
-}
+using testing::ProgramRun;
+using testing::RunOptions;
+using testing::RunProgram;
 
 // What the library writes for a text, with the options of the command line (no graph).
 writeup::WorkedSolution Solution(std::string_view text) {
@@ -141,10 +60,30 @@ TEST(CommandLine, SolvesOneEquationAsHtml) {
 
 // The pupil's text reaches the reader as typed whatever the terminal's locale says.
 TEST(CommandLine, CyrillicArgumentsSurviveAPlainLocale) {
-    const ProgramRun run = RunProgram({"--solve", "х2 – 10 = 3x"}, "", "C");
+    const ProgramRun run = RunProgram({"--solve", "х2 – 10 = 3x"}, {.locale = "C"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, writeup::RenderPlainText(Solution("х2 – 10 = 3x")));
     EXPECT_TRUE(run.out.starts_with("х2 – 10 = 3x\nПонято как: x² - 10 = 3x\n")) << run.out;
+}
+
+// As the value of --solve, whatever it starts with; for the window, plain or after «--» (without
+// a display the window then reports it cannot open, which shows the arguments were taken).
+TEST(CommandLine, AnEquationBeginningWithAMinus) {
+    const std::string solution = writeup::RenderPlainText(Solution("-x^2 + 4 = 0"));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--solve", "-x^2 + 4 = 0"}, {"--solve=-x^2 + 4 = 0"}}) {
+        SCOPED_TRACE(arguments.front());
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, solution);
+    }
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-x^2 + 4 = 0"}, {"--", "-x^2 + 4 = 0"}, {"--", "-x=5"}}) {
+        SCOPED_TRACE(arguments.back());
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.status, 6) << run.err;
+        EXPECT_TRUE(run.err.starts_with("morvela: окно не открылось")) << run.err;
+    }
 }
 
 TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
@@ -162,7 +101,7 @@ TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
 // Windows line ends read as well.
 TEST(CommandLine, SolvesOneEquationPerLineOfStandardInput) {
     const std::string input = "x² − 9x = −18\r\n\n  \n1 1/3 = x\n2x = 4\nt^2 = 2\n";
-    const ProgramRun run = RunProgram({"--solve", "-"}, input);
+    const ProgramRun run = RunProgram({"--solve", "-"}, {.input = input});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "morvela: строка 4: " + ReadError("1 1/3 = x") + "\n");
     const std::string expected = "№ 1\n" + writeup::RenderPlainText(Solution("x² − 9x = −18")) +
@@ -172,20 +111,21 @@ TEST(CommandLine, SolvesOneEquationPerLineOfStandardInput) {
 }
 
 TEST(CommandLine, ABatchThatReadsWhollyExitsWith0) {
-    const ProgramRun run = RunProgram({"--solve", "-"}, "x^2 = 4\n3x^2 - 2x - 4 = 0");
+    const ProgramRun run = RunProgram({"--solve", "-"}, {.input = "x^2 = 4\n3x^2 - 2x - 4 = 0"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "№ 1\n" + writeup::RenderPlainText(Solution("x^2 = 4")) + "\n№ 2\n" +
                            writeup::RenderPlainText(Solution("3x^2 - 2x - 4 = 0")));
 
-    const ProgramRun empty = RunProgram({"--solve", "-"}, "");
+    const ProgramRun empty = RunProgram({"--solve", "-"});
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
 }
 
 // The answer key in HTML is one document, the solutions' lines one after another.
 TEST(CommandLine, ABatchInHtmlIsOneDocument) {
-    const ProgramRun run = RunProgram({"--solve", "-", "--html"}, "x^2 = 4\nx = = 1\n2x = 4\n");
+    const ProgramRun run =
+        RunProgram({"--solve", "-", "--html"}, {.input = "x^2 = 4\nx = = 1\n2x = 4\n"});
     EXPECT_EQ(run.status, 1);
     const std::string heading = "text-decoration:underline;\">№ ";
     const std::string expected = writeup::HtmlDocumentStart("Решения уравнений") +
@@ -220,16 +160,30 @@ TEST(CommandLine, HelpAndVersion) {
 
 struct UsageCase {
     std::vector<std::string> arguments;
-    const char* message;
+    std::string message;
+    std::string hint = {};  // the line before «Справка: …», if any
 };
 
 TEST(CommandLine, UsageErrorsExitWith2) {
     const UsageCase cases[] = {
+        {{"--bogus"}, "неизвестный параметр «--bogus»."},
+        {{"--solv", "x^2 = 1"},
+         "неизвестный параметр «--solv»; может быть, имелся в виду «--solve»?"},
+        {{"-solve", "x^2 = 1"},
+         "неизвестный параметр «-solve»; может быть, имелся в виду «--solve»?"},
+        {{"--HTML", "--solve", "x^2 = 1"},
+         "неизвестный параметр «--HTML»; может быть, имелся в виду «--html»?"},
+        // Shaped as an option: refused, with the way to give such an equation.
+        {{"-x=5"},
+         "неизвестный параметр «-x».",
+         "Уравнение, которое начинается с минуса, пишут после «--»: morvela -- \"-x=5\"\n"},
         {{"--html"}, "параметр --html действует только вместе с --solve."},
         {{"--solve"}, "после «--solve» не хватает значения."},
+        {{"-platform"}, "после «-platform» не хватает значения."},
         {{"--html=1", "--solve", "x = 1"}, "параметру «--html» значение не нужно."},
         {{"--solve", "x = 1", "x = 2"},
          "лишний аргумент «x = 2»: уравнение пишут сразу после --solve, в кавычках."},
+        {{"x^2", "=", "4"}, "лишний аргумент «=»: уравнение пишут в кавычках, одним аргументом."},
         {{"--solve", "x = 1", "--pdf"}, "после «--pdf» не хватает значения."},
         {{"--png", "a.png"}, "параметр --png действует только вместе с --solve."},
         {{"--solve", "-", "--pdf", "a.pdf"},
@@ -237,41 +191,71 @@ TEST(CommandLine, UsageErrorsExitWith2) {
         {{"--solve", "x = 1", "--html", "--pdf", "a.pdf"},
          "--html и --pdf или --png вместе не указывают: страница записывается в файл."},
         {{"-platform", "offscreen", "--solve", "x = 1", "--pdf", "a.pdf"},
-         "неизвестный параметр «-p»."},
+         "параметр «-platform» — для окна программы, а с --solve он не действует."},
         {{"--solve", "x = 1", "--solve", "x = 2"},
          "параметр --solve можно указать только один раз."},
+        {{"--solve", "x = 1", "--pdf", "-", "--png", "-"},
+         "в стандартный вывод («-») можно записать только один файл."},
+        {{"--solve", "x = 1", "--png", "a.pdf", "--pdf", "./a.pdf"},
+         "файл «./a.pdf» указан дважды: каждую страницу записывают в свой файл."},
+        {{"--solve", "x = 1", "--pdf", "a.pdf", "--pdf", "a.pdf"},
+         "файл «a.pdf» указан дважды: каждую страницу записывают в свой файл."},
     };
     for (const UsageCase& c : cases) {
-        SCOPED_TRACE(c.arguments.front());
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const ProgramRun run = RunProgram(c.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "morvela: " + std::string(c.message) + "\nСправка: morvela --help\n");
+        EXPECT_EQ(run.err, "morvela: " + c.message + "\n" + c.hint + "Справка: morvela --help\n");
     }
 }
 
-TEST(CommandLine, OutputThatCannotBeWrittenExitsWith3) {
-    const ProgramRun run = RunProgram({"--solve", "x^2 = 4"}, "", "C.UTF-8", "/dev/full");
-    EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.err, "morvela: решение не удалось записать.\n");
+// A typo never opens the window, and never aborts: with no display and with one (Qt's offscreen
+// platform stands for a display here; were the window opened, it would not return and the run
+// would be killed).
+TEST(CommandLine, UnknownOptionsNeverStartTheWindow) {
+    for (const char* display : {"", "QT_QPA_PLATFORM=offscreen"}) {
+        for (const char* option : {"--bogus", "--solv", "-reverse=1", "--version=2"}) {
+            SCOPED_TRACE(std::string(display) + " " + option);
+            RunOptions options{.timeoutSeconds = 60};
+            if (*display != '\0') {
+                options.environment.emplace_back(display);
+            }
+            const ProgramRun run = RunProgram({option, "x^2 = 1"}, options);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(run.err.starts_with("morvela: ")) << run.err;
+        }
+    }
 }
 
 struct ModeCase {
     std::vector<std::string> arguments;
     Mode mode;
+    std::vector<std::string> window = {};  // what Qt gets after the program's name
+    std::string equation = {};
 };
 
-// Without an option of the table the window starts and Qt gets every argument; a plain argument
-// alone is reserved and does not solve anything.
+// Without an option of the table the window starts, and Qt gets its own options and the equation,
+// if any; an equation that begins with a minus is a plain argument unless it looks like an option.
 TEST(CommandLine, WhichCommandLinesStartTheWindow) {
     const ModeCase cases[] = {
         {{}, Mode::Window},
-        {{"-platform", "offscreen"}, Mode::Window},
-        {{"-style=fusion", "-reverse"}, Mode::Window},
-        {{"x^2 = 4"}, Mode::Window},
-        {{"--", "--solve"}, Mode::Window},
+        {{"-platform", "offscreen"}, Mode::Window, {"-platform", "offscreen"}},
+        {{"-style=fusion", "-reverse"}, Mode::Window, {"-style=fusion", "-reverse"}},
+        {{"--platform", "offscreen", "x^2 = 4"},
+         Mode::Window,
+         {"--platform", "offscreen", "x^2 = 4"}},
+        {{"x^2 = 4"}, Mode::Window, {"x^2 = 4"}},
+        {{"-x^2 + 4 = 0"}, Mode::Window, {"-x^2 + 4 = 0"}},
+        {{"--", "-x^2 + 4 = 0"}, Mode::Window, {"-x^2 + 4 = 0"}},
+        {{"--", "--solve"}, Mode::Window, {"--solve"}},
+        {{"-x=5"}, Mode::UsageError},
         {{"-platform", "offscreen", "--solve", "x = 1"}, Mode::UsageError},
-        {{"--solve=x = 1"}, Mode::Solve},
+        {{"--solve=x = 1"}, Mode::Solve, {}, "x = 1"},
+        {{"--solve", "-x^2 + 4 = 0"}, Mode::Solve, {}, "-x^2 + 4 = 0"},
+        {{"--solve=-x^2+4=0"}, Mode::Solve, {}, "-x^2+4=0"},
+        {{"--solve", "--help"}, Mode::Solve, {}, "--help"},
+        {{"--solve", "\xff\xfe"}, Mode::Solve, {}, "\xff\xfe"},
         {{"--version", "--solve", "x = 1"}, Mode::Version},
         {{"-vh"}, Mode::Help},
     };
@@ -285,6 +269,8 @@ TEST(CommandLine, WhichCommandLinesStartTheWindow) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const Command command = ReadCommandLine(static_cast<int>(args.size()), args.data());
         EXPECT_EQ(command.mode, c.mode) << command.error;
+        EXPECT_EQ(command.windowArguments, c.window);
+        EXPECT_EQ(command.equation, c.equation);
     }
 }
 

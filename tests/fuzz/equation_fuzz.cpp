@@ -2,11 +2,12 @@
 // bytes. A reading it accepts must agree with the equation as written: degree at most 2 and
 // matching a, b, c; each side's monomials and a·x² + b·x + c equal to the tree at two points, or,
 // for an inequality read as factors, their product equal to the side that is not 0; the standard
-// form read back to the same coefficients, printing itself. It is then written out whole
-// (the write-up's options taken from the input's bytes) and rendered as plain text and HTML, both
-// valid UTF-8, the answer the last line but for a graph after it (or, for numbers beyond the
-// sheet, the note that says so). A refusal must be one non-empty sentence in valid UTF-8 pointing
-// inside the text. Any fault prints the input and aborts, so that libFuzzer keeps it.
+// form read back to the same coefficients, printing itself. It is then written out whole (the
+// write-up's options taken from the input's bytes) and rendered as plain text and HTML, both valid
+// UTF-8: every text that reads is solved, exactly, with the equation first and the answer last
+// but for the graph's titled part after it, and every line after the first (which may be the text
+// as typed) in the school's notation. A refusal must be one non-empty sentence in valid UTF-8
+// pointing inside the text. Any fault prints the input and aborts, so that libFuzzer keeps it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <variant>
 
+#include "shown_text.h"
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
 #include "solver/writeup/html_text.h"
@@ -139,10 +141,11 @@ writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
             .vietaGuess = on(1),
             .coefficientShortcuts = on(2),
             .completingSquare = on(3),
+            .vietaCheck = on(7),
             .substitutionCheck = on(4),
             .complexRoots = on(5),
             .graph = on(6),
-            .intervalMethod = on(7)};
+            .intervalMethod = on(2) != on(7)};
 }
 
 void CheckWriteUp() {
@@ -156,28 +159,39 @@ void CheckWriteUp() {
         !ValidUtf8(writeup::RenderHtml(solution))) {
         Fail("the write-up is not UTF-8");
     }
-    // The answer last, or only the graph's part after it (its text, then the Graph line); a
-    // number past the exact arithmetic's cap ends the write-up with a note instead.
+    // The answer once; after it only the graph's part: its title, its text, then the Graph line.
     const auto& lines = solution.lines;
-    const auto answer = std::find_if(lines.rbegin(), lines.rend(), [](const writeup::Line& l) {
-        return l.role == writeup::LineRole::Answer;
-    });
-    if (answer == lines.rend()) {
-        if (solution.exact || lines.back().role != writeup::LineRole::Note) {
-            Fail("the write-up does not end with the answer");
+    if (!solution.exact) {
+        Fail("a text that reads is not written exactly");
+    }
+    if (lines.empty() || lines.front().role != writeup::LineRole::Equation) {
+        Fail("the write-up does not start with the equation");
+    }
+    const auto answer = std::ranges::find(lines, writeup::LineRole::Answer, &writeup::Line::role);
+    if (answer == lines.end()) {
+        Fail("the write-up has no answer");
+    }
+    if (std::find_if(answer + 1, lines.end(), [](const writeup::Line& l) {
+            return l.role == writeup::LineRole::Answer;
+        }) != lines.end()) {
+        Fail("the write-up answers twice");
+    }
+    if (answer + 1 != lines.end()) {
+        if (answer[1].role != writeup::LineRole::Heading ||
+            lines.back().role != writeup::LineRole::Graph || !lines.back().graph) {
+            Fail("after the answer comes something other than the graph's titled part");
         }
-    } else if (answer != lines.rbegin()) {
-        if (lines.back().role != writeup::LineRole::Graph || !lines.back().graph) {
-            Fail("after the answer comes something other than the graph");
-        }
-        for (auto line = answer.base(); line + 1 != lines.end(); ++line) {
+        for (auto line = answer + 2; line + 1 != lines.end(); ++line) {
             if (line->role != writeup::LineRole::Step) {
                 Fail("the graph's part holds a line that is not its text");
             }
         }
     }
-    if (solution.lines.front().role != writeup::LineRole::Equation) {
-        Fail("the write-up does not start with the equation");
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+        const std::string text = writeup::LinearText(line->runs);
+        if (std::string fault = morvela::fuzz::NotationFault(text); !fault.empty()) {
+            Fail("the line «" + text + "» breaks the school's notation: " + fault);
+        }
     }
 }
 

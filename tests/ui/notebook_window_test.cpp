@@ -369,8 +369,8 @@ void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
     const QStringList good = PageLines();
     QCOMPARE(good, ExpectedLines(QStringLiteral("(x - 1)(x + 3) = 12")));
     // Reduced and solved.
-    QVERIFY(good.contains(QStringLiteral("Приведём подобные слагаемые: x² + 2x - 15 = 0")));
-    QVERIFY(good.contains(QStringLiteral("Ответ: x₁ = -5; x₂ = 3")));
+    QVERIFY(good.contains(QStringLiteral("Приведём подобные слагаемые: x² + 2x − 15 = 0")));
+    QVERIFY(good.contains(QStringLiteral("Ответ: x₁ = −5; x₂ = 3")));
     auto* message = InNotebook<QLabel>("EquationMessage");
     QVERIFY(!message->isVisible());
 
@@ -434,8 +434,10 @@ void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
     QCOMPARE(Line()->text(), QStringLiteral("x² - 36 = 0"));
 }
 
+// x² − 6x + 5 = 0 has a part for every switch but the complex roots: b is even, a = 1, the
+// coefficients add up to 0, the roots are whole. So every switch changes its page.
 void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
-    fx_.Solve("1", "-5", "6");
+    fx_.Solve("1", "-6", "5");
     OpenFromMenu();
     const QString equation = Line()->text();
     writeup::WriteupOptions options;  // the defaults, as nothing is remembered yet
@@ -443,11 +445,15 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
         auto* check = InNotebook<QCheckBox>(row.objectName);
         QCOMPARE(check->text(), FromUtf8(row.caption));
         QCOMPARE(check->isChecked(), options.*row.part);
+        const QStringList before = PageLines();
         // On the box, at the left: a switch's cell is wider than what it draws.
         QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check->height() / 2));
         options.*row.part = !(options.*row.part);
         QCOMPARE(check->isChecked(), options.*row.part);
         QCOMPARE(PageLines(), ExpectedLines(equation, options));
+        if (row.part != &writeup::WriteupOptions::complexRoots) {
+            QVERIFY2(PageLines() != before, row.objectName);
+        }
         const QSettings settings(QSettings::UserScope, QStringLiteral("Morvela"),
                                  QStringLiteral("Morvela"));
         QVERIFY2(settings.fileName().startsWith(settingsDir_.path()),
@@ -458,12 +464,17 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
     // A new run: a new main window, the module's new notebook window, the same switches.
     fx_.TearDown();
     fx_.SetUp();
-    fx_.Solve("1", "-5", "6");
+    fx_.Solve("1", "-6", "5");
     OpenFromMenu();
     for (const morvela::ui::SwitchRow& row : morvela::ui::NotebookSwitches()) {
         QCOMPARE(InNotebook<QCheckBox>(row.objectName)->isChecked(), options.*row.part);
     }
     QCOMPARE(PageLines(), ExpectedLines(equation, options));
+
+    // The complex roots, on an equation that has them.
+    TypeIntoLine(QStringLiteral("x^2 + 2x + 5 = 0"));
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 + 2x + 5 = 0"), options));
+    QVERIFY(PageLines().contains(QStringLiteral("Комплексные корни:")));
 }
 
 void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
@@ -478,7 +489,7 @@ void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
     QCOMPARE(data->text(), QString::fromStdString(writeup::RenderPlainText(page)));
     QCOMPARE(data->html(),
              QString::fromStdString(writeup::RenderHtml(page, morvela::ui::GraphPicture(page))));
-    QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3")));
+    QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 − √13)/3; x₂ = (1 + √13)/3")));
     // The graph, where the page has one, as one picture in the HTML.
     const bool graphed = std::ranges::any_of(page.lines, [](const writeup::Line& line) {
         return line.role == writeup::LineRole::Graph;

@@ -130,8 +130,8 @@ TEST(TypedEquation, StepsBringTheEquationToWholeCoefficients) {
         ASSERT_EQ(typed.fieldTexts, c.fields);
         const std::vector<std::string> lines = TextLines(typed.solution.lines);
         ASSERT_GT(lines.size(), c.steps.size());
-        EXPECT_EQ(std::vector<std::string>(lines.begin(),
-                                           lines.begin() + static_cast<std::ptrdiff_t>(c.steps.size())),
+        EXPECT_EQ(std::vector<std::string>(
+                      lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.steps.size())),
                   c.steps);
         EXPECT_EQ(lines.back(), c.answer);
         EXPECT_TRUE(typed.solution.exact);

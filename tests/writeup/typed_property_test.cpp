@@ -249,10 +249,12 @@ TEST(TypedEquationProperty, EveryLineInSchoolNotationAndEachRootWorkedOutOnce) {
             if (everyPart) {
                 continue;
             }
-            for (const std::string name : {letter + "\u2081 = ", letter + "\u2082 = ", letter + " = "}) {
-                const auto count = std::count_if(lines.begin() + 1, lines.end(), [&](const Line& l) {
-                    return l.role != LineRole::Answer && LinearText(l.runs).starts_with(name);
-                });
+            for (const std::string name :
+                 {letter + "\u2081 = ", letter + "\u2082 = ", letter + " = "}) {
+                const auto count =
+                    std::count_if(lines.begin() + 1, lines.end(), [&](const Line& l) {
+                        return l.role != LineRole::Answer && LinearText(l.runs).starts_with(name);
+                    });
                 EXPECT_LE(count, 1) << "«" << name << "» worked out " << count << " times";
             }
         }
@@ -266,14 +268,14 @@ TEST(TypedEquationProperty, EveryLineInSchoolNotationAndEachRootWorkedOutOnce) {
 TEST(TypedEquationProperty, NotationCheckerFindsWhatATeacherCrossesOut) {
     for (const char* bad :
          {"D = (-3)² − 8", "x = (3 − 1)/4 =  .5", "D = 9 + (−8)" /* double sign */, "3 − −2",
-          "x = 1.677722E+07", "4 * 2", "x^2", "x = ±√1", "x² + 1x = 0", "x = 6/1",
-          "x = 1/3/2", "x₁ ≈ 1,333", "x = ±√16 = ±4"}) {
+          "x = 1.677722E+07", "4 * 2", "x^2", "x = ±√1", "x² + 1x = 0", "x = 6/1", "x = 1/3/2",
+          "x₁ ≈ 1,333", "x = ±√16 = ±4"}) {
         EXPECT_TRUE(morvela::testing::RuledOutForm(bad, true).has_value()) << bad;
     }
     for (const char* good :
          {"D = b² − 4ac = (−3)² − 4 · 2 · 1 = 9 − 8 = 1",
-          "x₁ = (−2 − √52)/(2 · 3) = (−2 − 2√13)/6 = (−1 − √13)/3 ≈ −1,54", "x = 11/12",
-          "x = 1/12", "10x² + x − 21 = 0", "x ≈ 1,23 · 10⁸", "(1/3)/2", "0,1x + 1 = 0"}) {
+          "x₁ = (−2 − √52)/(2 · 3) = (−2 − 2√13)/6 = (−1 − √13)/3 ≈ −1,54", "x = 11/12", "x = 1/12",
+          "10x² + x − 21 = 0", "x ≈ 1,23 · 10⁸", "(1/3)/2", "0,1x + 1 = 0"}) {
         EXPECT_FALSE(morvela::testing::RuledOutForm(good, true).has_value()) << good;
     }
     EXPECT_FALSE(morvela::testing::RuledOutForm("a + b + c = 2 + (−3) + 1 = 0").has_value());

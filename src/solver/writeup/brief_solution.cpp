@@ -22,7 +22,7 @@ struct Sides {
     std::vector<Monomial> right;
 };
 
-Monomial Negated(Monomial m) {
+Monomial Opposite(Monomial m) {
     m.coefficient = -m.coefficient;
     return m;
 }
@@ -34,11 +34,11 @@ std::optional<Sides> Moved(const Sides& written) {
     Sides moved;
     std::vector<Monomial> broughtRight;
     for (const Monomial& m : written.left) {
-        (m.power > 0 ? moved.left : broughtRight).push_back(m.power > 0 ? m : Negated(m));
+        (m.power > 0 ? moved.left : broughtRight).push_back(m.power > 0 ? m : Opposite(m));
     }
     const std::size_t stayedLeft = moved.left.size();
     for (const Monomial& m : written.right) {
-        (m.power > 0 ? moved.left : moved.right).push_back(m.power > 0 ? Negated(m) : m);
+        (m.power > 0 ? moved.left : moved.right).push_back(m.power > 0 ? Opposite(m) : m);
     }
     if (broughtRight.empty() && moved.left.size() == stayedLeft) {
         return std::nullopt;

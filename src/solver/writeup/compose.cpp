@@ -82,8 +82,9 @@ Lines Graph(const PartContext& c) {
 // only where it applies.
 using Part = Lines (*)(const PartContext&);
 constexpr Part kParts[] = {
-    SecondFormula, VietaGuess,   CoefficientShortcuts, CompletingSquare, VietaCheck,
-    SubstitutionCheck, ComplexRoots, Answer, Graph,
+    SecondFormula,    VietaGuess, CoefficientShortcuts,
+    CompletingSquare, VietaCheck, SubstitutionCheck,
+    ComplexRoots,     Answer,     Graph,
 };
 
 }  // namespace

@@ -40,8 +40,8 @@ std::string SchoolDigits(std::string_view text) {
 
 std::string Fixed(long double v, int places, std::chars_format format) {
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(v),
-                                   format, places);
+    auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(v), format, places);
     return std::string(buf.data(), ec == std::errc{} ? end : buf.data());
 }
 
@@ -52,14 +52,15 @@ math::Expr SurdExpr(const Surd& s, int sign) {
         return math::Number(sign < 0 ? LowerRational(s) : UpperRational(s));
     }
     math::Expr magnitude = s.rational() ? math::Number(s.q)
-                           : s.q == 1   ? math::Sqrt(math::Number(s.m))
-                                        : math::Times(math::Number(s.q), math::Sqrt(math::Number(s.m)));
+                           : s.q == 1
+                               ? math::Sqrt(math::Number(s.m))
+                               : math::Times(math::Number(s.q), math::Sqrt(math::Number(s.m)));
     const math::TermSign between = sign < 0   ? math::TermSign::Minus
                                    : sign > 0 ? math::TermSign::Plus
                                               : math::TermSign::PlusMinus;
     if (s.p == 0) {
-        math::Expr over = s.r == 1 ? std::move(magnitude)
-                                   : math::Over(std::move(magnitude), math::Number(s.r));
+        math::Expr over =
+            s.r == 1 ? std::move(magnitude) : math::Over(std::move(magnitude), math::Number(s.r));
         return math::WithSign(std::move(over), between);
     }
     math::Expr numerator = between == math::TermSign::Minus

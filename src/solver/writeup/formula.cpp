@@ -90,6 +90,17 @@ Expr Negated(Expr a) {
     return WithSign(std::move(a), TermSign::Minus);
 }
 
+Expr Terms(std::vector<Expr> terms) {
+    if (terms.size() == 1) {
+        return std::move(terms.front());
+    }
+    Expr sum = Node(Expr::Kind::Sum, {});
+    for (Expr& term : terms) {
+        AddTerms(sum, std::move(term), TermSign::Plus);
+    }
+    return sum;
+}
+
 Expr WithSign(Expr a, TermSign sign) {
     if (sign == TermSign::Plus) {
         return a;
@@ -110,10 +121,17 @@ Expr WorkedSum(const std::vector<BigRational>& values, bool decimal) {
 }
 
 Expr Times(Expr a, Expr b) {
-    std::vector<Expr> factors;
-    factors.push_back(std::move(a));
-    factors.push_back(std::move(b));
-    return Times(std::move(factors));
+    if (a.kind == Expr::Kind::Product || b.kind == Expr::Kind::Product) {
+        std::vector<Expr> factors;
+        factors.push_back(std::move(a));
+        factors.push_back(std::move(b));
+        return Times(std::move(factors));
+    }
+    Expr product = Node(Expr::Kind::Product, {});
+    product.parts.reserve(2);
+    product.parts.push_back(std::move(a));
+    product.parts.push_back(std::move(b));
+    return product;
 }
 
 Expr Times(std::vector<Expr> factors) {
@@ -166,10 +184,10 @@ Expr Bracketed(Expr inside) {
 
 Expr Monomial(const BigRational& coefficient, int power, std::string_view letter, bool decimal) {
     const bool negative = coefficient.sign() < 0;
-    const BigRational magnitude = negative ? BigRational(-coefficient) : coefficient;
+    BigRational magnitude = negative ? BigRational(-coefficient) : coefficient;
     Expr term;
     if (power == 0) {
-        term = Number(magnitude, decimal);
+        term = Number(std::move(magnitude), decimal);
     } else {
         Expr unknown = Power(Letter(letter), power);
         if (magnitude == 1) {

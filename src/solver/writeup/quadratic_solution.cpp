@@ -40,29 +40,27 @@ Surd PairOf(const BigRational& lower, const BigRational& upper) {
 }
 
 std::string_view Verdict(int sign) {
-    return sign > 0 ? texts::kExactTwoRoots : sign < 0 ? texts::kExactNoRoots : texts::kExactOneRoot;
-}
-
-Expr Letters(std::string_view a, std::string_view b) {
-    return math::Times(math::Letter(a), math::Letter(b));
+    return sign > 0   ? texts::kExactTwoRoots
+           : sign < 0 ? texts::kExactNoRoots
+                      : texts::kExactOneRoot;
 }
 
 // D = b² − 4ac = B² − 4 · A · C = B² − 4AC worked out = D.
 Line DiscriminantLine(const BigInt& A, const BigInt& B, const BigInt& C, const BigInt& D) {
-    const Expr formula = math::Minus(math::Squared(math::Letter("b")),
-                                     math::Times({math::Number(4), math::Letter("a"),
-                                                  math::Letter("c")}));
+    const Expr formula =
+        math::Minus(math::Squared(math::Letter("b")),
+                    math::Times({math::Number(4), math::Letter("a"), math::Letter("c")}));
     const Expr put = math::Minus(math::Squared(math::Number(B)),
                                  math::Times({math::Number(4), math::Number(A), math::Number(C)}));
-    return StepLine(Chain({math::Letter("D"), formula, put,
-                             math::WorkedSum({BigRational(B * B), BigRational(-4 * A * C)}),
-                             math::Number(D)}));
+    return StepLine(Chain(math::Letter("D"), formula, put,
+                          math::WorkedSum({BigRational(B * B), BigRational(-4 * A * C)}),
+                          math::Number(D)));
 }
 
 // «a = 2, b = −3, c = 1».
 Line CoefficientsLine(const BigInt& A, const BigInt& B, const BigInt& C) {
-    return StepLine(Join(Txt("a = "), Print(math::Number(A)), Txt(", b = "),
-                         Print(math::Number(B)), Txt(", c = "), Print(math::Number(C))));
+    return StepLine(Join(Txt("a = "), Print(math::Number(A)), Txt(", b = "), Print(math::Number(B)),
+                         Txt(", c = "), Print(math::Number(C))));
 }
 
 // The roots (−b ∓ √D)/(2a) for D > 0, each worked out in its own line.
@@ -112,8 +110,8 @@ QuadraticSolution Complete(const BigInt& A, const BigInt& B, const BigInt& C,
     if (D > 0) {
         out.roots = TwoRootsByFormula(out.lines, A, B, D, letter);
     } else if (D == 0) {
-        std::vector<Expr> chain{math::Negated(math::Over(
-            math::Letter("b"), math::Times(math::Number(2), math::Letter("a"))))};
+        std::vector<Expr> chain{math::Negated(
+            math::Over(math::Letter("b"), math::Times(math::Number(2), math::Letter("a"))))};
         for (Expr& step : FractionSteps(-B, 2 * A)) {
             chain.push_back(std::move(step));
         }
@@ -152,8 +150,8 @@ QuadraticSolution WithoutB(const BigInt& A, const BigInt& C, std::string_view le
 QuadraticSolution WithoutC(const BigInt& A, const BigInt& B, std::string_view letter) {
     QuadraticSolution out;
     const Expr linear = math::Plus(math::Monomial(A, 1, letter), math::Monomial(B, 0, letter));
-    out.lines.push_back(StepLine(
-        Chain({math::Times(X(letter), math::Bracketed(linear)), math::Number(0)})));
+    out.lines.push_back(
+        StepLine(Chain({math::Times(X(letter), math::Bracketed(linear)), math::Number(0)})));
     Runs either = Chain({X(letter), math::Number(0)});
     Append(either, Txt(texts::kOr));
     Append(either, Chain({linear, math::Number(0)}));
@@ -161,10 +159,9 @@ QuadraticSolution WithoutC(const BigInt& A, const BigInt& B, std::string_view le
     const BigRational other = Ratio(-B, A);
     const BigRational lower = other.sign() < 0 ? other : BigRational(0);
     const BigRational upper = other.sign() < 0 ? BigRational(0) : other;
-    out.lines.push_back(StepLine(Join(Txt(RootName(letter, 1, 2) + " = "),
-                                      Print(math::Number(lower)),
-                                      Txt(", " + RootName(letter, 2, 2) + " = "),
-                                      Print(math::Number(upper)))));
+    out.lines.push_back(
+        StepLine(Join(Txt(RootName(letter, 1, 2) + " = "), Print(math::Number(lower)),
+                      Txt(", " + RootName(letter, 2, 2) + " = "), Print(math::Number(upper)))));
     out.roots = TwoRoots(PairOf(lower, upper));
     return out;
 }

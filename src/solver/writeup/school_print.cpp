@@ -19,9 +19,8 @@ enum class Place {
 };
 
 bool DrawnFraction(const Expr& e) {
-    return e.kind == Kind::Fraction ||
-           (e.kind == Kind::Number && !IsWhole(e.value) &&
-            !(e.decimal && equation::DecimalPlaces(Den(e.value))));
+    return e.kind == Kind::Fraction || (e.kind == Kind::Number && !IsWhole(e.value) &&
+                                        !(e.decimal && equation::DecimalPlaces(Den(e.value))));
 }
 
 // Whether the formula, written alone, begins with a minus sign.
@@ -162,9 +161,15 @@ class Printer {
     }
 
   private:
+    // Text joins the text before it, so that a line is a few runs, not one per piece.
     void Text(std::string_view text) {
-        if (!text.empty()) {
-            Append(out_, Runs{TextRun(std::string(text))});
+        if (text.empty()) {
+            return;
+        }
+        if (!out_.empty() && out_.back().kind == Run::Kind::Text) {
+            out_.back().text += text;
+        } else {
+            out_.push_back(TextRun(std::string(text)));
         }
     }
 
@@ -177,8 +182,8 @@ class Printer {
             Text(NumberText(magnitude, e.decimal));
             return;
         }
-        out_.push_back(FractionRun({TextRun(IntText(Num(magnitude)))},
-                                   {TextRun(IntText(Den(magnitude)))}));
+        out_.push_back(
+            FractionRun({TextRun(IntText(Num(magnitude)))}, {TextRun(IntText(Den(magnitude)))}));
     }
 
     void WriteSum(const Expr& e) {
@@ -211,6 +216,13 @@ Runs Print(const Expr& e) {
     Printer printer;
     printer.Write(e, Place::Alone);
     return printer.Take();
+}
+
+void AppendChained(Runs& runs, const Expr& part) {
+    if (!runs.empty()) {
+        Append(runs, Runs{TextRun(" = ")});
+    }
+    Append(runs, Print(part));
 }
 
 Runs Chain(const std::vector<Expr>& parts, std::string_view relation) {

@@ -28,7 +28,8 @@ Run RadicalRun(Runs radicand) {
 }
 
 bool operator==(const Line& x, const Line& y) {
-    return x.role == y.role && x.runs == y.runs && x.graph == y.graph;
+    return x.role == y.role && x.runs == y.runs && x.graph == y.graph &&
+           x.numberLine == y.numberLine;
 }
 
 namespace {

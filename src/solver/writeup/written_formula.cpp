@@ -76,12 +76,12 @@ Expr TermsFormula(std::span<const equation::Monomial> terms, std::string_view le
     if (terms.empty()) {
         return math::Number(0);
     }
-    Expr sum = math::Monomial(terms[0].coefficient, terms[0].power, letter, terms[0].decimal);
-    for (std::size_t i = 1; i < terms.size(); ++i) {
-        sum = math::Plus(std::move(sum), math::Monomial(terms[i].coefficient, terms[i].power,
-                                                        letter, terms[i].decimal));
+    std::vector<Expr> written;
+    written.reserve(terms.size());
+    for (const equation::Monomial& m : terms) {
+        written.push_back(math::Monomial(m.coefficient, m.power, letter, m.decimal));
     }
-    return sum;
+    return math::Terms(std::move(written));
 }
 
 Runs TermsEquationRuns(std::span<const equation::Monomial> left,

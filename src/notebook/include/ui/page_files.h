@@ -1,10 +1,11 @@
 // The worked solution saved as a file: PDF as printed pages (A4, no printer needed), PNG and SVG
-// as the one sheet the window shows; and the graph alone as a PNG picture for the copied HTML.
+// as the one sheet the window shows; and the pictures alone as PNG for the copied HTML.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "solver/writeup/html_text.h"
 #include "solver/writeup/worked_solution.h"
@@ -23,8 +24,11 @@ QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat for
 // Writes the file whole or not at all; false when it cannot be written.
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path);
 
-// The first graph of the solution drawn on its grid as a PNG, placed after the graph's line; none
-// when the solution has no graph to draw.
+// Each picture of the solution (the graph, the number line) drawn alone on its grid as a PNG,
+// placed after its line, in the order of the lines.
+std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& solution);
+
+// The first of them, for a copy that holds one picture; none when the solution has none to draw.
 std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& solution);
 
 }  // namespace morvela::ui

@@ -1,8 +1,8 @@
 // The worked solution as a page of a squared exercise book: a light blue 5 mm grid with a red
 // margin line, the equation as the heading, then every line in order with drawn fraction bars
-// and radicals, the answer framed and the graph drawn on the grid's own cells. Printed, it runs
-// over as many pages as it needs; on the screen and in pictures it is one sheet as tall as the
-// solution.
+// and radicals, a line too wide for the page carried over to the next rows, the answer framed,
+// and the graph and the number line drawn on the grid's own cells. Printed, it runs over as many
+// pages as it needs; on the screen and in pictures it is one sheet as tall as the solution.
 #pragma once
 
 #include <QRectF>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "solver/graph/number_line.h"
 #include "solver/graph/view.h"
 #include "solver/writeup/worked_solution.h"
 
@@ -19,15 +20,24 @@ class QPagedPaintDevice;
 
 namespace morvela::ui {
 
+// A row of a line's runs on the page, in device units: the whole line, or the part of it that
+// one row holds when it is carried over (then starting with the sign it was broken after).
+struct PlacedRow {
+    writeup::Runs runs;
+    double left = 0;  // where the runs start
+    double baseline = 0;
+};
+
 // Where a line of the solution stands on a page, in device units.
 struct PlacedLine {
-    std::size_t index = 0;  // into the solution's lines
-    double left = 0;        // where its runs start
-    double baseline = 0;
-    double scale = 1;  // below 1 for a line wider than the page: written smaller, not cut off
-    QRectF ink;        // what it covers: the runs, the answer's frame, the graph's box
-    // A graph line's view; its box's top left corner is ink.topLeft(), on a grid crossing.
+    std::size_t index = 0;        // into the solution's lines
+    std::vector<PlacedRow> rows;  // a line of runs: its rows, at their full size
+    QRectF ink;  // what it covers: the rows, the answer's frame, the picture's box and caption
+    // A picture's layout; its box's top left corner is ink.topLeft(), on a grid crossing.
     std::optional<graph::View> graph;
+    std::optional<graph::NumberLineView> numberLine;
+
+    bool IsPicture() const { return graph || numberLine; }
 };
 
 struct PageLayout {
@@ -63,8 +73,8 @@ SheetLayout LayOutWorkedSheet(const writeup::WorkedSolution& solution, QPaintDev
 void PaintWorkedSheet(const writeup::WorkedSolution& solution, const SheetLayout& layout,
                       QPainter& painter);
 
-// A graph line alone on its squared paper, with a cell of paper around its box: where that is,
-// and its painting (the copied picture).
+// A picture's line (the graph or the number line) alone on its squared paper, with a cell of paper
+// around its box: where that is, and its painting (the copied picture).
 QRectF GraphPaper(const PlacedLine& line, double cell);
 void PaintGraphPaper(QPainter& painter, const PlacedLine& line, double cell);
 

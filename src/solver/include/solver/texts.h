@@ -93,12 +93,21 @@ inline constexpr std::string_view kGraphBranchesDown = "Ветви парабо�
 inline constexpr std::string_view kGraphStraightLine = "График — прямая.";
 inline constexpr std::string_view kGraphOfFunction = "График функции ";  // "y = …" follows
 
-// The graph of the parabola: its axes, and the scale of Oy where it differs from Ox's.
+// The graph: its axes, and its scale written under it, one row when both axes have the same
+// («1 клетка — 0,5 по обеим осям»), else each axis's units per cell, in one row joined by «; » or,
+// where that is too wide, one row each.
 inline constexpr std::string_view kGraphAxisX = "x";
 inline constexpr std::string_view kGraphAxisY = "y";
 inline constexpr std::string_view kGraphOrigin = "0";
-// On Oy when its scale differs from that of Ox; the units per cell follow: «… — 5·10⁴».
-inline constexpr std::string_view kGraphYScaleCaption = "по оси y: 1 клетка — ";
+inline constexpr std::string_view kGraphScaleBoth = "1 клетка — {1} по обеим осям";
+inline constexpr std::string_view kGraphScaleX = "по оси x: 1 клетка — {1}";
+inline constexpr std::string_view kGraphScaleY = "по оси y: 1 клетка — {1}";
+inline constexpr std::string_view kGraphScaleJoin = "; ";
+
+// The number line of the interval method: its letter by the arrow, and what its picture is called
+// where a picture is described in words (the copied page's alternative text).
+inline constexpr std::string_view kNumberLineAxis = "x";
+inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
 
 // Reading an equation typed as text: what the reader refuses, and where.
 // {1}, {2}, {3} stand for pieces of the pupil's text (or limits), put in by the reader.

@@ -12,9 +12,9 @@ namespace {
 using math::Expr;
 
 // "a + b + c" or "a − b + c" of letters or of numbers.
-Expr Sum(Expr a, Expr b, Expr c, int sign) {
-    Expr first = sign > 0 ? math::Plus(std::move(a), std::move(b))
-                          : math::Minus(std::move(a), std::move(b));
+Expr CoefficientSum(Expr a, Expr b, Expr c, int sign) {
+    Expr first =
+        sign > 0 ? math::Plus(std::move(a), std::move(b)) : math::Minus(std::move(a), std::move(b));
     return math::Plus(std::move(first), std::move(c));
 }
 
@@ -30,9 +30,10 @@ std::vector<Line> CoefficientShortcutsPart(const QuadraticFacts& q) {
             continue;
         }
         // The numbers go in as they are: a negative one keeps its brackets («2 + (−3) + 1»).
-        Runs runs = Chain(
-            {Sum(math::Letter("a"), math::Letter("b"), math::Letter("c"), sign),
-             Sum(math::Number(q.a), math::Number(q.b), math::Number(q.c), sign), math::Number(0)});
+        Runs runs =
+            Chain({CoefficientSum(math::Letter("a"), math::Letter("b"), math::Letter("c"), sign),
+                   CoefficientSum(math::Number(q.a), math::Number(q.b), math::Number(q.c), sign),
+                   math::Number(0)});
         Append(runs, Txt(texts::Fill(texts::kShortcutsRoots, {sign > 0 ? "1" : "\u22121"})));
         const Expr ratio = math::Over(math::Letter("c"), math::Letter("a"));
         std::vector<Expr> other{sign > 0 ? ratio : math::Negated(ratio)};

@@ -42,10 +42,11 @@ std::vector<Line> CompletingSquarePart(const QuadraticFacts& q) {
     const BigRational value = square - c;
     std::vector<Line> lines{HeadingLine(texts::kCompletingSquareHeading)};
     if (q.a != 1) {
-        Expr divided = AddValue(math::Plus(math::Squared(math::Letter(x)), math::Monomial(p, 1, x)), c);
-        lines.push_back(StepLine(
-            Join(Txt(std::string(texts::kDivideBothSidesBy) + IntText(q.a) + ": "),
-                 Chain({divided, math::Number(0)}))));
+        Expr divided =
+            AddValue(math::Plus(math::Squared(math::Letter(x)), math::Monomial(p, 1, x)), c);
+        lines.push_back(
+            StepLine(Join(Txt(std::string(texts::kDivideBothSidesBy) + IntText(q.a) + ": "),
+                          Chain({divided, math::Number(0)}))));
     }
     const Expr twice = math::Times({math::Number(2), math::Letter(x), math::Number(half)});
     Expr expanded = h.sign() > 0 ? math::Plus(math::Squared(math::Letter(x)), twice)
@@ -63,7 +64,8 @@ std::vector<Line> CompletingSquarePart(const QuadraticFacts& q) {
     lines.push_back(StepLine(Chain(equals)));
 
     if (value.sign() < 0) {
-        lines.push_back(StepLine(Join(Print(math::Number(value)), Txt(texts::kSquareCannotBeNegative))));
+        lines.push_back(
+            StepLine(Join(Print(math::Number(value)), Txt(texts::kSquareCannotBeNegative))));
         return lines;
     }
     if (value.sign() == 0) {
@@ -82,14 +84,16 @@ std::vector<Line> CompletingSquarePart(const QuadraticFacts& q) {
         for (int i : {1, 2}) {
             const Expr put = i == 1 ? math::Minus(math::Number(-h), math::Number(offset))
                                     : math::Plus(math::Number(-h), math::Number(offset));
-            lines.push_back(StepLine(Chain({math::Letter(RootName(x, i, 2)), put,
-                                            math::Number(i == 1 ? BigRational(-h - offset) : BigRational(-h + offset))})));
+            lines.push_back(StepLine(Chain(
+                {math::Letter(RootName(x, i, 2)), put,
+                 math::Number(i == 1 ? BigRational(-h - offset) : BigRational(-h + offset))})));
         }
         return lines;
     }
     std::vector<Expr> pair{math::Letter(x),
                            math::PlusMinus(math::Number(-h), SurdExpr(taken.root, 1))};
-    if (q.roots.kind == ExactRoots::Kind::Two && !(Print(pair.back()) == Print(SurdExpr(q.roots.two, 0)))) {
+    if (q.roots.kind == ExactRoots::Kind::Two &&
+        !(Print(pair.back()) == Print(SurdExpr(q.roots.two, 0)))) {
         pair.push_back(SurdExpr(q.roots.two, 0));
     }
     lines.push_back(StepLine(Chain(pair)));

@@ -24,7 +24,8 @@ Expr ImaginaryPair(const Surd& s) {
     }
     Expr magnitude = math::Times(std::move(factors));
     if (s.p == 0) {
-        Expr over = s.r == 1 ? std::move(magnitude) : math::Over(std::move(magnitude), math::Number(s.r));
+        Expr over =
+            s.r == 1 ? std::move(magnitude) : math::Over(std::move(magnitude), math::Number(s.r));
         return math::WithSign(std::move(over), math::TermSign::PlusMinus);
     }
     Expr pair = math::PlusMinus(math::Number(s.p), std::move(magnitude));
@@ -46,8 +47,9 @@ std::vector<Line> ComplexRootsPart(const QuadraticFacts& q) {
         chain.push_back(ImaginaryPair(SimplifyPlusMinus(0, -Num(v) * Den(v), Den(v)).reduced));
     } else {
         const PlusMinusSteps steps = SimplifyPlusMinus(-q.b, -D, 2 * q.a);
-        chain.push_back(math::Over(math::PlusMinus(math::Number(BigInt(-q.b)), math::Sqrt(math::Number(D))),
-                                   math::Times(math::Number(2), math::Number(q.a))));
+        chain.push_back(
+            math::Over(math::PlusMinus(math::Number(BigInt(-q.b)), math::Sqrt(math::Number(D))),
+                       math::Times(math::Number(2), math::Number(q.a))));
         chain.push_back(ImaginaryPair(steps.simplified));
         if (steps.cancelled()) {
             chain.push_back(ImaginaryPair(steps.reduced));

@@ -28,15 +28,15 @@ std::vector<Line> SecondFormulaPart(const QuadraticFacts& q) {
     const BigInt d1 = k * k - q.a * q.c;
     const bool aIsOne = q.a == 1;
     std::vector<Line> lines{HeadingLine(texts::kSecondWayHeading)};
-    lines.push_back(StepLine(
-        Chain({math::Letter("k"), math::Over(math::Letter("b"), math::Number(2)), math::Number(k)})));
     lines.push_back(StepLine(Chain(
-        {math::Letter(kD1),
-         math::Minus(math::Squared(math::Letter("k")),
-                     math::Times(math::Letter("a"), math::Letter("c"))),
-         math::Minus(math::Squared(math::Number(k)),
-                     math::Times(math::Number(q.a), math::Number(q.c))),
-         math::WorkedSum({BigRational(k * k), BigRational(-q.a * q.c)}), math::Number(d1)})));
+        {math::Letter("k"), math::Over(math::Letter("b"), math::Number(2)), math::Number(k)})));
+    lines.push_back(StepLine(
+        Chain({math::Letter(kD1),
+               math::Minus(math::Squared(math::Letter("k")),
+                           math::Times(math::Letter("a"), math::Letter("c"))),
+               math::Minus(math::Squared(math::Number(k)),
+                           math::Times(math::Number(q.a), math::Number(q.c))),
+               math::WorkedSum({BigRational(k * k), BigRational(-q.a * q.c)}), math::Number(d1)})));
     if (d1 < 0) {
         lines.push_back(StepLine(Txt(kD1 + std::string(texts::kNoRootsAfterD1))));
         return lines;
@@ -59,12 +59,14 @@ std::vector<Line> SecondFormulaPart(const QuadraticFacts& q) {
         };
         std::vector<Expr> chain{
             math::Letter(RootName(q.letter, sign < 0 ? 1 : 2, 2)),
-            math::Over(between(math::Negated(math::Letter("k")), math::Sqrt(math::Letter(kD1))), a)};
+            math::Over(between(math::Negated(math::Letter("k")), math::Sqrt(math::Letter(kD1))),
+                       a)};
         if (steps.simplified.rational()) {
             const BigInt& root = steps.simplified.q;
-            chain.push_back(OverA(between(math::Number(-k), math::Number(root)),
-                                  math::Number(q.a), aIsOne));
-            for (Expr& step : FractionSteps(sign < 0 ? BigInt(-k - root) : BigInt(-k + root), q.a)) {
+            chain.push_back(
+                OverA(between(math::Number(-k), math::Number(root)), math::Number(q.a), aIsOne));
+            for (Expr& step :
+                 FractionSteps(sign < 0 ? BigInt(-k - root) : BigInt(-k + root), q.a)) {
                 chain.push_back(std::move(step));
             }
         } else {

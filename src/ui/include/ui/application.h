@@ -1,11 +1,13 @@
 // The program's start-up and run, shared by the program and the start-up benchmark so that both
 // take the same path: the application with its name, version, desktop entry and Qt's own Russian
 // texts, then the main window, shown until it closes; with an equation given, the notebook window
-// on it in front. And the run without windows that writes the page of an equation to files.
+// on it in front. And the run without windows that draws the page of a solution for files.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,14 +40,12 @@ bool LoadQtRussian(QCoreApplication& app);
 // window when the fields take them.
 void OpenArguments(Form1& window, const QStringList& arguments);
 
-// The page of an equation written to files, with no window and no display needed.
-struct PageRequest {
-    QString equation;
-    std::vector<PageFile> files;
-};
-
-// Runs without windows, on Qt's offscreen platform. Says what went wrong on standard error, in
-// Russian, and stops at the first file that is not written.
-PageWritten::Outcome WritePages(int argc, char** argv, const PageRequest& request);
+// The exercise-book page of a worked solution drawn with no window and no display needed, on Qt's
+// offscreen platform: a file's bytes for each of `formats`, in order, empty where the page cannot
+// be drawn. None when the notebook module cannot be loaded, with the reason in *error.
+std::optional<std::vector<QByteArray>> DrawPages(int argc, char** argv,
+                                                 const writeup::WorkedSolution& solution,
+                                                 const std::vector<PageFormat>& formats,
+                                                 QString* error);
 
 }  // namespace morvela::ui

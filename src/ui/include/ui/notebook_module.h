@@ -8,8 +8,8 @@
 // build/lib/morvela/modules/) alike.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <vector>
 
 #include "solver/writeup/worked_solution.h"
 
@@ -18,18 +18,6 @@ class QWidget;
 namespace morvela::ui {
 
 enum class PageFormat { Pdf, Png, Svg };
-
-// A file the page is written to.
-struct PageFile {
-    PageFormat format;
-    QString path;
-};
-
-struct PageWritten {
-    enum class Outcome { Written, UnreadEquation, NotWritten };
-    Outcome outcome = Outcome::Written;
-    QString message;  // what went wrong, one Russian sentence
-};
 
 class NotebookModule {
   public:
@@ -41,9 +29,9 @@ class NotebookModule {
     virtual void MainWindowSolved(const QString& equation) = 0;
     // The print dialog over `parent`, then the exercise-book pages.
     virtual void Print(const writeup::WorkedSolution& solution, QWidget* parent) = 0;
-    // Writes the page of a typed equation, graph included, with the write-up's default parts, to
-    // each of `files` (at least one) in turn; stops at the first that is not written.
-    virtual PageWritten WritePages(const QString& equation, const std::vector<PageFile>& files) = 0;
+    // The exercise-book page of `solution` as a file's bytes in `format`, as the notebook window
+    // saves it; empty when it cannot be drawn. The caller writes them where it likes.
+    virtual QByteArray PageBytes(const writeup::WorkedSolution& solution, PageFormat format) = 0;
 
   protected:
     ~NotebookModule() = default;

@@ -19,10 +19,10 @@
 namespace morvela::writeup {
 
 struct QuadraticPage {
-    WholeCoefficients whole;      // the equation the reduction ended with
-    std::string letter = "x";     // the pupil's letter for the unknown
+    WholeCoefficients whole;                      // the equation the reduction ended with
+    std::string letter = "x";                     // the pupil's letter for the unknown
     const equation::Equation* written = nullptr;  // as the pupil wrote it, for the check
-    std::array<BigRational, 3> graphed;  // the pupil's a, b, c, all terms on the left
+    std::array<BigRational, 3> graphed;           // the pupil's a, b, c, all terms on the left
 };
 
 // The lines after the reduction's, the answer and the graph included.

@@ -39,10 +39,12 @@ struct Expr {
 Expr Number(const BigRational& value, bool decimal = false);
 Expr Number(const BigInt& value);
 Expr Number(long long value);
-// An arithmetic expression of exact numbers, worked out first: Number(-b), Number(b * b - 4 * a * c).
+// An arithmetic expression of exact numbers, worked out first: Number(-b), Number(b * b - 4 * a *
+// c).
 template <class Tag, class A1, class A2, class A3, class A4>
 Expr Number(const boost::multiprecision::detail::expression<Tag, A1, A2, A3, A4>& value) {
-    using Result = typename boost::multiprecision::detail::expression<Tag, A1, A2, A3, A4>::result_type;
+    using Result =
+        typename boost::multiprecision::detail::expression<Tag, A1, A2, A3, A4>::result_type;
     return Number(Result(value));
 }
 Expr Letter(std::string_view name);
@@ -52,6 +54,8 @@ Expr Plus(Expr a, Expr b);
 Expr Minus(Expr a, Expr b);
 Expr PlusMinus(Expr a, Expr b);  // «a ± b»
 Expr Negated(Expr a);            // «−a»
+// The terms added up in order, each joined as Plus joins it: Terms({a, Negated(b)}) is «a − b».
+Expr Terms(std::vector<Expr> terms);
 Expr WithSign(Expr a, TermSign sign);  // «±a», «−a», or a itself
 
 // The values as a pupil writes a worked sum: the first as it is, each next one added or, when

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "solver/writeup/formula.h"
@@ -25,6 +26,15 @@ Runs Print(const math::Expr& e);
 // Formulas joined by a relation: Chain({a, b, c}) is «a = b = c»; the relation is written with
 // the blanks it is given.
 Runs Chain(const std::vector<math::Expr>& parts, std::string_view relation = " = ");
+// The same for formulas at hand, without copying them into a list: Chain(a, b, c).
+void AppendChained(Runs& runs, const math::Expr& part);
+template <class... Parts>
+requires(sizeof...(Parts) >= 2 && (std::is_same_v<std::remove_cvref_t<Parts>, math::Expr> &&
+                                   ...)) Runs Chain(const Parts&... parts) {
+    Runs runs;
+    (AppendChained(runs, parts), ...);
+    return runs;
+}
 
 // A number's text without a bar: «−12», «0,25» (decimal), for what cannot hold a fraction run.
 std::string NumberText(const BigRational& value, bool decimal);

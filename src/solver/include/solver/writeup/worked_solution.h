@@ -1,7 +1,8 @@
 // The worked solution as a pupil writes it out, as data: an ordered list of lines, each a
 // sequence of runs. A run is plain text (UTF-8, with x₁, D₁, x² written as Unicode), a fraction
 // with a numerator and a denominator, or a radical over its radicand; fractions and radicals nest.
-// A Graph line has no runs but the equation whose graph the painters draw in its place.
+// A Graph line has no runs but the equation whose graph the painters draw in its place; a
+// NumberLine line likewise has the interval method's number line.
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver/graph/number_line.h"
 #include "solver/graph/view.h"
 
 namespace morvela::writeup {
@@ -52,14 +54,18 @@ enum class LineRole {
     Heading,  // the title of an added part ("Проверка …", "Второй способ …")
     Note,     // a remark on rounding or on a fallback
     Answer,
-    Graph,  // the graph of the equation, drawn by the painters from `graph`; no runs
+    Graph,       // the graph of the equation, drawn by the painters from `graph`; no runs
+    NumberLine,  // the interval method's number line, drawn from `numberLine`; no runs
 };
 
 struct Line {
     LineRole role = LineRole::Step;
     Runs runs;
-    // The Graph line's equation: exact a, b, c and the real roots, for graph::ViewOf.
+    // The Graph line's function: exact coefficients, the real roots and whatever else is marked
+    // on it, for graph::ViewOf.
     std::optional<graph::Equation> graph = std::nullopt;
+    // The NumberLine line's points, signs and hatching.
+    std::optional<graph::NumberLine> numberLine = std::nullopt;
 
     friend bool operator==(const Line& x, const Line& y);
 };

@@ -1,0 +1,43 @@
+// The program's exit statuses: one table that the code returns, the help prints and the manual
+// page lists (a test holds the manual page to it). The window, once open, returns Qt's own.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "app_texts.h"
+
+namespace morvela::app {
+
+enum ExitStatus {
+    kEverythingSolved = 0,
+    kSomeEquationNotRead = 1,
+    kUsageError = 2,
+    kOutputFailed = 3,           // standard output, or a page's file, could not be written
+    kSomeEquationNotSolved = 4,  // read, but past the exact arithmetic's cap: the write-up's note
+    kInputFailed = 5,            // standard input could not be read
+    kNoDisplay = 6,              // the window could not start
+};
+
+struct ExitStatusRow {
+    ExitStatus status;
+    std::string_view meaning;
+};
+
+inline constexpr std::array kExitStatuses{
+    ExitStatusRow{kEverythingSolved, texts::kStatusSolved},
+    ExitStatusRow{kSomeEquationNotRead, texts::kStatusNotRead},
+    ExitStatusRow{kUsageError, texts::kStatusUsage},
+    ExitStatusRow{kOutputFailed, texts::kStatusOutputFailed},
+    ExitStatusRow{kSomeEquationNotSolved, texts::kStatusNotSolved},
+    ExitStatusRow{kInputFailed, texts::kStatusInputFailed},
+    ExitStatusRow{kNoDisplay, texts::kStatusNoDisplay},
+};
+
+// When several things went wrong, the status is the largest of theirs.
+inline ExitStatus Worse(ExitStatus a, ExitStatus b) {
+    return std::max(a, b);
+}
+
+}  // namespace morvela::app

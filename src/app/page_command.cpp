@@ -1,0 +1,58 @@
+#include "page_command.h"
+
+#include <QByteArray>
+#include <QString>
+#include <variant>
+
+#include "exit_status.h"
+#include "messages.h"
+#include "output_file.h"
+#include "qt_messages.h"
+#include "solver/writeup/typed_equation.h"
+#include "ui/application.h"
+
+namespace morvela::app {
+
+int RunPageCommand(int argc, char** argv, const Command& command) {
+    // Read first: a text that is no equation needs no Qt at all.
+    auto typed = writeup::ComposeTypedEquation(command.equation);
+    if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
+        Message(error->message);
+        return kSomeEquationNotRead;
+    }
+    const writeup::WorkedSolution& solution = std::get<writeup::TypedSolution>(typed).solution;
+    ExitStatus status = kEverythingSolved;
+    if (!solution.exact) {
+        Message(texts::kNotSolved);
+        status = kSomeEquationNotSolved;
+    }
+
+    HoldQtMessages();
+    std::vector<ui::PageFormat> formats;
+    for (const PageOutput& page : command.pages) {
+        formats.push_back(page.format == PageOutput::Format::Pdf ? ui::PageFormat::Pdf
+                                                                 : ui::PageFormat::Png);
+    }
+    QString error;
+    const auto pages = ui::DrawPages(argc, argv, solution, formats, &error);
+    if (!pages) {
+        Message(error.toStdString());
+        ShowHeldQtMessages();
+        return Worse(status, kOutputFailed);
+    }
+    for (std::size_t i = 0; i < pages->size(); ++i) {
+        const QByteArray& bytes = (*pages)[i];
+        const std::string& path = command.pages[i].path;
+        if (bytes.isEmpty() ||
+            !WriteWholeFile(path, {bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
+            Message(bytes.isEmpty() ? std::string(texts::kPageNotDrawn)
+                    : path == "-"   ? std::string(texts::kOutputFailed)
+                                    : texts::Fill(texts::kCannotWrite, {path}));
+            ShowHeldQtMessages();
+            return Worse(status, kOutputFailed);
+        }
+    }
+    return status;
+}
+
+}  // namespace morvela::app

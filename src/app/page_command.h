@@ -1,0 +1,13 @@
+// The page command: the exercise-book page of one equation, graph included, written to files or
+// to standard output with no window and no display, as the notebook window saves it.
+#pragma once
+
+#include "command_line.h"
+
+namespace morvela::app {
+
+// Runs a Mode::Pages command; returns its exit status (exit_status.h). Stops at the first file
+// that cannot be written.
+int RunPageCommand(int argc, char** argv, const Command& command);
+
+}  // namespace morvela::app

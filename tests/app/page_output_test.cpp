@@ -1,0 +1,125 @@
+// The page written without a window: to standard output for «-», to a file whose name is not
+// UTF-8 under exactly that name, with nothing of Qt's on standard error when it works, and with
+// Qt's messages, each marked as the program's, when a file cannot be written.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace morvela::app {
+namespace {
+
+using testing::ProgramRun;
+using testing::RunOptions;
+using testing::RunProgram;
+
+bool IsPdf(const std::string& bytes) {
+    return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string::npos;
+}
+
+bool IsPng(const std::string& bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.find("IEND") != std::string::npos;
+}
+
+// The names in a folder, as the system has them.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        closedir(dir);
+    }
+    return names;
+}
+
+TEST(PageOutput, DashIsStandardOutput) {
+    const testing::TemporaryFolder folder;
+    const ProgramRun pdf = RunProgram({"--solve", "x^2 - 4 = 0", "--pdf", "-"});
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.err, "");
+    EXPECT_TRUE(IsPdf(pdf.out));
+
+    const std::string png = folder.path() + "/page.png";
+    const ProgramRun both = RunProgram({"--solve", "x^2 - 4 = 0", "--png", "-", "--pdf", png});
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_TRUE(IsPng(both.out));
+    EXPECT_TRUE(IsPdf(testing::ReadFile(png)));
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"page.png"});
+
+    const ProgramRun full =
+        RunProgram({"--solve", "x^2 - 4 = 0", "--pdf", "-"}, {.outputPath = "/dev/full"});
+    EXPECT_EQ(full.status, 3);
+    EXPECT_TRUE(full.err.starts_with("morvela: решение не удалось записать.\n")) << full.err;
+}
+
+// The name's bytes reach the system unchanged, whatever encoding they are in (here Latin-1 and
+// Windows-1251), and nothing else is left beside the file.
+TEST(PageOutput, FileNamesArePassedByteForByte) {
+    const testing::TemporaryFolder folder;
+    const std::vector<std::string> names{"r\xe9sum\xe9.pdf", "\xf0\xe5\xf8\xe5\xed\xe8\xe5.png",
+                                         "решение.pdf"};
+    std::vector<std::string> arguments{"--solve", "x^2 - 5x + 6 = 0"};
+    for (const std::string& name : names) {
+        arguments.push_back(name.ends_with(".pdf") ? "--pdf" : "--png");
+        arguments.push_back(folder.path() + "/" + name);
+    }
+    const ProgramRun run = RunProgram(arguments, {.locale = "C"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> written = NamesIn(folder.path());
+    std::sort(written.begin(), written.end());
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(IsPdf(testing::ReadFile(folder.path() + "/" + names[0])));
+    EXPECT_TRUE(IsPng(testing::ReadFile(folder.path() + "/" + names[1])));
+}
+
+// Qt warns about the missing XDG_RUNTIME_DIR on this path; it does not reach the user unless the
+// command fails, and then every line is marked as the program's.
+TEST(PageOutput, QtsMessagesOnlyWhenAFileCannotBeWritten) {
+    const testing::TemporaryFolder folder;
+    const RunOptions noRuntimeDir{.environment = {"XDG_RUNTIME_DIR="}};
+    const ProgramRun written =
+        RunProgram({"--solve", "x^2 = 4", "--pdf", folder.path() + "/a.pdf"}, noRuntimeDir);
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(written.err, "");
+
+    const std::string missing = folder.path() + "/no such folder/b.pdf";
+    const ProgramRun failed = RunProgram({"--solve", "x^2 = 4", "--pdf", missing}, noRuntimeDir);
+    EXPECT_EQ(failed.status, 3);
+    EXPECT_TRUE(failed.err.starts_with("morvela: Не удалось записать файл «" + missing + "».\n"))
+        << failed.err;
+    std::size_t start = 0;
+    for (std::size_t end; (end = failed.err.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        EXPECT_TRUE(failed.err.substr(start).starts_with("morvela: ")) << failed.err;
+    }
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"a.pdf"});
+}
+
+// A text that is no equation never starts Qt; one past the exact arithmetic gets its page, the
+// note, with its own status.
+TEST(PageOutput, StatusesOfTheEquation) {
+    const testing::TemporaryFolder folder;
+    const ProgramRun refused = RunProgram({"--solve", "x^^2", "--pdf", folder.path() + "/a.pdf"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "morvela: Показатель степени в «x^^» должен быть целым числом от 1 до 9.\n");
+
+    const std::string tooLarge = "(" + std::string(120, '9') + ")^9 x + x^2 = 0";
+    const ProgramRun note = RunProgram({"--solve", tooLarge, "--pdf", "-"});
+    EXPECT_EQ(note.status, 4);
+    EXPECT_TRUE(IsPdf(note.out));
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace morvela::app
