@@ -2,7 +2,8 @@
 // cannot tell them apart; the sign chart's signs through points of odd and even multiplicity;
 // the set it gives for each sign of inequality, in each of the answer's forms; the number line
 // as a picture and as a line of text, and the parts of Ox for the graph; the optional interval
-// method after the parabola, and the graph of the pupil's own function.
+// method after the parabola; the graph of the pupil's own function with its solution on Ox, and
+// the number line's own line in the write-up and in its renderers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/writeup/html_text.h"
 #include "solver/writeup/inequality/exact_point.h"
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
@@ -140,7 +142,7 @@ TEST(InequalityParts, WordsForTheSet) {
 
 TEST(InequalityParts, TheNumberLineAsAPictureAndAsText) {
     const SignChart chart = Mixed();
-    const NumberLinePicture picture = NumberLineOf(chart, Relation::GreaterOrEqual, false);
+    const graph::NumberLine picture = NumberLineOf(chart, Relation::GreaterOrEqual, false);
     ASSERT_EQ(picture.points.size(), 4u);
     EXPECT_EQ(picture.points[0].label, "−3");
     EXPECT_DOUBLE_EQ(static_cast<double>(picture.points[0].value), -3.0);
@@ -162,8 +164,8 @@ TEST(InequalityParts, TheNumberLineAsAPictureAndAsText) {
 }
 
 TEST(InequalityParts, ThePartsOfOxForTheGraph) {
-    const std::vector<AxisSpan> spans =
-        AxisSpansOf(SolutionOf(Mixed(), Relation::GreaterOrEqual));  // [−3; 0] ∪ {1} ∪ (2; +∞)
+    const std::vector<graph::AxisPart> spans =
+        AxisPartsOf(SolutionOf(Mixed(), Relation::GreaterOrEqual));  // [−3; 0] ∪ {1} ∪ (2; +∞)
     ASSERT_EQ(spans.size(), 3u);
     EXPECT_EQ(spans[0].from, -3.0L);
     EXPECT_EQ(spans[0].to, 0.0L);
@@ -230,11 +232,42 @@ TEST(InequalityParts, TheParabolaIsGraphedAsThePupilWroteIt) {
     EXPECT_EQ(graphed.b, 2);
     EXPECT_EQ(graphed.c, 8);
     EXPECT_EQ(graphed.roots, (std::vector<long double>{-2, 4}));
-    // The interval method has its number line, not a graph.
+    // −x² + 2x + 8 > 0 between its zeros, drawn thick there.
+    ASSERT_EQ(graphed.solution.size(), 1u);
+    EXPECT_EQ(graphed.solution[0], (graph::AxisPart{-2.0L, 4.0L, false, false}));
+
+    // A line's graph has its part of Ox too: 2x − 4 ≥ 0 from 2 on.
+    auto linear = ComposeTypedEquation("2x - 4 >= 0", WriteupOptions{});
+    const Line& line = std::get<TypedSolution>(linear).solution.lines.back();
+    ASSERT_TRUE(line.graph.has_value());
+    EXPECT_EQ(line.graph->solution,
+              (std::vector<graph::AxisPart>{{2.0L, std::nullopt, true, false}}));
+}
+
+// The interval method draws its number line, whose line carries the picture and its text; HTML
+// writes the text unless the line's picture comes right after it.
+TEST(InequalityParts, TheNumberLineIsALineOfItsOwn) {
     auto product = ComposeTypedEquation("(x - 2)(x + 3) > 0", WriteupOptions{});
-    for (const Line& line : std::get<TypedSolution>(product).solution.lines) {
-        EXPECT_NE(line.role, LineRole::Graph);
+    const WorkedSolution& solution = std::get<TypedSolution>(product).solution;
+    std::size_t at = solution.lines.size();
+    for (std::size_t i = 0; i < solution.lines.size(); ++i) {
+        EXPECT_NE(solution.lines[i].role, LineRole::Graph);
+        if (solution.lines[i].role == LineRole::NumberLine) {
+            EXPECT_EQ(at, solution.lines.size()) << "a second number line";
+            at = i;
+        }
     }
+    ASSERT_LT(at, solution.lines.size());
+    const Line& line = solution.lines[at];
+    ASSERT_TRUE(line.numberLine.has_value());
+    EXPECT_EQ(line.numberLine->signs, (std::vector<int>{1, -1, 1}));
+    EXPECT_EQ(LinearText(line.runs), "+ (−3) − (2) +");
+    EXPECT_NE(RenderPlainText(solution).find("\n+ (−3) − (2) +\n"), std::string::npos);
+    EXPECT_NE(RenderHtml(solution).find("+ (−3) − (2) +"), std::string::npos);
+    const HtmlPicture picture{"png", 10, 10, at, "Числовая прямая"};
+    const std::string pictured = RenderHtml(solution, picture);
+    EXPECT_EQ(pictured.find("+ (−3) − (2) +"), std::string::npos);
+    EXPECT_NE(pictured.find("Числовая прямая"), std::string::npos);
 }
 
 }  // namespace

@@ -88,8 +88,12 @@ std::string RenderHtml(const WorkedSolution& solution, const std::optional<HtmlP
     // Past the last line the picture comes last.
     std::size_t pictureAfter = picture ? std::min(picture->afterLine, lines.size() - 1) : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // The graph is the caller's picture, when it passes one; its line writes nothing.
-        if (lines[i].role != LineRole::Graph) {
+        // The graph is the caller's picture, when it passes one; its line writes nothing. The
+        // number line writes its text, unless its picture comes right after it.
+        const bool pictured = lines[i].role == LineRole::Graph ||
+                              (lines[i].role == LineRole::NumberLine && picture &&
+                               i == pictureAfter);
+        if (!pictured) {
             html += LineHtml(lines[i]);
         }
         if (picture && i == pictureAfter) {

@@ -3,6 +3,7 @@
 #include "solver/texts.h"
 #include "solver/writeup/brief_solution.h"
 #include "solver/writeup/graph_lines.h"
+#include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/relation.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
@@ -60,12 +61,13 @@ void SolveLinearInequality(const equation::Reading& reading, bool pupilDecimals,
         steps.lines.push_back(StepLine(std::move(lead)));
     }
     const SignChart chart = ChartOf({{RationalPoint(x), 1, false}}, 1);
-    steps.lines.push_back(SetAnswerLine(SolutionOf(chart, relation), letter,
-                                        DecimalPoints(chart.points, pupilDecimals)));
+    const SolutionSet set = SolutionOf(chart, relation);
+    steps.lines.push_back(SetAnswerLine(set, letter, DecimalPoints(chart.points, pupilDecimals)));
     if (options.graph) {
-        // The pupil's line y = bx + c, all terms on the left.
-        for (Line& line :
-             GraphLines({0, reading.b, reading.c, {LongDoubleOf(-reading.c / reading.b)}})) {
+        // The pupil's line y = bx + c, all terms on the left, with the solution along Ox.
+        graph::Equation graphed{0, reading.b, reading.c, {LongDoubleOf(-reading.c / reading.b)}};
+        graphed.solution = AxisPartsOf(set);
+        for (Line& line : GraphLines(graphed)) {
             steps.lines.push_back(std::move(line));
         }
     }

@@ -4,6 +4,7 @@
 #include "solver/texts.h"
 #include "solver/writeup/graph_lines.h"
 #include "solver/writeup/inequality/interval_lines.h"
+#include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
 #include "solver/writeup/inequality/wording.h"
@@ -150,9 +151,9 @@ Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) 
             roots.push_back(zero.approx);
         }
         const auto& k = p.graphed;
-        // The solution's part of Ox (AxisSpansOf(set)) is for the graph to draw thick once its
-        // equation carries it.
-        for (Line& line : GraphLines({k[0], k[1], k[2], roots})) {
+        graph::Equation graphed{k[0], k[1], k[2], std::move(roots)};
+        graphed.solution = AxisPartsOf(set);
+        for (Line& line : GraphLines(graphed)) {
             lines.push_back(std::move(line));
         }
     }

@@ -1,5 +1,7 @@
 #include "solver/writeup/inequality/pictures.h"
 
+#include <utility>
+
 #include "solver/writeup/lines.h"
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/school_print.h"
@@ -13,51 +15,53 @@ std::string SignText(int sign) {
 
 }  // namespace
 
-NumberLinePicture NumberLineOf(const SignChart& chart, Relation relation, bool decimals) {
-    NumberLinePicture picture;
+graph::NumberLine NumberLineOf(const SignChart& chart, Relation relation, bool decimals) {
+    graph::NumberLine line;
     for (const ChartPoint& point : chart.points) {
-        picture.points.push_back({point.value.approx,
-                                  LinearText(Print(PointExpr(point.value, decimals))),
-                                  !Strict(relation) && !point.excluded});
+        line.points.push_back({point.value.approx,
+                               LinearText(Print(PointExpr(point.value, decimals))),
+                               !Strict(relation) && !point.excluded});
     }
-    picture.signs = chart.signs;
+    line.signs = chart.signs;
     for (int sign : chart.signs) {
-        picture.hatched.push_back(sign == WantedSign(relation));
+        line.hatched.push_back(sign == WantedSign(relation));
     }
-    return picture;
+    return line;
 }
 
-std::string NumberLineText(const NumberLinePicture& picture) {
-    std::string text = SignText(picture.signs.front());
-    for (std::size_t i = 0; i < picture.points.size(); ++i) {
-        const NumberLinePicture::Point& point = picture.points[i];
+std::string NumberLineText(const graph::NumberLine& line) {
+    std::string text = SignText(line.signs.front());
+    for (std::size_t i = 0; i < line.points.size(); ++i) {
+        const graph::NumberLine::Point& point = line.points[i];
         text += point.filled ? " [" : " (";
         text += point.label;
         text += point.filled ? "] " : ") ";
-        text += SignText(picture.signs[i + 1]);
+        text += SignText(line.signs[i + 1]);
     }
     return text;
 }
 
-Line NumberLineLine(const NumberLinePicture& picture) {
-    return StepLine(Txt(NumberLineText(picture)));
+Line NumberLineLine(graph::NumberLine line) {
+    Line out{LineRole::NumberLine, Txt(NumberLineText(line))};
+    out.numberLine = std::move(line);
+    return out;
 }
 
-std::vector<AxisSpan> AxisSpansOf(const SolutionSet& set) {
-    std::vector<AxisSpan> spans;
+std::vector<graph::AxisPart> AxisPartsOf(const SolutionSet& set) {
+    std::vector<graph::AxisPart> parts;
     for (const Piece& piece : set) {
-        AxisSpan span;
+        graph::AxisPart part;
         if (piece.from) {
-            span.from = piece.from->value.approx;
-            span.fromIncluded = piece.from->included;
+            part.from = piece.from->value.approx;
+            part.fromIncluded = piece.from->included;
         }
         if (piece.to) {
-            span.to = piece.to->value.approx;
-            span.toIncluded = piece.to->included;
+            part.to = piece.to->value.approx;
+            part.toIncluded = piece.to->included;
         }
-        spans.push_back(span);
+        parts.push_back(part);
     }
-    return spans;
+    return parts;
 }
 
 }  // namespace morvela::writeup

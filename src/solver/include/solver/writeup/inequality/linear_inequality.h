@@ -2,7 +2,7 @@
 // numbers to the right as a linear equation is solved (brief_solution.h), then both sides divided
 // by the coefficient of the unknown, the sign turning when it is negative; without the unknown,
 // whether the inequality of numbers holds. The answer in interval notation; the graph of the
-// pupil's own line after it.
+// pupil's own line after it, with the solution's part of Ox.
 #pragma once
 
 #include "solver/equation/reader.h"

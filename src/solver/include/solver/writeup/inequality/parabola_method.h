@@ -4,7 +4,7 @@
 // which below Ox, and the answer. D < 0 and D = 0 are answered in the school's words («при любом
 // x», «при x ≠ 3», «только при x = 3», «ни при каком x»). When asked, the same inequality
 // factored and solved by intervals follows as its own part; the graph, last, is of the pupil's
-// own function.
+// own function, with the solution's part of Ox.
 #pragma once
 
 #include <array>

@@ -1,14 +1,15 @@
-// What the pictures of an inequality show, as data for the painters: the number line of the
-// interval method (its points labelled, filled or hollow, the sign over each interval and the
-// intervals of the answer hatched) and the parts of Ox that the parabola's graph draws thick. In
-// text, where there is no picture, the number line is one line: «+ (−3) − [2] +», a hollow point
-// in round brackets, a filled one in square brackets, the signs between them.
+// What the pictures of an inequality show, as the painters take it (solver/graph): the number
+// line of the interval method (its points labelled, filled or hollow, the sign over each interval
+// and the answer's intervals hatched) and the parts of Ox that the graph of the pupil's function
+// draws thick. In text, where there is no picture, the number line is one line: «+ (−3) − [2] +»,
+// a hollow point in round brackets, a filled one in square brackets, the signs between them.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "solver/graph/number_line.h"
+#include "solver/graph/view.h"
 #include "solver/writeup/inequality/relation.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
@@ -16,34 +17,16 @@
 
 namespace morvela::writeup {
 
-// Field for field the page's number line.
-struct NumberLinePicture {
-    struct Point {
-        long double value = 0;
-        std::string label;  // «−3», «(3 − √5)/2»
-        bool filled = false;
-    };
-    std::vector<Point> points;  // ascending
-    std::vector<int> signs;     // over each interval, left to right: points + 1
-    std::vector<bool> hatched;  // the same intervals: whether the answer takes it
-};
-
-// Field for field a part of Ox on the graph: from and to none for −∞ and +∞.
-struct AxisSpan {
-    std::optional<long double> from;
-    std::optional<long double> to;
-    bool fromIncluded = false;
-    bool toIncluded = false;
-};
-
-NumberLinePicture NumberLineOf(const SignChart& chart, Relation relation, bool decimals);
+graph::NumberLine NumberLineOf(const SignChart& chart, Relation relation, bool decimals);
 
 // «+ (−3) − [2] +».
-std::string NumberLineText(const NumberLinePicture& picture);
+std::string NumberLineText(const graph::NumberLine& line);
 
-// The number line as a line of the write-up: its text, which is what plain text shows.
-Line NumberLineLine(const NumberLinePicture& picture);
+// The NumberLine line of the write-up: the picture, and its text as the runs, which is what
+// plain text and HTML without pictures show.
+Line NumberLineLine(graph::NumberLine line);
 
-std::vector<AxisSpan> AxisSpansOf(const SolutionSet& set);
+// The set's parts of Ox, for the graph's equation.
+std::vector<graph::AxisPart> AxisPartsOf(const SolutionSet& set);
 
 }  // namespace morvela::writeup
