@@ -14,9 +14,9 @@ namespace morvela::app::texts {
 inline constexpr std::string_view kHelpUsage =
     "Использование:\n"
     "  morvela                           открыть окно программы\n"
-    "  morvela --solve УРАВНЕНИЕ [--html]\n"
-    "  morvela --solve - [--html] < ФАЙЛ\n"
-    "  morvela --solve УРАВНЕНИЕ --pdf ФАЙЛ [--png ФАЙЛ]\n"
+    "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] [--html]\n"
+    "  morvela --solve - [--parts СПИСОК] [--html] < ФАЙЛ\n"
+    "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --pdf ФАЙЛ [--png ФАЙЛ]\n"
     "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n";
 inline constexpr std::string_view kHelpDescription =
     "Morvela решает квадратные уравнения и записывает решение так, как его пишут в школьной\n"
@@ -30,6 +30,9 @@ inline constexpr std::string_view kHelpArguments =
     "Уравнение, которое начинается с минуса, пишут после «--» (morvela -- \"-x=5\") или сразу\n"
     "за --solve (--solve \"-x=5\", --solve=-x=5). Вместо ФАЙЛА «-» — стандартный вывод (только\n"
     "для одного из --pdf и --png).\n";
+inline constexpr std::string_view kHelpParts =
+    "Решение всегда записано полностью: приведение, коэффициенты, дискриминант, корни, ответ\n"
+    "(и график на странице). С --parts к нему добавляются части, каждая под своим заголовком:\n";
 inline constexpr std::string_view kHelpBatch =
     "С «--solve -» уравнения читаются со стандартного ввода, по одному в строке; пустые строки\n"
     "пропускаются. Решения выводятся одно за другим, каждое под строкой «№ N», где N — номер\n"
@@ -61,6 +64,9 @@ inline constexpr std::string_view kOptionPdf =
     "записать страницу решения с графиком в PDF (вместе с --solve; окно не нужно)";
 inline constexpr std::string_view kOptionPng =
     "записать страницу решения с графиком в PNG (вместе с --solve; окно не нужно)";
+inline constexpr std::string_view kOptionParts =
+    "добавить к решению части из СПИСКА, через запятую (их названия ниже; all — все)";
+inline constexpr std::string_view kValueParts = "СПИСОК";
 inline constexpr std::string_view kValueEquation = "УРАВНЕНИЕ";
 inline constexpr std::string_view kValueFile = "ФАЙЛ";
 
@@ -81,6 +87,8 @@ inline constexpr std::string_view kWindowOption =
     "параметр «{1}» — для окна программы, а с {2} он не действует.";
 inline constexpr std::string_view kPagesOfBatch =
     "страницу в файл можно записать только для одного уравнения, не для «--solve -».";
+inline constexpr std::string_view kUnknownPart =
+    "неизвестная часть решения «{1}» в --parts; части: {2}, all.";
 inline constexpr std::string_view kHtmlWithPages =
     "--html и --pdf или --png вместе не указывают: страница записывается в файл.";
 inline constexpr std::string_view kBothToStdout =

@@ -57,10 +57,9 @@ std::string NumberText(std::size_t value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// The school write-up's parts as the program's defaults have them, but for the graph: a text
-// has no picture.
-writeup::WriteupOptions TextOptions() {
-    writeup::WriteupOptions options;
+// The parts asked for, but for the graph: a text has no picture.
+writeup::WriteupOptions TextOptions(const Command& command) {
+    writeup::WriteupOptions options = command.parts;
     options.graph = false;
     return options;
 }
@@ -84,8 +83,9 @@ struct Solved {
     ExitStatus status = kEverythingSolved;
 };
 
-Solved Solve(std::string_view text, const std::string& where) {
-    auto typed = writeup::ComposeTypedEquation(text, TextOptions());
+Solved Solve(std::string_view text, const writeup::WriteupOptions& options,
+             const std::string& where) {
+    auto typed = writeup::ComposeTypedEquation(text, options);
     if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
         Message(where + error->message);
         return {std::nullopt, kSomeEquationNotRead};
@@ -99,7 +99,7 @@ Solved Solve(std::string_view text, const std::string& where) {
 }
 
 ExitStatus SolveOne(const Command& command, Output& out) {
-    const Solved solved = Solve(command.equation, {});
+    const Solved solved = Solve(command.equation, TextOptions(command), {});
     if (solved.solution) {
         out.Write(command.html ? writeup::RenderHtml(*solved.solution)
                                : writeup::RenderPlainText(*solved.solution));
@@ -110,7 +110,9 @@ ExitStatus SolveOne(const Command& command, Output& out) {
 // One equation per line; blank lines are skipped, a line that does not read is reported with its
 // number and skipped. Each solution comes under «№ N», N the number of its line, and in plain
 // text an empty line stands between two solutions. Reading stops when the output fails.
-ExitStatus SolveEach(std::FILE* in, bool html, Output& out) {
+ExitStatus SolveEach(std::FILE* in, const Command& command, Output& out) {
+    const bool html = command.html;
+    const writeup::WriteupOptions options = TextOptions(command);
     ExitStatus status = kEverythingSolved;
     bool first = true;
     if (html) {
@@ -123,7 +125,7 @@ ExitStatus SolveEach(std::FILE* in, bool html, Output& out) {
             continue;
         }
         const std::string number = NumberText(line.number);
-        const Solved solved = Solve(line.text, Fill(texts::kLineMessage, {number, ""}));
+        const Solved solved = Solve(line.text, options, Fill(texts::kLineMessage, {number, ""}));
         status = Worse(status, solved.status);
         if (!solved.solution) {
             continue;
@@ -167,8 +169,8 @@ int RunTextCommand(const Command& command, std::string_view version) {
             std::fwrite(texts::kSeeHelp.data(), 1, texts::kSeeHelp.size(), stderr);
             return kUsageError;
         case Mode::Solve:
-            status = command.equation == "-" ? SolveEach(stdin, command.html, out)
-                                             : SolveOne(command, out);
+            status =
+                command.equation == "-" ? SolveEach(stdin, command, out) : SolveOne(command, out);
             break;
         case Mode::Window:
         case Mode::Pages:

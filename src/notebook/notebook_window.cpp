@@ -276,7 +276,7 @@ void NotebookWindow::Copy() {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(writeup::RenderPlainText(*state_.page)));
     data->setHtml(
-        QString::fromStdString(writeup::RenderHtml(*state_.page, GraphPicture(*state_.page))));
+        QString::fromStdString(writeup::RenderHtml(*state_.page, PagePictures(*state_.page))));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

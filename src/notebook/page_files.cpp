@@ -124,23 +124,14 @@ std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& so
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        pictures.push_back(
-            {.png = png.toStdString(),
-             .width = shown.width(),
-             .height = shown.height(),
-             .afterLine = line.index,
-             .description = std::string(line.graph ? texts::kGraphPicture
-                                                   : morvela::texts::kNumberLinePicture)});
+        pictures.push_back({.png = png.toStdString(),
+                            .width = shown.width(),
+                            .height = shown.height(),
+                            .afterLine = line.index,
+                            .description = std::string(line.graph ? texts::kGraphPicture
+                                                                  : texts::kNumberLinePicture)});
     }
     return pictures;
-}
-
-std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& solution) {
-    std::vector<writeup::HtmlPicture> pictures = PagePictures(solution);
-    if (pictures.empty()) {
-        return std::nullopt;
-    }
-    return std::move(pictures.front());
 }
 
 }  // namespace morvela::ui

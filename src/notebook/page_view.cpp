@@ -53,6 +53,9 @@ QString PageView::LineText(int line) const {
     if (placed.graph) {
         return FromUtf8(texts::kGraphPicture);
     }
+    if (placed.numberLine) {
+        return FromUtf8(texts::kNumberLinePicture);
+    }
     return QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));
 }
 

@@ -58,7 +58,6 @@ LineStyle StyleOf(LineRole role) {
             return {.pointSize = 10.5, .italic = true, .ink = kNoteInk};
         case LineRole::Answer:
             return {.pointSize = 12, .bold = true, .framed = true, .rowsBefore = 1};
-        case LineRole::Sheet:
         case LineRole::Step:
         case LineRole::Graph:
         case LineRole::NumberLine:

@@ -460,13 +460,20 @@ void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
         const BigRational y0 = eq.a * x0 * x0 + eq.b * x0 + eq.c;
         ExpectAt(v.vertex->at, ox + x0 / sx, oy + y0 / sy, "vertex");
         ExpectInside(v.vertex->at, v, kMarginCells, "vertex");
-        const std::string& label = v.vertex->label;
+        // «(x; y)», or «≈(x; y)» with both rounded: one form for the pair.
+        const std::string about = "≈";
+        const bool rounded = v.vertex->label.starts_with(about + "(");
+        const std::string label = v.vertex->label.substr(rounded ? about.size() : 0);
         const std::size_t semicolon = label.find("; ");
         ASSERT_TRUE(label.starts_with("(") && label.ends_with(")") &&
                     semicolon != std::string::npos)
             << label;
-        ExpectLabelMeans(label.substr(1, semicolon - 1), x0);
-        ExpectLabelMeans(label.substr(semicolon + 2, label.size() - semicolon - 3), y0);
+        EXPECT_EQ(label.find(about), std::string::npos) << "a mixed pair: " << v.vertex->label;
+        // In a rounded pair an exact coordinate may stand as it is, rounding nothing.
+        const std::string prefix = rounded ? about : "";
+        ExpectLabelMeans(prefix + label.substr(1, semicolon - 1), x0, !rounded);
+        ExpectLabelMeans(prefix + label.substr(semicolon + 2, label.size() - semicolon - 3), y0,
+                         !rounded);
         marks.push_back(v.vertex->at);
     }
     ASSERT_EQ(v.roots.size(), eq.roots.size());

@@ -46,12 +46,10 @@ namespace {
 
 QList<GraphCase> GraphCases() {
     return {
-        {"x^2 - 2x - 3 = 0", 1, -2, -3},
-        {"x^2 + 2x + 5 = 0", 1, 2, 5},
+        {"x^2 - 2x - 3 = 0", 1, -2, -3}, {"x^2 + 2x + 5 = 0", 1, 2, 5},
         {"-x^2 + 4 = 0", -1, 0, 4},  // not multiplied by −1: the branches go down
         {"2x^2 - 8 = 0", 2, 0, -8},  // not divided by 2
-        {"2x - 4 = 0", 0, 2, -4},
-        {"x^2 - 300x + 20000 = 0", 1, -300, 20000},
+        {"2x - 4 = 0", 0, 2, -4},        {"x^2 - 300x + 20000 = 0", 1, -300, 20000},
     };
 }
 
@@ -277,8 +275,9 @@ void NotebookPageTest::unwritablePathWritesNothing() {
 
 void NotebookPageTest::copiedPictureIsTheGraph() {
     const writeup::WorkedSolution solution = WithGraph({"x^2 - 2x - 3 = 0", 1, -2, -3});
-    const auto picture = morvela::ui::GraphPicture(solution);
-    QVERIFY(picture.has_value());
+    const auto pictures = morvela::ui::PagePictures(solution);
+    QCOMPARE(pictures.size(), std::size_t{1});
+    const auto* picture = &pictures.front();
     QCOMPARE(picture->afterLine, solution.lines.size() - 1);
     const QImage image = QImage::fromData(QByteArray::fromStdString(picture->png), "PNG");
     QVERIFY(!image.isNull());
@@ -291,14 +290,14 @@ void NotebookPageTest::copiedPictureIsTheGraph() {
                  qPrintable(QString::number(cells)));
     }
 
-    const QString html = QString::fromStdString(writeup::RenderHtml(solution, picture));
+    const QString html = QString::fromStdString(writeup::RenderHtml(solution, pictures));
     QCOMPARE(html.count(QStringLiteral("<img ")), 1);
     QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), 1);
 
     // Without a graph there is no picture.
     auto plain = solution;
     plain.lines.pop_back();
-    QVERIFY(!morvela::ui::GraphPicture(plain).has_value());
+    QVERIFY(morvela::ui::PagePictures(plain).empty());
 }
 
 QTEST_MAIN(NotebookPageTest)

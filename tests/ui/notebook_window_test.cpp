@@ -488,7 +488,7 @@ void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QString::fromStdString(writeup::RenderPlainText(page)));
     QCOMPARE(data->html(),
-             QString::fromStdString(writeup::RenderHtml(page, morvela::ui::GraphPicture(page))));
+             QString::fromStdString(writeup::RenderHtml(page, morvela::ui::PagePictures(page))));
     QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 − √13)/3; x₂ = (1 + √13)/3")));
     // The graph, where the page has one, as one picture in the HTML.
     const bool graphed = std::ranges::any_of(page.lines, [](const writeup::Line& line) {

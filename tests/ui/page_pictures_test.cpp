@@ -525,7 +525,10 @@ void PagePicturesTest::copiedPicturesAreTheGraphAndTheNumberLine() {
     const QImage line = QImage::fromData(QByteArray::fromStdString(pictures[1].png), "PNG");
     QCOMPARE(QString::fromStdString(pictures[1].description), QStringLiteral("Числовая прямая"));
     QVERIFY(line.height() < line.width());
-    QCOMPARE(morvela::ui::GraphPicture(solution)->png, pictures[0].png);
+    // The copy carries both, each after its line.
+    const std::string html = writeup::RenderHtml(solution, pictures);
+    QCOMPARE(QString::fromStdString(html).count(QStringLiteral("<img ")), 2);
+    QVERIFY(html.find("alt=\"Числовая прямая\"") > html.find("alt=\"График\""));
 }
 
 QTEST_MAIN(PagePicturesTest)

@@ -384,14 +384,6 @@ void WriteupWindowTest::menuCopyGivesTextAndHtml() {
     const QStringList lines = data->text().chopped(1).split(u'\n');
     QCOMPARE(lines.size(), copied.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i == 1) {
-            // The fields' reading has no letter for the unknown, so the step that makes the
-            // coefficients whole writes «3 · ² + 2 ·  − 6 = 0».
-            QEXPECT_FAIL("fractions typed", "the reduction step of the fields loses the letter x",
-                         Continue);
-            QEXPECT_FAIL("a decimal and a < 0",
-                         "the reduction step of the fields loses the letter x", Continue);
-        }
         QCOMPARE(lines[i], copied[i]);
     }
 }

@@ -265,7 +265,7 @@ TEST(InequalityParts, TheNumberLineIsALineOfItsOwn) {
     EXPECT_NE(RenderPlainText(solution).find("\n+ (−3) − (2) +\n"), std::string::npos);
     EXPECT_NE(RenderHtml(solution).find("+ (−3) − (2) +"), std::string::npos);
     const HtmlPicture picture{"png", 10, 10, at, "Числовая прямая"};
-    const std::string pictured = RenderHtml(solution, picture);
+    const std::string pictured = RenderHtml(solution, {picture});
     EXPECT_EQ(pictured.find("+ (−3) − (2) +"), std::string::npos);
     EXPECT_NE(pictured.find("Числовая прямая"), std::string::npos);
 }

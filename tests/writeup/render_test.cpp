@@ -279,14 +279,15 @@ TEST(RenderHtml, PictureGoesAfterItsLineAsADataUri) {
                               {"fooba", "Zm9vYmE="},
                               {"foobar", "Zm9vYmFy"}};
     for (const Case& c : encodings) {
-        std::string html = RenderHtml(s, HtmlPicture{c.bytes, 300, 200, 0, "График"});
+        std::string html = RenderHtml(s, {HtmlPicture{c.bytes, 300, 200, 0, "График"}});
         EXPECT_NE(html.find("<img src=\"data:image/png;base64," + std::string(c.base64) + "\""),
                   std::string::npos)
             << c.bytes;
     }
     std::string bytes = {'\x89', 'P', 'N', 'G', '\0', '\xff', '\xfe', '\x01'};
     for (std::size_t after : {0u, 1u, 7u}) {
-        std::string html = RenderHtml(s, HtmlPicture{bytes, 300, 200, after, "y = x² - 4 & <ось>"});
+        std::string html =
+            RenderHtml(s, {HtmlPicture{bytes, 300, 200, after, "y = x² - 4 & <ось>"}});
         EXPECT_TRUE(WellFormed(html)) << html;
         std::size_t picture = html.find("<img src=\"data:image/png;base64,iVBORwD//gE=\"");
         ASSERT_NE(picture, std::string::npos) << html;
@@ -333,7 +334,7 @@ TEST(RenderHtml, GraphLineIsThePicturesPlace) {
         ++blocks;
     }
     EXPECT_EQ(blocks, 5u);
-    std::string html = RenderHtml(s, HtmlPicture{"png", 300, 200, s.lines.size() - 1, "График"});
+    std::string html = RenderHtml(s, {HtmlPicture{"png", 300, 200, s.lines.size() - 1, "График"}});
     EXPECT_TRUE(WellFormed(html));
     EXPECT_LT(html.find("так как a = 1 &gt; 0."), html.find("<img"));
 }

@@ -135,6 +135,22 @@ std::string ValueText(const BigRational& v) {
     return ApproximateText(Rounded(v));
 }
 
+std::string PointText(const BigRational& x, const BigRational& y) {
+    std::string tx = ValueText(x);
+    std::string ty = ValueText(y);
+    const std::string_view about = kApproximately;
+    if (!tx.starts_with(about) && !ty.starts_with(about)) {
+        return "(" + tx + "; " + ty + ")";
+    }
+    for (std::string* text : {&tx, &ty}) {
+        if (!text->starts_with(about)) {
+            continue;  // exact, and so already as short as rounding would make it
+        }
+        text->erase(0, about.size());
+    }
+    return std::string(about) + "(" + tx + "; " + ty + ")";
+}
+
 std::string ApproximateText(long double v) {
     if (v == 0) {
         return "0";  // has no decimal exponent

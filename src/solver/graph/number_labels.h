@@ -26,6 +26,9 @@ std::string ExactText(long long n, int exponent, NumberForm form);
 // ("−4,25", "0,0012", "2,5·10⁸"), otherwise rounded after «≈»: to hundredths from 0,01 to 99999
 // ("≈0,33", "≈−4,33"), to three significant digits beyond ("≈1,23·10⁸", "≈4,57·10⁻³").
 std::string ValueText(const BigRational& v);
+// A point «(x; y)» in one form: both exact, or, when either must be rounded, the pair rounded
+// after one «≈»: «≈(1; −4,33)».
+std::string PointText(const BigRational& x, const BigRational& y);
 std::string ApproximateText(long double v);  // the same rounding for a value known only so
 
 }  // namespace morvela::graph

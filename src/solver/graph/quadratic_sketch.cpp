@@ -92,7 +92,7 @@ Sketch QuadraticSketch(const Equation& eq, GridSize available) {
     View& v = sketch.view;
     if (vertex) {
         v.vertex = Mark{place.At(s.vertexX, s.vertexY),
-                        "(" + ValueText(vertex->x) + "; " + ValueText(vertex->y) + ")"};
+                        PointText(vertex->x, vertex->y)};
     }
     const std::vector<BigRational> exact = RationalRoots(eq, discriminant);
     for (std::size_t i = 0; i < eq.roots.size(); ++i) {

@@ -73,7 +73,9 @@ std::string HtmlDocumentStart(std::string_view title) {
 std::string HtmlLines(const std::vector<Line>& lines) {
     std::string html;
     for (const Line& line : lines) {
-        html += LineHtml(line);
+        if (!IsPicture(line.role) || !line.runs.empty()) {
+            html += LineHtml(line);
+        }
     }
     return html;
 }
@@ -82,26 +84,30 @@ std::string_view HtmlDocumentEnd() {
     return "</body></html>\n";
 }
 
-std::string RenderHtml(const WorkedSolution& solution, const std::optional<HtmlPicture>& picture) {
+std::string RenderHtml(const WorkedSolution& solution, const std::vector<HtmlPicture>& pictures) {
     const std::vector<Line>& lines = solution.lines;
     std::string html = HtmlDocumentStart(lines.empty() ? "" : LinearText(lines.front().runs));
-    // Past the last line the picture comes last.
-    std::size_t pictureAfter = picture ? std::min(picture->afterLine, lines.size() - 1) : 0;
+    // Past the last line a picture comes last.
+    const auto after = [&](const HtmlPicture& picture) {
+        return lines.empty() ? 0 : std::min(picture.afterLine, lines.size() - 1);
+    };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // The graph is the caller's picture, when it passes one; its line writes nothing. The
-        // number line writes its text, unless its picture comes right after it.
-        const bool pictured = lines[i].role == LineRole::Graph ||
-                              (lines[i].role == LineRole::NumberLine && picture &&
-                               i == pictureAfter);
-        if (!pictured) {
+        // A picture's line is the caller's picture, when it passes one; without it, its text.
+        const bool pictured = std::any_of(pictures.begin(), pictures.end(),
+                                          [&](const HtmlPicture& p) { return after(p) == i; });
+        if (!IsPicture(lines[i].role) || (!pictured && !lines[i].runs.empty())) {
             html += LineHtml(lines[i]);
         }
-        if (picture && i == pictureAfter) {
-            html += PictureHtml(*picture);
+        for (const HtmlPicture& picture : pictures) {
+            if (after(picture) == i) {
+                html += PictureHtml(picture);
+            }
         }
     }
-    if (picture && lines.empty()) {
-        html += PictureHtml(*picture);
+    if (lines.empty()) {
+        for (const HtmlPicture& picture : pictures) {
+            html += PictureHtml(picture);
+        }
     }
     return html.append(HtmlDocumentEnd());
 }

@@ -113,7 +113,8 @@ std::string LinearText(const Runs& runs, TextStyle style) {
 std::string RenderPlainText(const WorkedSolution& solution) {
     std::string text;
     for (const Line& line : solution.lines) {
-        if (line.role != LineRole::Graph) {  // a picture, which plain text cannot hold
+        // A picture, which plain text cannot hold, gives its text form if it has one.
+        if (!IsPicture(line.role) || !line.runs.empty()) {
             text += LinearText(line.runs) + "\n";
         }
     }

@@ -35,17 +35,4 @@ Runs SheetLineRuns(const SolutionSheet& sheet, const SheetLine& line) {
     return runs;
 }
 
-std::vector<Line> SheetLines(const SolutionSheet& sheet) {
-    std::vector<Line> lines;
-    for (const SheetLine& line : kSheetLines) {
-        Runs runs = SheetLineRuns(sheet, line);
-        if (runs.empty()) {
-            continue;
-        }
-        bool heading = line.Parts().front().slot == Slot::Equation;
-        lines.push_back({heading ? LineRole::Equation : LineRole::Sheet, std::move(runs)});
-    }
-    return lines;
-}
-
 }  // namespace morvela::writeup

@@ -28,7 +28,4 @@ bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, c
 // placed after its line, in the order of the lines.
 std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& solution);
 
-// The first of them, for a copy that holds one picture; none when the solution has none to draw.
-std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& solution);
-
 }  // namespace morvela::ui

@@ -84,6 +84,17 @@ inline constexpr std::string_view kIrrationalRootsByVieta =
     "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
 inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
 
+// The optional parts, as the command line's help lists them beside their names.
+inline constexpr std::string_view kPartSecondFormula =
+    "вторая формула корней (k и D₁) при чётном b";
+inline constexpr std::string_view kPartVietaGuess =
+    "подбор корней по теореме, обратной теореме Виета";
+inline constexpr std::string_view kPartShortcuts = "корни по свойству коэффициентов";
+inline constexpr std::string_view kPartCompletingSquare = "решение выделением полного квадрата";
+inline constexpr std::string_view kPartVietaCheck = "проверка по теореме Виета";
+inline constexpr std::string_view kPartSubstitution = "проверка подстановкой";
+inline constexpr std::string_view kPartComplex = "комплексные корни при D < 0";
+
 // The write-up: the lines before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
 inline constexpr std::string_view kGraphAxis = ", ось симметрии x = ";
@@ -104,10 +115,8 @@ inline constexpr std::string_view kGraphScaleX = "по оси x: 1 клетка 
 inline constexpr std::string_view kGraphScaleY = "по оси y: 1 клетка — {1}";
 inline constexpr std::string_view kGraphScaleJoin = "; ";
 
-// The number line of the interval method: its letter by the arrow, and what its picture is called
-// where a picture is described in words (the copied page's alternative text).
+// The number line of the interval method: its letter by the arrow.
 inline constexpr std::string_view kNumberLineAxis = "x";
-inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
 
 // Reading an equation typed as text: what the reader refuses, and where.
 // {1}, {2}, {3} stand for pieces of the pupil's text (or limits), put in by the reader.

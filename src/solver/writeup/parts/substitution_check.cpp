@@ -84,19 +84,24 @@ void CollectTerms(const Node& node, int sign, std::vector<std::pair<int, const N
     terms.emplace_back(sign, &node);
 }
 
+// The sign a term was written with: its place in the sum's, turned by a minus before it («−x²»).
+int WrittenSign(int sign, const Node& term) {
+    return term.kind == NodeKind::Negate ? -sign : sign;
+}
+
 // Each term of a side replaced by its value, the signs joined as a pupil writes them:
-// «25 − 10 − 15», not «25 + (−10) − 15»; a term worth 0 keeps the sign it was written with.
+// «25 − 10 − 15», not «25 + (−10) − 15»; a term worth 0 keeps the sign it was written with
+// («−0 + 0», «0 − 0»).
 Expr TermsWorkedOut(const Node& side, const BigRational& x) {
     std::vector<std::pair<int, const Node*>> terms;
     CollectTerms(side, 1, terms);
-    Expr sum = math::Number(terms.front().first * ValueAt(*terms.front().second, x));
-    for (std::size_t i = 1; i < terms.size(); ++i) {
-        const BigRational v = terms[i].first * ValueAt(*terms[i].second, x);
-        const bool minus = v.sign() < 0 || (v.sign() == 0 && terms[i].first < 0);
-        sum = minus ? math::Minus(std::move(sum), math::Number(abs(v)))
-                    : math::Plus(std::move(sum), math::Number(v));
+    std::vector<Expr> worked;
+    for (const auto& [sign, term] : terms) {
+        const BigRational v = sign * ValueAt(*term, x);
+        const bool minus = v.sign() < 0 || (v.sign() == 0 && WrittenSign(sign, *term) < 0);
+        worked.push_back(minus ? math::Negated(math::Number(abs(v))) : math::Number(v));
     }
-    return sum;
+    return math::Terms(std::move(worked));
 }
 
 // «left = right» in the line's one form.

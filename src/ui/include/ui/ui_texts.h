@@ -67,6 +67,7 @@ inline constexpr std::string_view kDescribePage = "Страница с подр�
 inline constexpr std::string_view kDescribeEquationLine =
     "Уравнение. Решение на странице меняется по мере ввода";
 inline constexpr std::string_view kGraphPicture = "График";
+inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
 
 // Accessible descriptions of the main window's controls.
 inline constexpr std::string_view kDescribeA = "Коэффициент при x²";

@@ -1,8 +1,9 @@
 // The worked solution as an HTML document for the clipboard, so that it pastes into a word
 // processor with real two-storey fractions and radicals: a line of plain text is a paragraph, a
 // line with fractions or radicals one table (html_line_table.h). Styles are inline. The caller
-// may add one picture, already drawn as PNG, after a given line; it travels inside the document
-// as a data URI, since a pasted document has no folder to find a file in.
+// may add pictures (the graph, the number line), already drawn as PNG, each after a given line;
+// they travel inside the document as data URIs, since a pasted document has no folder to find a
+// file in. A picture's own line writes nothing.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +25,7 @@ struct HtmlPicture {
 };
 
 std::string RenderHtml(const WorkedSolution& solution,
-                       const std::optional<HtmlPicture>& picture = std::nullopt);
+                       const std::vector<HtmlPicture>& pictures = {});
 
 // The same document in pieces, for several solutions one after another (an answer key) written
 // as they come: the start with its title, the lines of each solution, the end.

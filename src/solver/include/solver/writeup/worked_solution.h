@@ -49,15 +49,20 @@ Runs Join(Parts&&... parts) {
 }
 
 enum class LineRole {
-    Equation,  // the equation as the sheet restates it: the heading of the page
-    Sheet,     // any other line copied from the sheet
-    Step,      // a step the write-up adds: exact forms, the second way, the check
-    Heading,  // the title of an added part ("Проверка …", "Второй способ …")
-    Note,     // a remark on rounding or on a fallback
+    Equation,  // the pupil's equation: the heading of the page
+    Step,      // a step of the solution: a reduction, the discriminant, a root, a check
+    Heading,   // the title of a part ("Проверка …", "Второй способ …", "График функции …")
+    Note,      // a remark beside the solution
     Answer,
     Graph,       // the graph of the equation, drawn by the painters from `graph`; no runs
     NumberLine,  // the interval method's number line, drawn from `numberLine`; runs: its text
 };
+
+// The lines that are pictures: the painters draw them; a renderer of text writes the text form a
+// picture line carries in its runs (the number line's «+ (−3) − [2] +»), or nothing.
+inline bool IsPicture(LineRole role) {
+    return role == LineRole::Graph || role == LineRole::NumberLine;
+}
 
 struct Line {
     LineRole role = LineRole::Step;

@@ -5,6 +5,11 @@
 // forces a part onto an equation it does not fit.
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "solver/texts.h"
+
 namespace morvela::writeup {
 
 struct WriteupOptions {
@@ -33,5 +38,28 @@ struct WriteupOptions {
                 .intervalMethod = true};
     }
 };
+
+// The optional parts by the names the command line takes («--parts vieta-check,substitution»),
+// with what each adds, for its help. The graph is no part here: a page always has it and text
+// cannot hold it.
+struct OptionalPart {
+    std::string_view name;
+    bool WriteupOptions::*member;
+    std::string_view description;
+};
+
+inline constexpr std::array kOptionalParts{
+    OptionalPart{"second-formula", &WriteupOptions::secondFormula, texts::kPartSecondFormula},
+    OptionalPart{"vieta-guess", &WriteupOptions::vietaGuess, texts::kPartVietaGuess},
+    OptionalPart{"shortcuts", &WriteupOptions::coefficientShortcuts, texts::kPartShortcuts},
+    OptionalPart{"completing-square", &WriteupOptions::completingSquare,
+                 texts::kPartCompletingSquare},
+    OptionalPart{"vieta-check", &WriteupOptions::vietaCheck, texts::kPartVietaCheck},
+    OptionalPart{"substitution", &WriteupOptions::substitutionCheck, texts::kPartSubstitution},
+    OptionalPart{"complex", &WriteupOptions::complexRoots, texts::kPartComplex},
+};
+
+// The name that asks for every part.
+inline constexpr std::string_view kAllParts = "all";
 
 }  // namespace morvela::writeup
