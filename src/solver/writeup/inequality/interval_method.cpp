@@ -184,6 +184,49 @@ bool SameTerms(const Factor& x, const Factor& y) {
                       });
 }
 
+// The minus signs taken out of the factors, then the number in front divided out: the
+// factors' leading coefficients positive, nothing in front.
+Lines NormalizingLines(const Normalized& normal, std::string_view letter, Relation& relation) {
+    Lines lines;
+    if (normal.flipped) {
+        lines.push_back(InequalityLine(
+            texts::kTakeOutMinus,
+            ExpressionOf(normal.factors, normal.number, normal.numberDecimal, letter), relation));
+    }
+    if (normal.number != 1) {
+        Runs lead = ScaleLead(normal.number, normal.numberDecimal, relation);
+        Append(lead, Chain({ExpressionOf(normal.factors, 1, false, letter), math::Number(0)},
+                           RelationBetween(relation)));
+        lines.push_back(StepLine(std::move(lead)));
+    }
+    return lines;
+}
+
+// The zeros of every factor, each factor written once however often it comes, and the points
+// they give, a divisor's excluded.
+std::vector<ChartPoint> FindZeros(const std::vector<Factor>& factors, std::string_view letter,
+                                  Lines& lines) {
+    const bool fraction =
+        std::any_of(factors.begin(), factors.end(), [](const Factor& f) { return f.divisor; });
+    lines.push_back(StepLine(Txt(fraction ? texts::kFractionZeros : texts::kFactorZeros)));
+    std::vector<ChartPoint> zeros;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        const Factor& f = factors[i];
+        FactorZeros found = DegreeOf(f) == 1 ? LinearZeros(f, letter) : QuadraticZeros(f, letter);
+        const bool listed = std::any_of(factors.begin(), factors.begin() + i,
+                                        [&](const Factor& g) { return SameTerms(f, g); });
+        if (!listed) {
+            for (Line& line : found.lines) {
+                lines.push_back(std::move(line));
+            }
+        }
+        for (const ExactPoint& zero : found.zeros) {
+            zeros.push_back({zero, found.multiplicity * f.power, f.divisor});
+        }
+    }
+    return zeros;
+}
+
 }  // namespace
 
 Lines IntervalMethodLines(const equation::Reading& reading, bool pupilDecimals) {
@@ -196,40 +239,11 @@ Lines IntervalMethodLines(const equation::Reading& reading, bool pupilDecimals) 
         lines.push_back(
             InequalityLine(texts::kSwapSides, FormulaOf(reading.equation.right, letter), relation));
     }
-
-    Normalized normal = Normalize(factored);
-    if (normal.flipped) {
-        lines.push_back(InequalityLine(
-            texts::kTakeOutMinus,
-            ExpressionOf(normal.factors, normal.number, normal.numberDecimal, letter), relation));
+    const Normalized normal = Normalize(factored);
+    for (Line& line : NormalizingLines(normal, letter, relation)) {
+        lines.push_back(std::move(line));
     }
-    if (normal.number != 1) {
-        Runs lead = ScaleLead(normal.number, normal.numberDecimal, relation);
-        Append(lead, Chain({ExpressionOf(normal.factors, 1, false, letter), math::Number(0)},
-                           RelationBetween(relation)));
-        lines.push_back(StepLine(std::move(lead)));
-    }
-
-    const bool fraction = std::any_of(normal.factors.begin(), normal.factors.end(),
-                                      [](const Factor& f) { return f.divisor; });
-    lines.push_back(StepLine(Txt(fraction ? texts::kFractionZeros : texts::kFactorZeros)));
-    std::vector<ChartPoint> zeros;
-    for (std::size_t i = 0; i < normal.factors.size(); ++i) {
-        const Factor& f = normal.factors[i];
-        FactorZeros found = DegreeOf(f) == 1 ? LinearZeros(f, letter) : QuadraticZeros(f, letter);
-        const bool listed = std::any_of(normal.factors.begin(), normal.factors.begin() + i,
-                                        [&](const Factor& g) { return SameTerms(f, g); });
-        if (!listed) {
-            for (Line& line : found.lines) {
-                lines.push_back(std::move(line));
-            }
-        }
-        for (const ExactPoint& zero : found.zeros) {
-            zeros.push_back({zero, found.multiplicity * f.power, f.divisor});
-        }
-    }
-
-    const SignChart chart = ChartOf(std::move(zeros), 1);
+    const SignChart chart = ChartOf(FindZeros(normal.factors, letter, lines), 1);
     const bool decimals = DecimalPoints(chart.points, pupilDecimals);
     for (Line& line : IntervalLines(chart, relation, decimals)) {
         lines.push_back(std::move(line));

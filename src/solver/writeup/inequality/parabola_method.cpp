@@ -1,5 +1,8 @@
 #include "solver/writeup/inequality/parabola_method.h"
 
+#include <iterator>
+#include <utility>
+
 #include "solver/equation/polynomial.h"
 #include "solver/texts.h"
 #include "solver/writeup/graph_lines.h"
@@ -113,6 +116,28 @@ Line PositionLine(const std::vector<ExactPoint>& zeros, const SignChart& chart,
     }
 }
 
+// The zeros on the number line: one of a double zero, touching Ox; a > 0, so «+» on the right.
+SignChart ChartOfZeros(const std::vector<ExactPoint>& zeros) {
+    std::vector<ChartPoint> marked;
+    for (const ExactPoint& zero : zeros) {
+        marked.push_back({zero, zeros.size() == 1 ? 2 : 1, false});
+    }
+    return ChartOf(std::move(marked), 1);
+}
+
+// The pupil's own function, with the solution drawn thick along Ox.
+Lines Graph(const ParabolaInequality& p, const std::vector<ExactPoint>& zeros,
+            const SolutionSet& set) {
+    std::vector<long double> roots;
+    for (const ExactPoint& zero : zeros) {
+        roots.push_back(zero.approx);
+    }
+    const auto& k = p.graphed;
+    graph::Equation graphed{k[0], k[1], k[2], std::move(roots)};
+    graphed.solution = AxisPartsOf(set);
+    return GraphLines(graphed);
+}
+
 }  // namespace
 
 Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) {
@@ -123,39 +148,23 @@ Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) 
                               Txt(texts::kParabolaUp))),
                 StepLine(Join(Txt(texts::kFunctionZeros), Chain({trinomial, math::Number(0)})))};
     QuadraticSolution solved = SolveQuadratic(w.a, w.b, w.c, p.letter);
-    for (Line& line : solved.lines) {
-        lines.push_back(std::move(line));
-    }
+    std::move(solved.lines.begin(), solved.lines.end(), std::back_inserter(lines));
 
     const std::vector<ExactPoint> zeros = PointsOf(solved.roots);
-    std::vector<ChartPoint> marked;
-    for (const ExactPoint& zero : zeros) {
-        marked.push_back({zero, zeros.size() == 1 ? 2 : 1, false});
-    }
-    const SignChart chart = ChartOf(std::move(marked), 1);
+    const SignChart chart = ChartOfZeros(zeros);
     const bool decimals = DecimalPoints(chart.points, p.pupilDecimals);
     const SolutionSet set = SolutionOf(chart, w.relation);
-
     lines.push_back(PositionLine(zeros, chart, p.letter, decimals));
     lines.push_back(StepLine(Join(Txt(texts::kSoFunction), Txt(name + RelationBetween(w.relation)),
                                   Txt("0 "), SetInWords(set, p.letter, decimals), Txt("."))));
     if (options.intervalMethod && !zeros.empty()) {
-        for (Line& line : IntervalPart(p, zeros, chart, decimals)) {
-            lines.push_back(std::move(line));
-        }
+        Lines part = IntervalPart(p, zeros, chart, decimals);
+        std::move(part.begin(), part.end(), std::back_inserter(lines));
     }
     lines.push_back(SetAnswerLine(set, p.letter, decimals));
     if (options.graph) {
-        std::vector<long double> roots;
-        for (const ExactPoint& zero : zeros) {
-            roots.push_back(zero.approx);
-        }
-        const auto& k = p.graphed;
-        graph::Equation graphed{k[0], k[1], k[2], std::move(roots)};
-        graphed.solution = AxisPartsOf(set);
-        for (Line& line : GraphLines(graphed)) {
-            lines.push_back(std::move(line));
-        }
+        Lines graph = Graph(p, zeros, set);
+        std::move(graph.begin(), graph.end(), std::back_inserter(lines));
     }
     return lines;
 }
