@@ -148,6 +148,14 @@ BENCH_FIGURES = [
         "the write-up of x² − 6x + 3 = 0",
         Goal("under 200 us", lambda median, ratio: median < 200e3),
     ),
+    # The whole write-up of a typed inequality, redone by a window on every keystroke.
+    BenchFigure(
+        "Whole write-up of «x² − 5x + 6 > 0»",
+        "BM_InequalityWriteup/parabola",
+        "BM_PlainSolve/parabola",
+        "the plain solve of 1, -5, 6",
+        Goal("under 100 us", lambda median, ratio: median < 100e3),
+    ),
     # The main window's copy: the model solution of its fields, without the graph, composed
     # when the pupil copies or prints.
     BenchFigure(

@@ -242,10 +242,11 @@ TEST(CommandLine, UsageErrorsExitWith2) {
          "файл «a.pdf» указан дважды: каждую страницу записывают в свой файл."},
         {{"--solve", "x^2 = 1", "--parts", "vieta-check,graph"},
          "неизвестная часть решения «graph» в --parts; части: second-formula, vieta-guess, "
-         "shortcuts, completing-square, vieta-check, substitution, complex, all."},
+         "shortcuts, completing-square, vieta-check, substitution, complex, discriminant, "
+         "intervals, all."},
         {{"--solve", "x^2 = 1", "--parts", ""},
          "неизвестная часть решения «» в --parts; части: second-formula, vieta-guess, shortcuts, "
-         "completing-square, vieta-check, substitution, complex, all."},
+         "completing-square, vieta-check, substitution, complex, discriminant, intervals, all."},
         {{"--parts", "all"}, "параметр --parts действует только вместе с --solve."},
     };
     for (const UsageCase& c : cases) {

@@ -1,16 +1,16 @@
 // Fuzz target over the equation reader and the typed write-up: the input is one line of text, any
-// bytes. A reading it accepts must be an equation (inequalities are refused for now) and agree
-// with the equation as written: the degree that of the collected polynomial, and a, b, c its
-// coefficients up to the square; each side's monomials and the polynomial equal to the tree at
-// two points (a fractional reading: denominators none of which is zero for every x, nothing
-// collected); the standard form read back to the same equation, printing itself. It is then
-// written out whole (the write-up's options taken from the input's bytes) and rendered as plain
-// text and HTML, both valid UTF-8: every text that reads is solved, exactly, with the equation
-// first and the answer once, after it only the graph's titled part, and every line after the
-// first (which may be the text as typed) in the school's notation; only an equation above the
-// square or a fractional one may be refused instead. A refusal, the reader's or the write-up's,
-// must be one non-empty sentence in valid UTF-8 pointing inside the text. Any fault prints the
-// input and aborts, so that libFuzzer keeps it.
+// bytes. A reading it accepts must agree with the equation as written: the degree that of the
+// collected polynomial, and a, b, c its coefficients up to the square; each side's monomials and
+// the polynomial equal to the tree at two points (a fractional reading: denominators none of
+// which is zero for every x, nothing collected; an inequality read as factors: their product
+// equal to the side that is not 0); the standard form read back to the same equation, printing
+// itself. It is then written out whole (the write-up's options taken from the input's bytes) and
+// rendered as plain text and HTML, both valid UTF-8: every text that reads is solved, exactly,
+// with the equation first and the answer once, after it only the graph's titled part, and every
+// line after the first (which may be the text as typed) in the school's notation; only an
+// equation above the square or a fractional one may be refused instead. A refusal, the reader's
+// or the write-up's, must be one non-empty sentence in valid UTF-8 pointing inside the text. Any
+// fault prints the input and aborts, so that libFuzzer keeps it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,7 @@
 #include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "shown_text.h"
+#include "support/factored_value.h"
 #include "support/monomial_sum.h"
 
 namespace morvela::equation::fuzz {
@@ -74,6 +75,21 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
+// The factors multiply back to the side that is not 0, wherever no divisor is 0 (a divisor of
+// the tree is 0 exactly where one of the factors' is).
+void CheckFactors(const Reading& r) {
+    const Node& side = r.factored->onRight ? r.equation.right : r.equation.left;
+    for (const BigRational& x : {BigRational(2), BigRational(-1, 3), BigRational(7, 5)}) {
+        const std::optional<BigRational> product = FactoredValue(*r.factored, x);
+        if (!product) {
+            continue;
+        }
+        if (*product != Evaluate(side, x)) {
+            Fail("the factors differ from the side as written");
+        }
+    }
+}
+
 void CheckFractional(const Reading& r) {
     for (const WrittenDenominator& d : r.denominators) {
         if (d.zeros.IsZero()) {
@@ -86,8 +102,15 @@ void CheckFractional(const Reading& r) {
 }
 
 void CheckReading(const Reading& r) {
-    if (r.equation.relation != Relation::Equal) {
-        Fail("an inequality is accepted");
+    if (r.factored) {
+        CheckFactors(r);
+    }
+    const bool inequality = r.equation.relation != Relation::Equal;
+    if (r.degree == Degree::Fraction || (inequality && r.degree == Degree::Higher)) {
+        if (!r.factored || !inequality) {
+            Fail("a reading above the second degree or with a fraction is not factored");
+        }
+        return;
     }
     if (r.fractional()) {
         CheckFractional(r);
@@ -131,7 +154,7 @@ void CheckReading(const Reading& r) {
     }
 }
 
-// Nine switches from the input's bytes, so that every combination of parts gets written.
+// Ten switches from the input's bytes, so that every combination of parts gets written.
 writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
     unsigned bits = 0;
     for (unsigned char c : bytes) {
@@ -146,7 +169,8 @@ writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
             .substitutionCheck = on(4),
             .complexRoots = on(5),
             .graph = on(6),
-            .discriminantPath = on(8)};
+            .discriminantPath = on(8),
+            .intervalMethod = on(9)};
 }
 
 void CheckError(const ReadError& e);

@@ -459,6 +459,18 @@ class Parser {
 
 }  // namespace
 
+bool ContainsUnknown(const Node& node) {
+    if (node.kind == NodeKind::Unknown) {
+        return true;
+    }
+    for (const Node& operand : node.operands) {
+        if (ContainsUnknown(operand)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Parsed Parse(std::string_view text, const Lexed& lexed) {
     return Parser(text, lexed).Run();
 }

@@ -94,6 +94,39 @@ Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bD
 
 }  // namespace
 
+LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::string_view letter = reading.unknown;
+    const equation::Relation relation = reading.equation.relation;
+    const bool hadUnknown = HasUnknown(reading.left.terms) || HasUnknown(reading.right.terms);
+    Sides sides{NonZeroTerms(reading.left.terms), NonZeroTerms(reading.right.terms)};
+    if (hadUnknown) {
+        if (std::optional<Sides> moved = Moved(sides)) {
+            sides = std::move(*moved);
+            steps.Add(texts::Fill(texts::kMoveUnknownsLeft, {letter}),
+                      TermsEquationRuns(sides.left, sides.right, letter, relation));
+        }
+    }
+    const std::vector<Monomial> left = equation::CollectLikeTerms(sides.left);
+    const std::vector<Monomial> right = equation::CollectLikeTerms(sides.right);
+    if (left.size() != sides.left.size() || right.size() != sides.right.size()) {
+        steps.Add(texts::kCollectLikeTerms, Chain({CollectedSide(left, hadUnknown, letter),
+                                                   CollectedSide(right, false, letter)},
+                                                  RelationBetween(relation)));
+    }
+    // Without the unknown, the numbers stayed on the left.
+    LinearSides out{0, false, SumOf(right), AnyDecimal(right)};
+    for (const Monomial& m : left) {
+        if (m.power == 1) {
+            out.b = m.coefficient;
+            out.bDecimal = m.decimal;
+        } else {
+            out.d -= m.coefficient;
+            out.dDecimal = out.dDecimal || m.decimal;
+        }
+    }
+    return out;
+}
+
 void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
     const std::optional<BigRational> root = SolveBrieflySteps(reading, steps);
     if (root) {
@@ -109,22 +142,7 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
 std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading,
                                              WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
-    const bool hadUnknown = HasUnknown(reading.left.terms) || HasUnknown(reading.right.terms);
-    Sides sides{NonZeroTerms(reading.left.terms), NonZeroTerms(reading.right.terms)};
-    if (hadUnknown) {
-        if (std::optional<Sides> moved = Moved(sides)) {
-            sides = std::move(*moved);
-            steps.Add(texts::Fill(texts::kMoveUnknownsLeft, {letter}),
-                      TermsEquationRuns(sides.left, sides.right, letter));
-        }
-    }
-    const std::vector<Monomial> left = equation::CollectLikeTerms(sides.left);
-    const std::vector<Monomial> right = equation::CollectLikeTerms(sides.right);
-    if (left.size() != sides.left.size() || right.size() != sides.right.size()) {
-        steps.Add(texts::kCollectLikeTerms, Chain({CollectedSide(left, hadUnknown, letter),
-                                                   CollectedSide(right, false, letter)}));
-    }
-
+    const LinearSides collected = CollectLinear(reading, steps);
     switch (reading.degree) {
         case equation::Degree::AllZero:
             steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForEveryX, {letter}))));
@@ -132,17 +150,15 @@ std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading,
         case equation::Degree::Zero:
             steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForNoX, {letter}))));
             return std::nullopt;
-        case equation::Degree::One:
-        case equation::Degree::Two:
-        case equation::Degree::Higher:
+        default:
             break;
     }
     // Collected: b·x = d.
-    const BigRational b = left.front().coefficient;
-    const BigRational d = SumOf(right);
+    const BigRational& b = collected.b;
+    const BigRational& d = collected.d;
     if (b != 1) {
         steps.lines.push_back(
-            StepLine(Quotient(d, AnyDecimal(right), b, left.front().decimal, letter)));
+            StepLine(Quotient(d, collected.dDecimal, b, collected.bDecimal, letter)));
     }
     return d / b;
 }

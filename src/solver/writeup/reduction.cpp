@@ -8,6 +8,7 @@
 #include "solver/equation/written_line.h"
 #include "solver/texts.h"
 #include "solver/writeup/formula.h"
+#include "solver/writeup/inequality/relation.h"
 #include "solver/writeup/lines.h"
 #include "solver/writeup/school_print.h"
 #include "solver/writeup/written_formula.h"
@@ -22,19 +23,34 @@ bool DescendingPowers(const std::vector<Monomial>& terms) {
                           [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
 }
 
-// The whole equation, highest power first, the zero terms left out.
-Runs WholeEquationRuns(const std::vector<BigInt>& k, std::string_view letter) {
+// The whole equation (or inequality), highest power first, the zero terms left out.
+Runs WholeEquationRuns(const std::vector<BigInt>& k, std::string_view letter,
+                       equation::Relation relation) {
     std::vector<Monomial> terms;
     for (std::size_t i = k.size(); i-- > 0;) {
         if (k[i] != 0) {
             terms.push_back({BigRational(k[i]), static_cast<int>(i), false, {}});
         }
     }
-    return TermsEquationRuns(terms, {}, letter);
+    return TermsEquationRuns(terms, {}, letter, relation);
 }
 
-std::string Lead(std::string_view lead, const BigInt& by) {
-    return std::string(lead) + SignedIntText(by) + ": ";
+// «Умножим обе части уравнения на 6: », or of an inequality, whose sign turns when the number
+// is negative: «Разделим обе части неравенства на −2 и сменим знак …: ».
+std::string ScaleLead(bool multiply, const BigInt& by, equation::Relation& relation) {
+    if (relation == equation::Relation::Equal) {
+        const std::string_view lead =
+            multiply ? texts::kMultiplyBothSidesBy : texts::kDivideBothSidesBy;
+        return std::string(lead) + SignedIntText(by) + ": ";
+    }
+    const bool turns = by < 0;
+    if (turns) {
+        relation = Turned(relation);
+    }
+    const std::string_view pattern =
+        multiply ? (turns ? texts::kMultiplyInequalityTurning : texts::kMultiplyInequalityBy)
+                 : (turns ? texts::kDivideInequalityTurning : texts::kDivideInequalityBy);
+    return texts::Fill(pattern, {SignedIntText(by)});
 }
 
 }  // namespace
@@ -71,7 +87,8 @@ WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view tex
 void OpenBrackets(const equation::Reading& reading, WrittenSteps& steps) {
     if (reading.left.bracketsOpened || reading.right.bracketsOpened) {
         steps.Add(texts::kOpenBrackets,
-                  TermsEquationRuns(reading.left.terms, reading.right.terms, reading.unknown));
+                  TermsEquationRuns(reading.left.terms, reading.right.terms, reading.unknown,
+                                    reading.equation.relation));
     }
 }
 
@@ -81,8 +98,9 @@ WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view tex
     return steps;
 }
 
-algebra::Polynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps) {
+WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
+    equation::Relation relation = reading.equation.relation;
     std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
     const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
     if (!right.empty()) {
@@ -90,16 +108,16 @@ algebra::Polynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps
             m.coefficient = -m.coefficient;
             left.push_back(std::move(m));
         }
-        steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter));
+        steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter, relation));
     }
     std::vector<Monomial> collected = equation::CollectLikeTerms(left);
     if (collected.size() != left.size()) {
-        steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter));
+        steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter, relation));
     }
     if (!DescendingPowers(collected)) {
         std::stable_sort(collected.begin(), collected.end(),
                          [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
-        steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter));
+        steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter, relation));
     }
 
     // Whole coefficients: times the common denominator, over the common factor of the results.
@@ -129,30 +147,33 @@ algebra::Polynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps
         for (BigInt& v : whole) {
             v *= sign;
         }
-        steps.Add(Lead(texts::kMultiplyBothSidesBy, sign * denominators),
-                  WholeEquationRuns(whole, letter));
+        const std::string lead = ScaleLead(true, sign * denominators, relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
         sign = 1;
     }
     if (factor > 1) {
         for (BigInt& v : whole) {
             v /= sign * factor;
         }
-        steps.Add(Lead(texts::kDivideBothSidesBy, sign * factor), WholeEquationRuns(whole, letter));
+        const std::string lead = ScaleLead(false, sign * factor, relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
         sign = 1;
     }
     if (sign < 0) {
         for (BigInt& v : whole) {
             v = -v;
         }
-        steps.Add(Lead(texts::kMultiplyBothSidesBy, BigInt(-1)), WholeEquationRuns(whole, letter));
+        const std::string lead = ScaleLead(true, BigInt(-1), relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
     }
     std::vector<BigRational> coefficients(whole.begin(), whole.end());
-    return algebra::Polynomial(std::move(coefficients));
+    return {algebra::Polynomial(std::move(coefficients)), relation};
 }
 
 WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps) {
-    const algebra::Polynomial whole = ReduceToWhole(reading, steps);
-    return {Num(whole[2]), Num(whole[1]), Num(whole[0])};
+    const WholePolynomial whole = ReduceToWhole(reading, steps);
+    const algebra::Polynomial& p = whole.polynomial;
+    return {Num(p[2]), Num(p[1]), Num(p[0]), whole.relation};
 }
 
 }  // namespace morvela::writeup

@@ -3,6 +3,7 @@
 #include "solver/writeup/brief_solution.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/graph_lines.h"
+#include "solver/writeup/inequality/inequality.h"
 #include "solver/writeup/reducible/page.h"
 #include "solver/writeup/reduction.h"
 
@@ -29,6 +30,10 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     }
     const auto& reading = std::get<equation::Reading>(read);
     TypedSolution typed;
+    if (reading.equation.relation != equation::Relation::Equal) {
+        typed.solution.lines = InequalityLines(reading, text, options);
+        return typed;
+    }
     if (auto reducible = reducible::ComposeReducible(reading, text, options)) {
         if (auto* error = std::get_if<equation::ReadError>(&*reducible)) {
             return std::move(*error);

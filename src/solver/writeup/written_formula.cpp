@@ -63,8 +63,13 @@ Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
     return math::Number(0);
 }
 
+std::string RelationBetween(equation::Relation relation) {
+    return " " + std::string(equation::RelationSign(relation)) + " ";
+}
+
 Runs EquationRunsOf(const equation::Equation& equation, std::string_view letter) {
-    return Chain(FormulaOf(equation.left, letter), FormulaOf(equation.right, letter));
+    return Chain({FormulaOf(equation.left, letter), FormulaOf(equation.right, letter)},
+                 RelationBetween(equation.relation));
 }
 
 Expr TermsFormula(std::span<const equation::Monomial> terms, std::string_view letter) {
@@ -80,8 +85,10 @@ Expr TermsFormula(std::span<const equation::Monomial> terms, std::string_view le
 }
 
 Runs TermsEquationRuns(std::span<const equation::Monomial> left,
-                       std::span<const equation::Monomial> right, std::string_view letter) {
-    return Chain(TermsFormula(left, letter), TermsFormula(right, letter));
+                       std::span<const equation::Monomial> right, std::string_view letter,
+                       equation::Relation relation) {
+    return Chain({TermsFormula(left, letter), TermsFormula(right, letter)},
+                 RelationBetween(relation));
 }
 
 }  // namespace morvela::writeup

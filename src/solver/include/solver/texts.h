@@ -94,6 +94,10 @@ inline constexpr std::string_view kPartCompletingSquare = "решение выд
 inline constexpr std::string_view kPartVietaCheck = "проверка по теореме Виета";
 inline constexpr std::string_view kPartSubstitution = "проверка подстановкой";
 inline constexpr std::string_view kPartComplex = "комплексные корни при D < 0";
+inline constexpr std::string_view kPartDiscriminant =
+    "решение через дискриминант там, где уравнение решено коротким способом";
+inline constexpr std::string_view kPartIntervals =
+    "решение квадратного неравенства ещё и методом интервалов";
 
 // The write-up: the lines before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
@@ -150,7 +154,6 @@ inline constexpr std::string_view kReadLeftSideEmpty =
     "Перед знаком «{1}» ничего не написано: «{2}».";
 inline constexpr std::string_view kReadRightSideEmpty =
     "После знака «{1}» ничего не написано: «{2}».";
-inline constexpr std::string_view kReadInequality = "Неравенства пока не решаются: знак «{1}».";
 inline constexpr std::string_view kReadMissingTerm = "После «{1}» не хватает слагаемого.";
 inline constexpr std::string_view kReadMissingFactor = "После «{1}» не хватает множителя.";
 inline constexpr std::string_view kReadMissingDivisor = "После «{1}» не хватает делителя.";
@@ -175,6 +178,14 @@ inline constexpr std::string_view kReadBadExponent =
 inline constexpr std::string_view kReadTwoPowers =
     "Две степени подряд в «{1}»: степень степени записывают со скобками.";
 inline constexpr std::string_view kReadDivisionByZero = "Деление на ноль в «{1}».";
+// An inequality is solved above the second degree, or with the unknown in a denominator, only as
+// factors compared with 0.
+inline constexpr std::string_view kReadInequalityDegreeAboveTwo =
+    "После приведения подобных слагаемых остаётся {1} из «{2}»: неравенство выше второй степени "
+    "решается, только когда с нулём сравнивается произведение множителей.";
+inline constexpr std::string_view kReadInequalityUnknownInDenominator =
+    "Неизвестное стоит в знаменателе в «{1}»: такое неравенство решается, только когда с нулём "
+    "сравнивается дробь, числитель и знаменатель которой — произведения множителей.";
 inline constexpr std::string_view kReadDegreeTooLarge =
     "При раскрытии скобок в «{1}» получается степень выше {2}.";
 inline constexpr std::string_view kReadNumberTooLarge =
@@ -256,6 +267,88 @@ inline constexpr std::string_view kDenominatorNotSolved =
 inline constexpr std::string_view kNumbersTooLargeForMethods =
     "Числа в «{1}» слишком велики, чтобы решить уравнение школьными способами.";
 
+
+// An inequality: the same steps with its own words. Multiplying or dividing both sides by a
+// number ({1}) is followed by the inequality it gives; a negative number turns the sign.
+inline constexpr std::string_view kMultiplyInequalityBy = "Умножим обе части неравенства на {1}: ";
+inline constexpr std::string_view kMultiplyInequalityTurning =
+    "Умножим обе части неравенства на {1} и сменим знак неравенства на противоположный: ";
+inline constexpr std::string_view kDivideInequalityBy = "Разделим обе части неравенства на {1}: ";
+inline constexpr std::string_view kDivideInequalityTurning =
+    "Разделим обе части неравенства на {1} и сменим знак неравенства на противоположный: ";
+inline constexpr std::string_view kSwapSides = "Поменяем части неравенства местами: ";
+inline constexpr std::string_view kInequalityTrueForEveryX =
+    "Неравенство верно при любом значении {1}.";
+inline constexpr std::string_view kInequalityTrueForNoX =
+    "Неравенство неверно при любом значении {1}.";
+// The answer: «Ответ: x ∈ (−∞; 2) ∪ (3; +∞)», «Ответ: x = 3», or none.
+inline constexpr std::string_view kAnswerNoSolutions = "Ответ: решений нет";
+
+// The parabola method. {1} is the function's name, «y» («f(y)» when the unknown is y).
+inline constexpr std::string_view kConsiderFunction = "Рассмотрим функцию ";  // "y = …" follows
+inline constexpr std::string_view kParabolaUp = ", график — парабола, ветви направлены вверх.";
+inline constexpr std::string_view kFunctionZeros = "Найдём нули функции: ";  // "x² − 5x + 6 = 0"
+// Where the parabola lies: {1} and {2} the zeros, {3} and {4} where it is above and below Ox,
+// «при x < 2 и при x > 3», «при 2 < x < 3»; {2} of the second the unknown.
+inline constexpr std::string_view kParabolaCrosses =
+    "Парабола пересекает ось Ox в точках {1} и {2}: выше оси она лежит {3}, ниже — {4}.";
+inline constexpr std::string_view kParabolaTouches =
+    "Парабола касается оси Ox в точке {1}, а при остальных {2} лежит выше неё.";
+inline constexpr std::string_view kParabolaAbove = "Парабола целиком лежит выше оси Ox.";
+// «Значит, y > 0 при x < 2 и при x > 3.»: the function's name, the sign of the inequality and
+// where it holds follow.
+inline constexpr std::string_view kSoFunction = "Значит, ";
+// Where a function or an expression has the sign asked for, in words.
+inline constexpr std::string_view kForEveryX = "при любом {1}";
+inline constexpr std::string_view kForNoX = "ни при каком {1}";
+inline constexpr std::string_view kOnlyAt = "только при ";  // "x = 3" follows
+inline constexpr std::string_view kAt = "при ";             // "x < 2" follows
+inline constexpr std::string_view kAndAt = " и при ";
+
+// The interval method.
+inline constexpr std::string_view kIntervalMethod = "Решим неравенство методом интервалов.";
+inline constexpr std::string_view kIntervalMethodHeading = "Метод интервалов:";
+// Followed by the inequality with every factor's leading coefficient positive.
+inline constexpr std::string_view kTakeOutMinus =
+    "Вынесем −1 из множителей со старшим коэффициентом меньше нуля: ";
+inline constexpr std::string_view kFactorZeros = "Найдём нули множителей:";
+inline constexpr std::string_view kFractionZeros = "Найдём нули числителя и знаменателя:";
+// After a factor without zeros: "Значит, x² + x + 1 > 0 при любом x."
+inline constexpr std::string_view kPositiveForEveryX = " > 0 при любом {1}.";
+// The points marked, then listed: {1} «−3; 2».
+inline constexpr std::string_view kMarkStrict =
+    "Отметим нули на числовой прямой выколотыми точками (неравенство строгое): {1}.";
+inline constexpr std::string_view kMarkNonStrict =
+    "Отметим нули на числовой прямой закрашенными точками (неравенство нестрогое): {1}.";
+inline constexpr std::string_view kMarkStrictFraction =
+    "Отметим нули числителя и знаменателя на числовой прямой выколотыми точками (неравенство "
+    "строгое): {1}.";
+// {1} the zeros of the numerator, {2} those of the denominator.
+inline constexpr std::string_view kMarkNonStrictFraction =
+    "Отметим на числовой прямой нули числителя закрашенными точками (неравенство нестрогое): {1}, "
+    "а нули знаменателя — выколотыми (на нуль делить нельзя): {2}.";
+inline constexpr std::string_view kMarkDenominatorOnly =
+    "Отметим нули знаменателя на числовой прямой выколотыми точками (на нуль делить нельзя): "
+    "{1}.";
+inline constexpr std::string_view kMarkNothing =
+    "Нулей нет: на всей числовой прямой выражение сохраняет знак «+», так как все множители "
+    "положительны.";
+inline constexpr std::string_view kSignsAlternate =
+    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знаки "
+    "чередуются.";
+// {1} the points of even multiplicity, through which the sign stays.
+inline constexpr std::string_view kSignsAlternateButAt =
+    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знак "
+    "меняется в каждой точке, кроме точки {1} чётной кратности.";
+inline constexpr std::string_view kSignsAlternateButAtPoints =
+    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знак "
+    "меняется в каждой точке, кроме точек {1} чётной кратности.";
+inline constexpr std::string_view kChoosePlus = "Выбираем промежутки со знаком «+».";
+inline constexpr std::string_view kChooseMinus = "Выбираем промежутки со знаком «−».";
+inline constexpr std::string_view kChoosePlusAndPoints =
+    "Выбираем промежутки со знаком «+» и закрашенные точки.";
+inline constexpr std::string_view kChooseMinusAndPoints =
+    "Выбираем промежутки со знаком «−» и закрашенные точки.";
 // A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
 // are filled here.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {

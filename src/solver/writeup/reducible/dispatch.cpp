@@ -37,7 +37,7 @@ Solved SolveCollected(const equation::Reading& reading, const Context& context) 
         case equation::Degree::Higher:
             break;
     }
-    const algebra::Polynomial whole = ReduceToWhole(reading, steps);
+    const algebra::Polynomial whole = ReduceToWhole(reading, steps).polynomial;
     Solved solved = SolvePolynomial(whole, context);
     out.lines = std::move(steps.lines);
     for (Line& line : solved.lines) {

@@ -25,9 +25,11 @@
 //    \times, \left, \right, «\,» and «\ », and «$…$», «\(…\)» or «{\displaystyle …}» around
 //    the whole; any other command is an error naming it. A reading with TeX always shows
 //    `understood`;
-//  - «=» once, or not at all (then the right side is 0). The signs of an inequality (< > ≤ ≥ ⩽ ⩾,
-//    <= >= =< =>, \le \ge \leq \geq \leqslant \geqslant) are read into Equation::relation, but an
-//    inequality is refused for now, quoting its sign;
+//  - «=» once, or not at all (then the right side is 0); or one sign of an inequality (< > ≤ ≥
+//    ⩽ ⩾, <= >= =< =>, \le \ge \leq \geq \leqslant \geqslant), read into Equation::relation. An
+//    inequality is read as an equation is, and besides, when one side is 0 and the other a
+//    product of factors (Reading::factored), that side may have the unknown in a denominator and
+//    may be above the second degree, which is what the interval method solves;
 //  - one sign before a term or a factor after an operation sign («x + -3», «2 · -3»), read as
 //    if in brackets;
 //  - at most kMaxChars characters; a longer text is refused before any other work. The standard
@@ -42,6 +44,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -82,7 +85,9 @@ enum class Degree {
     Zero = 0,      // c ≠ 0 only: true for no x
     One = 1,
     Two = 2,
-    Higher = 3,  // above the square: Reading::difference has the equation
+    Higher = 3,  // above the square: Reading::difference has the equation; an inequality above
+                 // the square is read only as factors (Reading::factored), its sides not expanded
+    Fraction = 4,  // an inequality with the unknown in a denominator, read as factors only
 };
 
 // A denominator with the unknown in it, as the pupil wrote it: «x − 3» of «2/(x − 3)», «1 + 1/x»
@@ -93,6 +98,25 @@ enum class Degree {
 struct WrittenDenominator {
     Node written;               // without the brackets around it
     algebra::Polynomial zeros;  // never the zero polynomial: that is a division by zero
+};
+
+// A factor with the unknown of a product compared with 0, as the pupil wrote it.
+struct Factor {
+    Node written;          // without its brackets and its power: «x − 2», «x», «x² − 4»
+    int power = 1;         // «(x − 2)³»: 3
+    bool divisor = false;  // it stands under a fraction's bar or after «/»
+    std::vector<Monomial> terms;  // collected, of degree 1 or 2, each power where it first came
+};
+
+// A side written as a product of factors, or as a quotient of such products, whose other side
+// is 0: «x(x − 2)(x + 4) ≥ 0», «(x − 2)/(x + 3) < 0», «−2(x − 1)²(x + 3) ≤ 0».
+struct Factored {
+    bool onRight = false;  // the product is the right side: «0 < …»
+    // The factors without the unknown multiplied together (divided where they divide), with −1
+    // for each minus before a factor: −2 for «−2(x − 1)(x + 3)»; 1 when there are none.
+    BigRational number = 1;
+    bool numberDecimal = false;   // some number among them was written as a decimal
+    std::vector<Factor> factors;  // in the order written; at least one
 };
 
 struct Reading {
@@ -110,7 +134,8 @@ struct Reading {
     bool squareFromDigit = false;  // some «x2» was read as x²
     // The rest is for an equation without the unknown in a denominator; for a fractional one,
     // left and right have no terms, a, b, c, difference are 0 and degree is AllZero: what it
-    // comes to depends on the common denominator, which the write-up chooses.
+    // comes to depends on the common denominator, which the write-up chooses. An inequality
+    // read as factors only (degree Higher or Fraction) has nothing here but `factored`.
     ExpandedSide left;
     ExpandedSide right;
     // left − right collected: a·x² + b·x + c = 0 up to the square. Signs are as they come
@@ -126,6 +151,10 @@ struct Reading {
     std::vector<WrittenDenominator> denominators;
 
     bool fractional() const { return !denominators.empty(); }
+    // An inequality one side of which is 0 and the other a product of factors of degree 1 or 2
+    // (possibly raised to powers) and numbers, or a quotient of such products. A single factor
+    // counts: «x² − 5x + 6 > 0» has one.
+    std::optional<Factored> factored;
 };
 
 struct ReadError {

@@ -20,4 +20,19 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps);
 // which the caller reads from the reading).
 std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading, WrittenSteps& steps);
 
+// The collected b·x = d (or b·x < d, …, with the reading's sign): b is 0 when the unknown
+// cancelled or was never there (then d is the right side's number less the left side's);
+// whether each was written with a decimal.
+struct LinearSides {
+    BigRational b;
+    bool bDecimal = false;
+    BigRational d;
+    bool dDecimal = false;
+};
+
+// The steps of SolveBriefly up to the collected b·x = d: the unknowns to the left and the
+// numbers to the right, then like terms collected, each where it applies. A linear inequality
+// goes on from here in its own way.
+LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps);
+
 }  // namespace morvela::writeup

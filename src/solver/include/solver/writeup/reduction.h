@@ -1,7 +1,8 @@
-// The way from an equation as the pupil wrote it to a·x² + b·x + c = 0 with whole coefficients,
-// written as school steps: each step one line, its lead and the equation it gives, and only the
-// steps that apply. The leads are in solver/texts.h. Solving what the steps end with is the
-// composer's business. Every line writes the pupil's letter for the unknown.
+// The way from an equation (or an inequality) as the pupil wrote it to a·x² + b·x + c = 0 (or
+// < 0, ≥ 0, …) with whole coefficients, written as school steps: each step one line, its lead
+// and the equation it gives, and only the steps that apply. The leads are in solver/texts.h.
+// Solving what the steps end with is the composer's business. Every line writes the pupil's
+// letter for the unknown.
 #pragma once
 
 #include <string_view>
@@ -29,7 +30,8 @@ std::vector<equation::Monomial> NonZeroTerms(const std::vector<equation::Monomia
 
 // The heading: the equation in school notation; when the reading changed more than blanks and
 // the forms of signs (reading.showUnderstood), the text as typed instead, followed by «Понято
-// как: …» with the school notation.
+// как: …» with the school notation. Alone, for a write-up that works on the pupil's brackets
+// instead of opening them, as the interval method does.
 WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view text);
 
 // «Раскроем скобки: …» with both sides' monomials as the reader expanded them, when a side had
@@ -41,12 +43,20 @@ WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view tex
 
 struct WholeCoefficients {
     BigInt a, b, c;  // a > 0, no common factor
+    // The sign between a·x² + b·x + c and 0: the reading's, turned by each multiplying or
+    // dividing of an inequality by a negative number.
+    equation::Relation relation = equation::Relation::Equal;
 };
 
-// The way on from the opening for an equation of any degree, as ReduceQuadratic below describes
-// it, every power written: the polynomial it ends with has whole coefficients without a common
-// factor and a positive leading one. The reading must not be fractional.
-algebra::Polynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps);
+// The way on from the opening for an equation (or inequality) of any degree, as ReduceQuadratic
+// below describes it, every power written: the polynomial it ends with has whole coefficients
+// without a common factor and a positive leading one; an inequality's sign turns with each
+// multiplying or dividing by a negative number. The reading must not be fractional.
+struct WholePolynomial {
+    algebra::Polynomial polynomial;
+    equation::Relation relation = equation::Relation::Equal;
+};
+WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps);
 
 // The quadratic's way on from the opening: «Перенесём все слагаемые в левую часть» when the right
 // side has a term that is not 0; «Приведём подобные слагаемые» when collecting adds up or drops a
@@ -54,7 +64,8 @@ algebra::Polynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps
 // not in that order. Then whole coefficients with a positive a and no common factor, at most two
 // steps: «Умножим обе части уравнения на N» (N the common denominator, negative when a < 0),
 // «Разделим обе части уравнения на G» (the common factor, negative when a < 0 and no
-// multiplication came first), or, when neither applies and a < 0, «Умножим … на −1».
+// multiplication came first), or, when neither applies and a < 0, «Умножим … на −1». An
+// inequality's steps write its sign and say «неравенства», and a negative number turns the sign.
 // reading.degree must be Two.
 WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps);
 

@@ -2,9 +2,9 @@
 // equation, the steps that bring it to a·x² + b·x + c = 0 with whole coefficients (reduction.h),
 // then the quadratic's page (compose.h); an equation of degree 1 or 0 solved briefly instead
 // (brief_solution.h); a higher degree, a fractional equation or one with a short way as written
-// by reducible/page.h, which also refuses what the school's methods do not reduce. Every line
-// writes the pupil's letter for the unknown. Reading is the equation reader's business; this file
-// puts the steps in order.
+// by reducible/page.h, which also refuses what the school's methods do not reduce; an inequality
+// by its own methods (inequality/inequality.h). Every line writes the pupil's letter for the
+// unknown. Reading is the equation reader's business; this file puts the steps in order.
 #pragma once
 
 #include <array>
@@ -22,7 +22,7 @@ namespace morvela::writeup {
 struct TypedSolution {
     WorkedSolution solution;
     // The three coefficient texts the equation was brought to, when it is quadratic: what the main
-    // window's fields would hold for it.
+    // window's fields would hold for it. None for an inequality.
     std::optional<std::array<std::string, 3>> fieldTexts;
 };
 

@@ -2,7 +2,8 @@
 // sequence of runs. A run is plain text (UTF-8, with x₁, D₁, x² written as Unicode), a fraction
 // with a numerator and a denominator, or a radical over its radicand; fractions and radicals nest.
 // A Graph line has no runs but the equation whose graph the painters draw in its place; a
-// NumberLine line likewise has the interval method's number line.
+// NumberLine line likewise has the interval method's number line, and its text form as its runs
+// for the renderers that draw no pictures («+ (−3) − [2] +»).
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
@@ -54,7 +55,7 @@ enum class LineRole {
     Note,      // a remark beside the solution
     Answer,
     Graph,       // the graph of the equation, drawn by the painters from `graph`; no runs
-    NumberLine,  // the interval method's number line, drawn from `numberLine`; no runs
+    NumberLine,  // the interval method's number line, drawn from `numberLine`; runs: its text
 };
 
 // The lines that are pictures: the painters draw them; a renderer of text writes the text form a

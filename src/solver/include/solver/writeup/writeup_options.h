@@ -25,6 +25,9 @@ struct WriteupOptions {
     // equal to a number by its root, a difference of squares, a substitution), the same equation
     // also brought to a·x² + b·x + c = 0 and solved by the general formula, as its own section.
     bool discriminantPath = false;
+    // A quadratic inequality solved by the interval method too, after the parabola (products
+    // and quotients are solved by intervals whatever this says).
+    bool intervalMethod = false;
 
     // Every optional part.
     static constexpr WriteupOptions All() {
@@ -36,7 +39,8 @@ struct WriteupOptions {
                 .substitutionCheck = true,
                 .complexRoots = true,
                 .graph = true,
-                .discriminantPath = true};
+                .discriminantPath = true,
+                .intervalMethod = true};
     }
 };
 
@@ -58,6 +62,8 @@ inline constexpr std::array kOptionalParts{
     OptionalPart{"vieta-check", &WriteupOptions::vietaCheck, texts::kPartVietaCheck},
     OptionalPart{"substitution", &WriteupOptions::substitutionCheck, texts::kPartSubstitution},
     OptionalPart{"complex", &WriteupOptions::complexRoots, texts::kPartComplex},
+    OptionalPart{"discriminant", &WriteupOptions::discriminantPath, texts::kPartDiscriminant},
+    OptionalPart{"intervals", &WriteupOptions::intervalMethod, texts::kPartIntervals},
 };
 
 // The name that asks for every part.

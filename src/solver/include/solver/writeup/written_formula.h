@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "solver/equation/expression.h"
@@ -20,14 +21,18 @@ namespace morvela::writeup {
 math::Expr FormulaOf(const equation::Node& node, std::string_view letter,
                      const math::Expr* value = nullptr);
 
-// «left = right» of the pupil's equation.
+// The sign between two sides with its blanks, for Chain: « = », « < », « ≥ ».
+std::string RelationBetween(equation::Relation relation);
+
+// «left = right» of the pupil's equation, or «left < right», … of an inequality.
 Runs EquationRunsOf(const equation::Equation& equation, std::string_view letter);
 
 // The terms in the order given, «0» for none: «x² + 3x − x − 3».
 math::Expr TermsFormula(std::span<const equation::Monomial> terms, std::string_view letter);
 
-// «left = right» of two lists of terms.
+// «left = right» (or another relation) of two lists of terms.
 Runs TermsEquationRuns(std::span<const equation::Monomial> left,
-                       std::span<const equation::Monomial> right, std::string_view letter);
+                       std::span<const equation::Monomial> right, std::string_view letter,
+                       equation::Relation relation = equation::Relation::Equal);
 
 }  // namespace morvela::writeup
