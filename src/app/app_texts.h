@@ -55,8 +55,6 @@ inline constexpr std::string_view kStatusNotRead = "хотя бы одно ур�
 inline constexpr std::string_view kStatusUsage = "параметры записаны неверно";
 inline constexpr std::string_view kStatusOutputFailed =
     "решение не удалось записать в стандартный вывод или в файл";
-inline constexpr std::string_view kStatusNotSolved =
-    "уравнение прочитано, но точное решение не записано: числа слишком велики";
 inline constexpr std::string_view kStatusInputFailed = "стандартный ввод не удалось прочитать";
 inline constexpr std::string_view kStatusNoDisplay = "окно не открылось: нет дисплея";
 
@@ -116,9 +114,6 @@ inline constexpr std::string_view kCannotWrite = "Не удалось запис
 inline constexpr std::string_view kPageNotDrawn = "страницу решения не удалось нарисовать.";
 inline constexpr std::string_view kInputFailed =
     "стандартный ввод не удалось прочитать; решены только строки, прочитанные до ошибки.";
-inline constexpr std::string_view kNotSolved =
-    "уравнение прочитано, но точное решение не записано: числа слишком велики для точного "
-    "счёта.";
 inline constexpr std::string_view kNoDisplay =
     "окно не открылось: не удалось подключиться к дисплею. Решение без окна: "
     "morvela --solve \"УРАВНЕНИЕ\".";

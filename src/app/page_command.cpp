@@ -21,11 +21,7 @@ int RunPageCommand(int argc, char** argv, const Command& command) {
         return kSomeEquationNotRead;
     }
     const writeup::WorkedSolution& solution = std::get<writeup::TypedSolution>(typed).solution;
-    ExitStatus status = kEverythingSolved;
-    if (!solution.exact) {
-        Message(texts::kNotSolved);
-        status = kSomeEquationNotSolved;
-    }
+    const ExitStatus status = kEverythingSolved;
 
     HoldQtMessages();
     std::vector<ui::PageFormat> formats;

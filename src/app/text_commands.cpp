@@ -76,8 +76,7 @@ bool Skipped(const InputLine& line) {
 }
 
 // The worked solution of a text, or the status and the message (`where` before it, for a line of
-// a batch) when it is refused; an equation read but past the exact arithmetic has its solution,
-// the write-up's note, and a status of its own.
+// a batch) when it is refused.
 struct Solved {
     std::optional<writeup::WorkedSolution> solution;
     ExitStatus status = kEverythingSolved;
@@ -90,12 +89,7 @@ Solved Solve(std::string_view text, const writeup::WriteupOptions& options,
         Message(where + error->message);
         return {std::nullopt, kSomeEquationNotRead};
     }
-    Solved solved{std::move(std::get<writeup::TypedSolution>(typed).solution)};
-    if (!solved.solution->exact) {
-        Message(where + std::string(texts::kNotSolved));
-        solved.status = kSomeEquationNotSolved;
-    }
-    return solved;
+    return {std::move(std::get<writeup::TypedSolution>(typed).solution)};
 }
 
 ExitStatus SolveOne(const Command& command, Output& out) {

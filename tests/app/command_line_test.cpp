@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exit_status.h"
 #include "program_run.h"
 #include "solver/texts.h"
 #include "solver/writeup/html_text.h"
@@ -121,7 +122,7 @@ TEST(CommandLine, AnEquationBeginningWithAMinus) {
          {std::vector<std::string>{"-x^2 + 4 = 0"}, {"--", "-x^2 + 4 = 0"}, {"--", "-x=5"}}) {
         SCOPED_TRACE(arguments.back());
         const ProgramRun run = RunProgram(arguments);
-        EXPECT_EQ(run.status, 6) << run.err;
+        EXPECT_EQ(run.status, kNoDisplay) << run.err;
         EXPECT_TRUE(run.err.starts_with("morvela: окно не открылось")) << run.err;
     }
 }
