@@ -35,12 +35,9 @@ inline constexpr std::string_view kFactorNoRoots = "При D < 0 трёхчле�
 
 // The write-up: the exact part. A lead is followed by the equation it introduces.
 inline constexpr std::string_view kMultiplyBothSidesBy = "Умножим обе части уравнения на ";
-inline constexpr std::string_view kWithoutRounding = "Без округления коэффициентов: ";
-inline constexpr std::string_view kOtherVerdictWithoutRounding =
-    "Без округления коэффициентов вывод другой: ";
-inline constexpr std::string_view kExactTwoRoots = "D > 0, уравнение имеет два корня.";
-inline constexpr std::string_view kExactOneRoot = "D = 0, уравнение имеет один корень.";
-inline constexpr std::string_view kExactNoRoots = "D < 0, уравнение не имеет корней.";
+inline constexpr std::string_view kExactTwoRoots = "D > 0, значит, уравнение имеет два корня.";
+inline constexpr std::string_view kExactOneRoot = "D = 0, значит, уравнение имеет один корень.";
+inline constexpr std::string_view kExactNoRoots = "D < 0, значит, уравнение не имеет корней.";
 inline constexpr std::string_view kSecondWayHeading = "Второй способ (b чётное):";
 inline constexpr std::string_view kNoRootsAfterD1 = " < 0, корней нет.";  // after "D₁"
 // After «x² = −4»: a square equal to a negative number.
@@ -56,8 +53,6 @@ inline constexpr std::string_view kAnswerAnyNumber = "Ответ: {1} — люб
 inline constexpr std::string_view kAnswerNoRealRoots = "Ответ: действительных корней нет";
 
 // The write-up, when the exact forms do not fit.
-inline constexpr std::string_view kTooLargeNote =
-    "Числа слишком велики для точного счёта: ответ записан приближённо, по значениям на экране.";
 inline constexpr std::string_view kTooLargeNoSheetNote =
     "Числа слишком велики для точного счёта: решение не записано.";
 
