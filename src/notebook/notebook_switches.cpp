@@ -26,6 +26,10 @@ constexpr std::array kSwitches{
               &WriteupOptions::substitutionCheck, "notebook/substitutionCheck"},
     SwitchRow{"ComplexRootsSwitch", texts::kSwitchComplexRoots, &WriteupOptions::complexRoots,
               "notebook/complexRoots"},
+    SwitchRow{"DiscriminantPathSwitch", texts::kSwitchDiscriminantPath,
+              &WriteupOptions::discriminantPath, "notebook/discriminantPath"},
+    SwitchRow{"IntervalMethodSwitch", texts::kSwitchIntervalMethod, &WriteupOptions::intervalMethod,
+              "notebook/intervalMethod"},
     SwitchRow{"GraphSwitch", texts::kSwitchGraph, &WriteupOptions::graph, "notebook/graph"},
 };
 

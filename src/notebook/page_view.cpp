@@ -53,10 +53,11 @@ QString PageView::LineText(int line) const {
     if (placed.graph) {
         return FromUtf8(texts::kGraphPicture);
     }
-    if (placed.numberLine) {
-        return FromUtf8(texts::kNumberLinePicture);
-    }
-    return QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));
+    const QString text =
+        QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));
+    // The number line is read with its marks and signs, which are its whole content.
+    return placed.numberLine ? FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text
+                             : text;
 }
 
 QRect PageView::LineRect(int line) const {

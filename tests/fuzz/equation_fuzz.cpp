@@ -32,6 +32,7 @@
 namespace morvela::equation::fuzz {
 namespace {
 
+using morvela::testing::FactoredValue;
 using morvela::testing::MonomialSum;
 
 std::string_view input;

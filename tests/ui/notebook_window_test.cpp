@@ -78,10 +78,15 @@ QStringList ExpectedLines(const QString& equation, const writeup::WriteupOptions
     const auto composed = Composed(equation, options);
     QStringList lines;
     for (const writeup::Line& line : std::get<writeup::TypedSolution>(composed).solution.lines) {
-        lines << (line.role == writeup::LineRole::Graph
-                      ? FromUtf8(texts::kGraphPicture)
-                      : QString::fromStdString(
-                            writeup::LinearText(line.runs, writeup::TextStyle::Spoken)));
+        const QString text =
+            QString::fromStdString(writeup::LinearText(line.runs, writeup::TextStyle::Spoken));
+        if (line.role == writeup::LineRole::Graph) {
+            lines << FromUtf8(texts::kGraphPicture);
+        } else if (line.role == writeup::LineRole::NumberLine) {
+            lines << FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text;
+        } else {
+            lines << text;
+        }
     }
     return lines;
 }
@@ -434,8 +439,24 @@ void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
     QCOMPARE(Line()->text(), QStringLiteral("x² - 36 = 0"));
 }
 
-// x² − 6x + 5 = 0 has a part for every switch but the complex roots: b is even, a = 1, the
-// coefficients add up to 0, the roots are whole. So every switch changes its page.
+// Each switch on a task that has its part, so that every switch changes its page. x² − 6x + 5 = 0
+// has most of them: b is even, a = 1, the coefficients add up to 0, the roots are whole.
+namespace {
+QString TaskShowingPart(bool writeup::WriteupOptions::*part, const QString& quadratic) {
+    using writeup::WriteupOptions;
+    if (part == &WriteupOptions::complexRoots) {
+        return QStringLiteral("x^2 + 2x + 5 = 0");
+    }
+    if (part == &WriteupOptions::discriminantPath) {
+        return QStringLiteral("(x + 2)(x - 3) = 0");
+    }
+    if (part == &WriteupOptions::intervalMethod) {
+        return QStringLiteral("x^2 - 5x + 6 > 0");
+    }
+    return quadratic;
+}
+}  // namespace
+
 void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
     fx_.Solve("1", "-6", "5");
     OpenFromMenu();
@@ -445,15 +466,15 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
         auto* check = InNotebook<QCheckBox>(row.objectName);
         QCOMPARE(check->text(), FromUtf8(row.caption));
         QCOMPARE(check->isChecked(), options.*row.part);
+        const QString task = TaskShowingPart(row.part, equation);
+        TypeIntoLine(task);
         const QStringList before = PageLines();
         // On the box, at the left: a switch's cell is wider than what it draws.
         QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check->height() / 2));
         options.*row.part = !(options.*row.part);
         QCOMPARE(check->isChecked(), options.*row.part);
-        QCOMPARE(PageLines(), ExpectedLines(equation, options));
-        if (row.part != &writeup::WriteupOptions::complexRoots) {
-            QVERIFY2(PageLines() != before, row.objectName);
-        }
+        QCOMPARE(PageLines(), ExpectedLines(task, options));
+        QVERIFY2(PageLines() != before, row.objectName);
         const QSettings settings(QSettings::UserScope, QStringLiteral("Morvela"),
                                  QStringLiteral("Morvela"));
         QVERIFY2(settings.fileName().startsWith(settingsDir_.path()),
@@ -471,10 +492,14 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
     }
     QCOMPARE(PageLines(), ExpectedLines(equation, options));
 
-    // The complex roots, on an equation that has them.
+    // The parts of other kinds of task, remembered too.
     TypeIntoLine(QStringLiteral("x^2 + 2x + 5 = 0"));
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 + 2x + 5 = 0"), options));
     QVERIFY(PageLines().contains(QStringLiteral("Комплексные корни:")));
+    TypeIntoLine(QStringLiteral("x^2 - 5x + 6 > 0"));
+    QVERIFY(PageLines().contains(QStringLiteral("Метод интервалов:")));
+    TypeIntoLine(QStringLiteral("(x + 2)(x - 3) = 0"));
+    QVERIFY(PageLines().contains(QStringLiteral("a = 1, b = −1, c = −6")));
 }
 
 void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
