@@ -3,7 +3,11 @@
 // by its root, «x² = 0,49» as it stands, a difference of squares seen as one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "reducible_pages.h"
+#include "solver/graph/view.h"
+#include "solver/writeup/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::writeup {
@@ -100,8 +104,7 @@ TEST(ReducibleShortWays, DiscriminantPathAsItsOwnSection) {
 }
 
 // A quadratic solved the short way keeps what a quadratic's page has: the parabola of the pupil's
-// own function after the answer, and the main window's three fields. Above the square and for a
-// fractional equation there is no graph yet.
+// own function after the answer, and the main window's three fields.
 TEST(ReducibleShortWays, QuadraticKeepsItsGraphAndFields) {
     const auto typed = ComposeTypedEquation("(x + 2)(x − 3) = 0");
     const TypedSolution& solution = std::get<TypedSolution>(typed);
@@ -114,11 +117,47 @@ TEST(ReducibleShortWays, QuadraticKeepsItsGraphAndFields) {
     EXPECT_EQ(graph.graph->c, -6);
     EXPECT_EQ(graph.graph->roots, (std::vector<long double>{-2, 3}));
     EXPECT_EQ(solution.fieldTexts, (std::array<std::string, 3>{"1", "-1", "-6"}));
+}
 
-    for (const char* text : {"x⁴ − 5x² + 4 = 0", "2/(x − 3) + 1/x = 1", "x(x − 1)(x + 1) = 0"}) {
+// Above the square the graph is the left side minus the right, a polynomial with the answer's roots
+// marked, headed by its function; the main window has no fields for it. A fractional equation and
+// a degree the graph does not draw end with the answer.
+TEST(ReducibleShortWays, HigherDegreesGraphTheirPolynomial) {
+    struct Case {
+        const char* text;
+        std::vector<BigRational> coefficients;  // from the free term up
+        std::vector<long double> roots;
+        const char* heading;
+    };
+    const long double root2 = std::sqrt(2.0L);
+    const Case cases[] = {
+        {"x⁴ − 5x² + 4 = 0", {4, 0, -5, 0, 1}, {-2, -1, 1, 2}, "График функции y = x⁴ − 5x² + 4"},
+        {"x(x − 1)(x + 1) = 0", {0, -1, 0, 1}, {-1, 0, 1}, "График функции y = x³ − x"},
+        {"x³ = 2x", {0, -2, 0, 1}, {-root2, 0, root2}, "График функции y = x³ − 2x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto typed = ComposeTypedEquation(c.text);
+        const TypedSolution& page = std::get<TypedSolution>(typed);
+        EXPECT_FALSE(page.fieldTexts.has_value());
+        const std::vector<Line>& lines = page.solution.lines;
+        ASSERT_GE(lines.size(), 2U);
+        const Line& graph = lines.back();
+        ASSERT_EQ(graph.role, LineRole::Graph);
+        ASSERT_TRUE(graph.graph.has_value());
+        EXPECT_EQ(graph::CoefficientsOf(*graph.graph), c.coefficients);
+        ASSERT_EQ(graph.graph->roots.size(), c.roots.size());
+        for (std::size_t i = 0; i < c.roots.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(graph.graph->roots[i]), static_cast<double>(c.roots[i]),
+                        1e-12);
+        }
+        EXPECT_EQ(LinearText(lines[lines.size() - 2].runs), c.heading);
+        EXPECT_TRUE(graph::ViewOf(*graph.graph).has_value());
+    }
+    for (const char* text : {"2/(x − 3) + 1/x = 1", "x⁹ − x = 0"}) {
         SCOPED_TRACE(text);
-        const auto other = ComposeTypedEquation(text);
-        const TypedSolution& page = std::get<TypedSolution>(other);
+        const auto typed = ComposeTypedEquation(text);
+        const TypedSolution& page = std::get<TypedSolution>(typed);
         EXPECT_EQ(page.solution.lines.back().role, LineRole::Answer);
         EXPECT_FALSE(page.fieldTexts.has_value());
     }

@@ -63,6 +63,18 @@ void AppendLines(std::vector<Line>& lines, std::vector<Line> more) {
     }
 }
 
+// The graph of the left side minus the right, its roots marked: a line, a parabola or a
+// polynomial of a degree the graph draws; none above it.
+std::vector<Line> GraphOf(const equation::Reading& reading, std::vector<long double> roots) {
+    if (reading.degree != equation::Degree::Higher) {
+        return GraphLines({reading.a, reading.b, reading.c, std::move(roots)});
+    }
+    if (reading.difference.Degree() > graph::kMostDegree) {
+        return {};
+    }
+    return GraphLines(graph::PolynomialEquation(reading.difference.Coefficients(), std::move(roots)));
+}
+
 // A quadratic solved the short way: the same equation the general way as its own section, with
 // the answer and the graph after it.
 void StandardPath(const equation::Reading& reading, const WriteupOptions& options,
@@ -103,10 +115,8 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
     } else {
         page.lines.push_back(AnswerLine(page.answer, reading.unknown));
     }
-    const bool graphed = quadratic || reading.degree == equation::Degree::One;
-    if (options.graph && graphed && !solved.everyValue) {
-        AppendLines(page.lines,
-                    GraphLines({reading.a, reading.b, reading.c, Approximations(page.answer)}));
+    if (options.graph && !solved.everyValue) {
+        AppendLines(page.lines, GraphOf(reading, Approximations(page.answer)));
     }
     return page;
 }
