@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "plain_solve.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace {

@@ -24,11 +24,11 @@
 #include <variant>
 #include <vector>
 
+#include "notebook/writeup_page.h"
 #include "offscreen_benchmarks.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "ui/form1.h"
-#include "notebook/writeup_page.h"
 #include "window_bench.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/plain_text.h"
 
 namespace {
 

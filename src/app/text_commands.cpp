@@ -12,8 +12,8 @@
 #include "line_reader.h"
 #include "messages.h"
 #include "solver/equation/written_line.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::app {

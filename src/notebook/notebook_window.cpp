@@ -23,13 +23,13 @@
 #include <string>
 #include <variant>
 
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/typed_equation.h"
 #include "notebook/notebook_switches.h"
 #include "notebook/page_files.h"
 #include "notebook/page_view.h"
 #include "notebook/printing.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/typed_equation.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 

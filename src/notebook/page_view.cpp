@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 

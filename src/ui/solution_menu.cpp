@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "solver/writeup/compose.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "ui/fields_equation.h"
 #include "ui/notebook_module.h"
 #include "ui/ui_texts.h"

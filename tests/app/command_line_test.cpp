@@ -12,8 +12,8 @@
 #include "exit_status.h"
 #include "program_run.h"
 #include "solver/texts.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::app {

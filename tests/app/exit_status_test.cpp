@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "program_run.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::app {

@@ -20,12 +20,12 @@
 #include <string_view>
 #include <variant>
 
+#include "shown_text.h"
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
-#include "shown_text.h"
 #include "support/factored_value.h"
 #include "support/monomial_sum.h"
 
@@ -125,8 +125,8 @@ void CheckReading(const Reading& r) {
         if (r.degree != expected) {
             Fail("the degree does not match the collected polynomial");
         }
-        if (top <= 2 && (r.a != r.difference[2] || r.b != r.difference[1] ||
-                         r.c != r.difference[0])) {
+        if (top <= 2 &&
+            (r.a != r.difference[2] || r.b != r.difference[1] || r.c != r.difference[0])) {
             Fail("a, b, c differ from the collected polynomial");
         }
         for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {

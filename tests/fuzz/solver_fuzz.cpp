@@ -24,10 +24,10 @@
 #include "solver/solver_state.h"
 #include "solver/texts.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/surd.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/numbers/surd.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "support/printed_roots.h"
 
 namespace morvela::fuzz {
@@ -558,7 +558,8 @@ void SelfTest() {
         ok = ok && !NotationFault(line).empty();
     }
     for (const char* line :
-         {"D = b² − 4ac = (−3)² − 4 · 2 · 1 = 9 − 8 = 1", "D > 0, значит, уравнение имеет два корня.",
+         {"D = b² − 4ac = (−3)² − 4 · 2 · 1 = 9 − 8 = 1",
+          "D > 0, значит, уравнение имеет два корня.",
           "Вершина параболы (0,75; −0,125), ось симметрии x = 0,75.", "x = 3."}) {
         ok = ok && NotationFault(line).empty();
     }

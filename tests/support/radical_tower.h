@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "solver/exact/big_number.h"
-#include "solver/writeup/formula.h"
+#include "solver/writeup/model/formula.h"
 
 namespace morvela::testing {
 

@@ -18,11 +18,11 @@
 #include <cmath>
 
 #include "graph_line.h"
-#include "page_probe.h"
-#include "solver/writeup/html_text.h"
 #include "notebook/graph_painter.h"
 #include "notebook/page_files.h"
 #include "notebook/writeup_page.h"
+#include "page_probe.h"
+#include "solver/writeup/render/html_text.h"
 
 using morvela::ui::PageFormat;
 using morvela::ui::test::Distance;

@@ -29,13 +29,13 @@
 #include <algorithm>
 #include <variant>
 
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "notebook/notebook_switches.h"
+#include "notebook/page_files.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "support/composed.h"
 #include "ui/application.h"
-#include "notebook/notebook_switches.h"
-#include "notebook/page_files.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 #include "ui_fixture.h"

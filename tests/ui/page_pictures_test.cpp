@@ -10,10 +10,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "notebook/line_breaks.h"
 #include "page_probe.h"
 #include "solver/graph/label.h"
-#include "solver/writeup/html_text.h"
-#include "notebook/line_breaks.h"
+#include "solver/writeup/render/html_text.h"
 #include "writeup/pdf_page.h"
 
 namespace writeup = morvela::writeup;

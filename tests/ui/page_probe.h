@@ -18,11 +18,11 @@
 #include <cmath>
 #include <vector>
 
-#include "solver/graph/number_line.h"
-#include "solver/graph/view.h"
-#include "solver/writeup/worked_solution.h"
 #include "notebook/page_files.h"
 #include "notebook/writeup_page.h"
+#include "solver/graph/number_line.h"
+#include "solver/graph/view.h"
+#include "solver/writeup/model/worked_solution.h"
 
 namespace morvela::ui::test {
 

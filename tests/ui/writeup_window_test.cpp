@@ -19,11 +19,11 @@
 #include <QTest>
 #include <algorithm>
 
-#include "solver/writeup/compose.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
-#include "support/composed.h"
 #include "notebook/writeup_page.h"
+#include "solver/writeup/compose.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
+#include "support/composed.h"
 #include "ui_fixture.h"
 
 using morvela::ui::test::WindowFixture;

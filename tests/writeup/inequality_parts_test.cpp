@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/writeup/html_text.h"
 #include "solver/writeup/inequality/exact_point.h"
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/surd.h"
+#include "solver/writeup/numbers/surd.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::writeup {

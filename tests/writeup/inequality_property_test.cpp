@@ -19,7 +19,7 @@
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
 #include "solver/writeup/inequality/inequality.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "support/generated_inequalities.h"
 #include "support/interval_answer.h"

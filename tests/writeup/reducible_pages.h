@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::writeup::testing {

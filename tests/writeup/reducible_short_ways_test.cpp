@@ -7,7 +7,7 @@
 
 #include "reducible_pages.h"
 #include "solver/graph/view.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::writeup {

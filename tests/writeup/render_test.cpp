@@ -7,10 +7,10 @@
 
 #include "html_table.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/graph_lines.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/sheet_lines.h"
+#include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/sheet_lines.h"
 #include "support/composed.h"
 
 namespace morvela::writeup {

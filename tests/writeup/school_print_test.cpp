@@ -1,12 +1,12 @@
 // Formulas written in school notation: the one printer decides every sign, bracket and dot, so
 // its table is where a wrong bracket or a double sign would show first.
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/render/school_print.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 
 namespace morvela::writeup {
 namespace {

@@ -1,4 +1,4 @@
-#include "solver/writeup/surd.h"
+#include "solver/writeup/numbers/surd.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "solver/writeup/exact_forms.h"
+#include "solver/writeup/numbers/exact_forms.h"
 
 namespace morvela::writeup {
 namespace {

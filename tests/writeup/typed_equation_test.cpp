@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "solver/texts.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 
 namespace morvela::writeup {
 namespace {
@@ -331,8 +331,9 @@ TEST(TypedEquation, CoefficientsOfAnySizeAreExact) {
     };
     const auto section = std::find(lines.begin(), lines.end(), steps.front());
     ASSERT_GE(lines.end() - section, static_cast<std::ptrdiff_t>(steps.size()));
-    EXPECT_EQ(std::vector<std::string>(section, section + static_cast<std::ptrdiff_t>(steps.size())),
-              steps);
+    EXPECT_EQ(
+        std::vector<std::string>(section, section + static_cast<std::ptrdiff_t>(steps.size())),
+        steps);
     EXPECT_EQ(lines.back(), "Ответ: x₁ = −1 − " + root + "; x₂ = −1 + " + root);
 }
 

@@ -20,7 +20,7 @@
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "support/answer_value.h"
 #include "support/generated_equations.h"

@@ -18,8 +18,8 @@
 
 #include "pdf_page.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "support/composed.h"
 
 namespace morvela::writeup {

@@ -4,13 +4,13 @@
 
 #include "parts/parts.h"
 #include "solver/texts.h"
-#include "solver/writeup/answer.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/fields_equation.h"
-#include "solver/writeup/graph_lines.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/quadratic_solution.h"
-#include "solver/writeup/written_formula.h"
+#include "solver/writeup/methods/answer.h"
+#include "solver/writeup/methods/fields_equation.h"
+#include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/methods/quadratic_solution.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_number.h"
 
 namespace morvela::writeup {
 namespace {

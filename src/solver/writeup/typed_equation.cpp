@@ -1,11 +1,11 @@
 #include "solver/writeup/typed_equation.h"
 
-#include "solver/writeup/brief_solution.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/graph_lines.h"
 #include "solver/writeup/inequality/inequality.h"
+#include "solver/writeup/methods/brief_solution.h"
+#include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/methods/reduction.h"
 #include "solver/writeup/reducible/page.h"
-#include "solver/writeup/reduction.h"
 
 namespace morvela::writeup {
 namespace {

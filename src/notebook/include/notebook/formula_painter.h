@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QPointF>
 
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 class QPainter;
 class QPaintDevice;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 namespace morvela::ui {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "solver/equation/reader.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 #include "solver/writeup/writeup_options.h"
 #include "ui/notebook_module.h"
 

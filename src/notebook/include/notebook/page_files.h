@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
+#include "solver/writeup/render/html_text.h"
 #include "ui/notebook_module.h"
 
 namespace morvela::ui {

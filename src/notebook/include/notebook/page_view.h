@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "solver/writeup/worked_solution.h"
 #include "notebook/writeup_page.h"
+#include "solver/writeup/model/worked_solution.h"
 
 namespace morvela::ui {
 

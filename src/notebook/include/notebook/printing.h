@@ -2,7 +2,7 @@
 // the print preview, from which it is printed (the notebook window's).
 #pragma once
 
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 
 #include "solver/graph/number_line.h"
 #include "solver/graph/view.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 class QPainter;
 class QPaintDevice;

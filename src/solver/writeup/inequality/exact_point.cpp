@@ -1,7 +1,7 @@
 #include "solver/writeup/inequality/exact_point.h"
 
-#include "solver/writeup/answer.h"
-#include "solver/writeup/exact_forms.h"
+#include "solver/writeup/methods/answer.h"
+#include "solver/writeup/numbers/exact_forms.h"
 
 namespace morvela::writeup {
 namespace {

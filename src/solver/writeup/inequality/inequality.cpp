@@ -3,7 +3,7 @@
 #include "solver/writeup/inequality/interval_method.h"
 #include "solver/writeup/inequality/linear_inequality.h"
 #include "solver/writeup/inequality/parabola_method.h"
-#include "solver/writeup/reduction.h"
+#include "solver/writeup/methods/reduction.h"
 
 namespace morvela::writeup {
 namespace {

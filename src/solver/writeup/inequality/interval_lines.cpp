@@ -6,7 +6,7 @@
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/solution_set.h"
 #include "solver/writeup/inequality/wording.h"
-#include "solver/writeup/lines.h"
+#include "solver/writeup/model/lines.h"
 
 namespace morvela::writeup {
 namespace {

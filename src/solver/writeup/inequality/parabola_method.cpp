@@ -5,16 +5,16 @@
 
 #include "solver/equation/polynomial.h"
 #include "solver/texts.h"
-#include "solver/writeup/graph_lines.h"
 #include "solver/writeup/inequality/interval_lines.h"
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
 #include "solver/writeup/inequality/wording.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/quadratic_solution.h"
-#include "solver/writeup/school_print.h"
-#include "solver/writeup/written_formula.h"
+#include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/methods/quadratic_solution.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "solver/writeup/lines.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup {
 namespace {

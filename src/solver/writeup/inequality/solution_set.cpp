@@ -1,8 +1,8 @@
 #include "solver/writeup/inequality/solution_set.h"
 
 #include "solver/texts.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "solver/writeup/lines.h"
+#include "solver/writeup/model/lines.h"
 
 namespace morvela::writeup {
 

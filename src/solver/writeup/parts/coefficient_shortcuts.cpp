@@ -1,7 +1,7 @@
 #include "parts.h"
 #include "solver/texts.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
 
 // a + b + c = 0 gives the roots 1 and c/a, a − b + c = 0 gives −1 and −c/a: the sum worked out
 // with the numbers put in, their brackets kept. The roots are not named here, so that x₁ and x₂

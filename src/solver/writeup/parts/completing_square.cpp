@@ -1,9 +1,9 @@
 #include "parts.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/school_print.h"
 
 // Completing the square as Russian school textbooks write it: the equation divided by a first,
 // so that it reads x² + px + q = 0, then x² + 2 · x · (p/2) + (p/2)² − (p/2)² + q = 0, the square

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "solver/equation/expression.h"
-#include "solver/writeup/answer.h"
-#include "solver/writeup/quadratic_solution.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/methods/answer.h"
+#include "solver/writeup/methods/quadratic_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 namespace morvela::writeup {
 

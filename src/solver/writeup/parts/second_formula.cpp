@@ -1,9 +1,9 @@
 #include "parts.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/school_print.h"
 
 // The second formula of the roots, for an even b: k = b/2, D₁ = k² − ac, x = (−k ± √D₁)/a.
 namespace morvela::writeup {

@@ -2,10 +2,10 @@
 
 #include "parts.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
-#include "solver/writeup/written_formula.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/render/school_print.h"
 
 // The check by substitution as a pupil writes it, one line per step: the equation with the root
 // put in, the brackets worked out, the terms worked out, and the two sides' values. Each line

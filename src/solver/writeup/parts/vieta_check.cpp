@@ -1,9 +1,9 @@
 #include "parts.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/school_print.h"
 
 // Vieta's check: the sum and the product of the roots found against −b/a and c/a. A double root
 // is one number, said once: «x₁ = x₂ = 3», then its sum 2 · 3 and its product 3².

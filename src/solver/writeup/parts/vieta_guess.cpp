@@ -1,8 +1,8 @@
 #include "parts.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/render/school_print.h"
 
 // The roots of a reduced equation (a = 1) guessed by the converse of Vieta's theorem: their sum
 // is −b and their product c, and two whole numbers fit.

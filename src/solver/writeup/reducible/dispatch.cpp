@@ -2,9 +2,9 @@
 // what it collects to (brackets opened, terms moved and collected, whole coefficients): a linear
 // equation briefly, a quadratic by its own write-up, a higher degree by polynomial_kinds.cpp.
 #include "solve.h"
-#include "solver/writeup/brief_solution.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/reduction.h"
+#include "solver/writeup/methods/brief_solution.h"
+#include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/numbers/exact_forms.h"
 #include "tree.h"
 
 namespace morvela::writeup::reducible {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup::reducible {
 namespace {

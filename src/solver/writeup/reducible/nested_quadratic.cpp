@@ -5,10 +5,10 @@
 
 #include "solve.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
-#include "solver/writeup/written_formula.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup::reducible {
 namespace {

@@ -5,9 +5,9 @@
 #include "solver/equation/polynomial.h"
 #include "solver/texts.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/graph_lines.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/reduction.h"
+#include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/model/lines.h"
 
 namespace morvela::writeup::reducible {
 namespace {
@@ -72,7 +72,8 @@ std::vector<Line> GraphOf(const equation::Reading& reading, std::vector<long dou
     if (reading.difference.Degree() > graph::kMostDegree) {
         return {};
     }
-    return GraphLines(graph::PolynomialEquation(reading.difference.Coefficients(), std::move(roots)));
+    return GraphLines(
+        graph::PolynomialEquation(reading.difference.Coefficients(), std::move(roots)));
 }
 
 // A quadratic solved the short way: the same equation the general way as its own section, with

@@ -2,10 +2,10 @@
 // («x = 2 ± √3»), then each root with its value to hundredths where it is irrational.
 #include "solve.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/exact_number.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup::reducible {
 namespace {

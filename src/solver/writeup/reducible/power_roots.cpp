@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "solve.h"
-#include "solver/writeup/exact_number.h"
+#include "solver/writeup/numbers/exact_number.h"
 
 namespace morvela::writeup::reducible {
 namespace {

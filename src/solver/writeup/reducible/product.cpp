@@ -3,8 +3,8 @@
 // factor solved in turn by the write-up of its degree.
 #include "solve.h"
 #include "solver/texts.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
 #include "tree.h"
 
 namespace morvela::writeup::reducible {

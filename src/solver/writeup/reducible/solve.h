@@ -12,10 +12,10 @@
 
 #include "solver/algebra/polynomial.h"
 #include "solver/equation/reader.h"
-#include "solver/writeup/formula.h"
-#include "solver/writeup/quadratic_solution.h"
+#include "solver/writeup/methods/quadratic_solution.h"
+#include "solver/writeup/model/formula.h"
+#include "solver/writeup/model/worked_solution.h"
 #include "solver/writeup/reducible/exact_value.h"
-#include "solver/writeup/worked_solution.h"
 
 namespace morvela::writeup::reducible {
 

@@ -9,11 +9,11 @@
 
 #include "solve.h"
 #include "solver/texts.h"
-#include "solver/writeup/exact_forms.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/reduction.h"
-#include "solver/writeup/school_print.h"
-#include "solver/writeup/written_formula.h"
+#include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/render/school_print.h"
 #include "tree.h"
 
 namespace morvela::writeup::reducible {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "solver/equation/polynomial.h"
-#include "solver/writeup/written_formula.h"
+#include "solver/writeup/methods/written_formula.h"
 
 namespace morvela::writeup::reducible {
 namespace {

@@ -13,7 +13,7 @@
 #include "solver/algebra/polynomial.h"
 #include "solver/algebra/rational_function.h"
 #include "solver/equation/expression.h"
-#include "solver/writeup/formula.h"
+#include "solver/writeup/model/formula.h"
 
 namespace morvela::writeup::reducible {
 

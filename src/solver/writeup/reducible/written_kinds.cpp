@@ -5,9 +5,9 @@
 // one («(x − 3)(x + 3) = 7» → «x² − 9 = 7»).
 #include "solve.h"
 #include "solver/texts.h"
-#include "solver/writeup/lines.h"
-#include "solver/writeup/school_print.h"
-#include "solver/writeup/written_formula.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
 #include "tree.h"
 
 namespace morvela::writeup::reducible {

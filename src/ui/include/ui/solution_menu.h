@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "solver/solved_equation.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 class QAction;
 class QLineEdit;

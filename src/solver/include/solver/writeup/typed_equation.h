@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "solver/equation/reader.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::writeup {

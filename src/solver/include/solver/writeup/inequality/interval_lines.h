@@ -9,7 +9,7 @@
 
 #include "solver/writeup/inequality/relation.h"
 #include "solver/writeup/inequality/sign_chart.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 namespace morvela::writeup {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "solver/equation/reader.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 namespace morvela::writeup {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "solver/equation/reader.h"
-#include "solver/writeup/reduction.h"
+#include "solver/writeup/methods/reduction.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::writeup {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "solver/exact/big_number.h"
-#include "solver/writeup/reduction.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/model/worked_solution.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::writeup {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 namespace morvela::writeup {
 

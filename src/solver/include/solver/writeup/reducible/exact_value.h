@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "solver/exact/big_number.h"
-#include "solver/writeup/answer.h"
-#include "solver/writeup/formula.h"
-#include "solver/writeup/quadratic_solution.h"
-#include "solver/writeup/surd.h"
+#include "solver/writeup/methods/answer.h"
+#include "solver/writeup/methods/quadratic_solution.h"
+#include "solver/writeup/model/formula.h"
+#include "solver/writeup/numbers/surd.h"
 
 namespace morvela::writeup::reducible {
 

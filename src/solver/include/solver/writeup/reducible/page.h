@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "solver/equation/reader.h"
-#include "solver/writeup/answer.h"
-#include "solver/writeup/reduction.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/methods/answer.h"
+#include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/model/worked_solution.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::writeup::reducible {
