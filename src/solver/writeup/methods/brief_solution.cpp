@@ -47,15 +47,25 @@ std::optional<Sides> Moved(const Sides& written) {
     return moved;
 }
 
-bool HasUnknown(const std::vector<Monomial>& terms) {
-    return std::any_of(terms.begin(), terms.end(), [](const Monomial& m) { return m.power > 0; });
+// The highest power of the unknown written on either side; 0 when there is none.
+int HighestPower(const equation::Reading& reading) {
+    int top = 0;
+    for (const auto* side : {&reading.left.terms, &reading.right.terms}) {
+        for (const Monomial& m : *side) {
+            top = std::max(top, m.power);
+        }
+    }
+    return top;
 }
 
-// A side of the collected equation: «0 · x» when the unknown was there and cancelled.
-math::Expr CollectedSide(const std::vector<Monomial>& terms, bool hadUnknown,
+// A side of the collected equation: «0 · x» (or «0 · x²») when the unknown was there to that
+// power and cancelled.
+math::Expr CollectedSide(const std::vector<Monomial>& terms, int cancelledPower,
                          std::string_view letter) {
-    return terms.empty() && hadUnknown ? math::Times(math::Number(0), math::Letter(letter))
-                                       : TermsFormula(terms, letter);
+    if (!terms.empty() || cancelledPower == 0) {
+        return TermsFormula(terms, letter);
+    }
+    return math::Times(math::Number(0), math::Monomial(1, cancelledPower, letter));
 }
 
 BigRational SumOf(const std::vector<Monomial>& terms) {
@@ -97,7 +107,8 @@ Runs Quotient(const BigRational& d, bool dDecimal, const BigRational& b, bool bD
 LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
     const equation::Relation relation = reading.equation.relation;
-    const bool hadUnknown = HasUnknown(reading.left.terms) || HasUnknown(reading.right.terms);
+    const int power = HighestPower(reading);
+    const bool hadUnknown = power > 0;
     Sides sides{NonZeroTerms(reading.left.terms), NonZeroTerms(reading.right.terms)};
     if (hadUnknown) {
         if (std::optional<Sides> moved = Moved(sides)) {
@@ -109,8 +120,8 @@ LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps)
     const std::vector<Monomial> left = equation::CollectLikeTerms(sides.left);
     const std::vector<Monomial> right = equation::CollectLikeTerms(sides.right);
     if (left.size() != sides.left.size() || right.size() != sides.right.size()) {
-        steps.Add(texts::kCollectLikeTerms, Chain({CollectedSide(left, hadUnknown, letter),
-                                                   CollectedSide(right, false, letter)},
+        steps.Add(texts::kCollectLikeTerms, Chain({CollectedSide(left, power, letter),
+                                                   CollectedSide(right, 0, letter)},
                                                   RelationBetween(relation)));
     }
     // Without the unknown, the numbers stayed on the left.
