@@ -9,6 +9,10 @@ the start-up and exit that every batch pays whatever its length, so that the cos
 the difference. Each run's processor time is measured (and its wall time beside it). Writes the
 times to OUT.json for bench/report.py. Standard library only.
 
+Then the baseline of the issue's goal: bench/sympy_roots.py, which finds the bare roots of the
+first SYMPY_EQUATIONS lines with sympy (Debian's python3-sympy, run by /usr/bin/python3), timed
+the same way against its own start-up (importing sympy).
+
 usage: batch_probe.py MORVELA RUNS OUT.json [EQUATIONS]
 """
 
@@ -21,6 +25,10 @@ import tempfile
 import time
 
 SEED = 20241203
+# sympy takes milliseconds an equation: a few hundred give its rate.
+SYMPY_EQUATIONS = 400
+SYMPY_PYTHON = "/usr/bin/python3"
+SYMPY_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sympy_roots.py")
 
 
 def number(rng, low=1, high=12):
@@ -98,8 +106,22 @@ def measure(program, runs, out, count, path):
             cpu, wall = timed(command, path)
             times[f"{name}_ms"].append(cpu)
             times[f"{name}_wall_ms"].append(wall)
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
+        with open(path, encoding="utf-8") as whole:
+            f.write("".join(whole.readlines()[:SYMPY_EQUATIONS]))
+        sympy_path = f.name
+    try:
+        for _ in range(runs):
+            for name, command in (
+                ("sympy", [SYMPY_PYTHON, SYMPY_SCRIPT]),
+                ("sympy_import", [SYMPY_PYTHON, SYMPY_SCRIPT, "--import-only"]),
+            ):
+                cpu, _ = timed(command, sympy_path)
+                times.setdefault(f"{name}_ms", []).append(cpu)
+    finally:
+        os.unlink(sympy_path)
     with open(out, "w", encoding="utf-8") as f:
-        json.dump({"equations": count, **times}, f)
+        json.dump({"equations": count, "sympy_equations": SYMPY_EQUATIONS, **times}, f)
     return 0
 
 

@@ -1,13 +1,16 @@
 // Cost of the graph's view, which the window works out again on every keystroke before it
-// repaints the page: for 3x² − 2x − 4, beside a baseline of the number work no view can avoid,
-// evaluating the parabola at the polyline's points and writing the labels' numbers with
-// std::to_chars. scripts/bench pairs BM_GraphView/<case> with BM_GraphBaseline/<case>.
+// repaints the page: for 3x² − 2x − 4, for x⁴ − 5x² + 4 and for the parabola of x² − 5x + 6 > 0
+// with its solution along Ox, beside a baseline of the number work no view can avoid, evaluating
+// the function at the polyline's points and writing the labels' numbers with std::to_chars; and
+// the interval method's number line laid out. scripts/bench pairs BM_GraphView/<case> with
+// BM_GraphBaseline/<case>.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
 #include <vector>
 
+#include "solver/graph/number_line.h"
 #include "solver/graph/view.h"
 
 namespace {
@@ -35,6 +38,36 @@ void BM_GraphView(benchmark::State& st, Equation eq) {
 }
 BENCHMARK_CAPTURE(BM_GraphView, complete, Complete());
 
+// Four roots, three turning points.
+Equation Biquadratic() {
+    return morvela::graph::PolynomialEquation({4, 0, -5, 0, 1}, {-2, -1, 1, 2});
+}
+
+// The parabola of x² − 5x + 6 > 0, its solution drawn thick along Ox with hollow ends.
+Equation Inequality() {
+    Equation eq{1, -5, 6, {2.0L, 3.0L}};
+    eq.solution = {{{}, 2.0L, false, false}, {3.0L, {}, false, false}};
+    return eq;
+}
+
+BENCHMARK_CAPTURE(BM_GraphView, biquadratic, Biquadratic());
+BENCHMARK_CAPTURE(BM_GraphView, inequality, Inequality());
+
+void BM_NumberLine(benchmark::State& st) {
+    using Point = morvela::graph::NumberLine::Point;
+    const morvela::graph::NumberLine line{
+        {Point{-4, "−4", true}, Point{0, "0", true}, Point{2, "2", true}},
+        {-1, 1, -1, 1},
+        {false, true, false, true}};
+    for (auto _ : st) {
+        auto view =
+            morvela::graph::LayOutNumberLine(line, morvela::graph::kExerciseBookGraph.columns);
+        benchmark::DoNotOptimize(view);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_NumberLine);
+
 // The same number of points and labels as the view of `eq` has.
 void BM_GraphBaseline(benchmark::State& st, Equation eq) {
     const auto view = morvela::graph::ViewOf(eq);
@@ -42,9 +75,10 @@ void BM_GraphBaseline(benchmark::State& st, Equation eq) {
         st.SkipWithError("no view");
         return;
     }
-    const double a = eq.a.convert_to<double>();
-    const double b = eq.b.convert_to<double>();
-    const double c = eq.c.convert_to<double>();
+    std::vector<double> coefficients;
+    for (const BigRational& k : morvela::graph::CoefficientsOf(eq)) {
+        coefficients.push_back(k.convert_to<double>());
+    }
     std::vector<double> xs;
     for (const auto& p : view->curve) {
         xs.push_back(p.x);
@@ -55,7 +89,11 @@ void BM_GraphBaseline(benchmark::State& st, Equation eq) {
     std::array<char, 64> buf{};
     for (auto _ : st) {
         for (double x : xs) {
-            benchmark::DoNotOptimize(a * x * x + b * x + c);
+            double y = 0;
+            for (auto k = coefficients.rbegin(); k != coefficients.rend(); ++k) {
+                y = y * x + *k;
+            }
+            benchmark::DoNotOptimize(y);
         }
         for (std::size_t i = 0; i < labels; ++i) {
             auto result =
@@ -68,5 +106,7 @@ void BM_GraphBaseline(benchmark::State& st, Equation eq) {
     st.SetItemsProcessed(st.iterations());
 }
 BENCHMARK_CAPTURE(BM_GraphBaseline, complete, Complete());
+BENCHMARK_CAPTURE(BM_GraphBaseline, biquadratic, Biquadratic());
+BENCHMARK_CAPTURE(BM_GraphBaseline, inequality, Inequality());
 
 }  // namespace

@@ -24,11 +24,11 @@
 #include <variant>
 #include <vector>
 
+#include "notebook/writeup_page.h"
 #include "offscreen_benchmarks.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "ui/form1.h"
-#include "ui/writeup_page.h"
 #include "window_bench.h"
 
 namespace {
@@ -224,22 +224,41 @@ void BM_BareReopen(benchmark::State& st) {
 }
 BENCHMARK(BM_BareReopen)->UseManualTime()->Iterations(1)->Repetitions(kReopenSamples);
 
-// The page of x² − 5x + 6 = 0 as the window lays it out and draws it, with the graph's line after
-// the answer or without it.
-morvela::writeup::WorkedSolution PageOf(bool withGraph) {
-    auto composed = morvela::writeup::ComposeTypedEquation("x^2 - 5x + 6 = 0");
+// The page of x² − 5x + 6 = 0 as the window lays it out and draws it, with the graph's part after
+// the answer (its lines and the graph) or without it; and with both of an inequality's pictures,
+// the parabola with its solution along Ox and the interval method's number line.
+enum class Pictures { None, Graph, Both };
+
+morvela::writeup::WorkedSolution PageOf(Pictures pictures) {
+    morvela::writeup::WriteupOptions options;
+    options.graph = pictures != Pictures::None;
+    auto composed = morvela::writeup::ComposeTypedEquation("x^2 - 5x + 6 = 0", options);
     auto solution = std::get<morvela::writeup::TypedSolution>(composed).solution;
-    if (withGraph) {
+    if (pictures == Pictures::Both) {
+        for (auto& line : solution.lines) {
+            if (line.graph) {
+                line.graph->solution = {{{}, 2.0L, false, false}, {3.0L, {}, false, false}};
+            }
+        }
+        using Point = morvela::graph::NumberLine::Point;
         morvela::writeup::Line line;
-        line.role = morvela::writeup::LineRole::Graph;
-        line.graph = morvela::graph::Equation{1, -5, 6, {2.0L, 3.0L}};
+        line.role = morvela::writeup::LineRole::NumberLine;
+        line.numberLine = morvela::graph::NumberLine{
+            {Point{2, "2", false}, Point{3, "3", false}}, {1, -1, 1}, {true, false, true}};
         solution.lines.push_back(std::move(line));
     }
     return solution;
 }
 
-void BM_SheetDrawn(benchmark::State& st, bool withGraph) {
-    const auto solution = PageOf(withGraph);
+void BM_SheetDrawn(benchmark::State& st, Pictures pictures) {
+    const auto solution = PageOf(pictures);
+    const bool graphed = std::ranges::any_of(solution.lines, [](const auto& line) {
+        return line.role == morvela::writeup::LineRole::Graph;
+    });
+    if (graphed != (pictures != Pictures::None)) {
+        st.SkipWithError("the page is not the one named");
+        return;
+    }
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(3780);  // 96 dots per inch, as the screen's logical resolution
     probe.setDotsPerMeterY(3780);
@@ -255,8 +274,9 @@ void BM_SheetDrawn(benchmark::State& st, bool withGraph) {
         morvela::ui::PaintWorkedSheet(solution, layout, painter);
     }
 }
-BENCHMARK_CAPTURE(BM_SheetDrawn, with_graph, true);
-BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, false);
+BENCHMARK_CAPTURE(BM_SheetDrawn, with_graph, Pictures::Graph);
+BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, Pictures::None);
+BENCHMARK_CAPTURE(BM_SheetDrawn, with_both_pictures, Pictures::Both);
 
 }  // namespace
 

@@ -90,6 +90,20 @@ BENCH_FIGURES = [
         Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
     ),
     BenchFigure(
+        "Graph view of x⁴ - 5x² + 4",
+        "BM_GraphView/biquadratic",
+        "BM_GraphBaseline/biquadratic",
+        "its curve's points evaluated, its labels' numbers through std::to_chars",
+        Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    ),
+    BenchFigure(
+        "Graph view of x² - 5x + 6 > 0, its solution on Ox",
+        "BM_GraphView/inequality",
+        "BM_GraphBaseline/inequality",
+        "its curve's points evaluated, its labels' numbers through std::to_chars",
+        Goal("under 100 us, a small share of a 16 ms frame", lambda median, ratio: median < 1e5),
+    ),
+    BenchFigure(
         "Read «(x − 1)(x + 3) = 12»",
         "BM_ReadEquation/product",
         "BM_PlainSolve/product",
@@ -103,31 +117,56 @@ BENCH_FIGURES = [
         "the plain solve of 3, -2, -4",
         Goal("under 5 us", lambda median, ratio: median < 5e3),
     ),
-    # The whole write-up of a typed equation, redone by a window on every keystroke.
+    # The whole default write-up of a typed equation (the model solution and the graph's lines),
+    # redone by the notebook window on every keystroke.
     BenchFigure(
-        "Whole write-up of «(x − 1)(x + 3) = 12»",
+        "Whole default write-up of «(x − 1)(x + 3) = 12»",
         "BM_TypedWriteup/product",
         "BM_PlainSolve/product",
         "the plain solve of 1, 2, -15",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
     BenchFigure(
-        "Whole write-up of «3x² − 2x − 4 = 0»",
+        "Whole default write-up of «3x² − 2x − 4 = 0»",
         "BM_TypedWriteup/standard",
         "BM_PlainSolve/standard",
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
-    # The whole write-up with the default options, redone in a window on every keystroke.
+    # Equations that reduce to quadratics, beside the typed quadratic with the same roots.
     BenchFigure(
-        "Write-up of 3x² − 2x − 4 = 0, default parts",
+        "Whole write-up of «2/(x − 3) + 1/x = 1»",
+        "BM_ReducibleWriteup/fractional",
+        "BM_ReducibleWriteup/quadratic",
+        "the write-up of x² − 6x + 3 = 0",
+        Goal("under 200 us", lambda median, ratio: median < 200e3),
+    ),
+    BenchFigure(
+        "Whole write-up of «(x² − 2x)² − 2(x² − 2x) − 3 = 0»",
+        "BM_ReducibleWriteup/substitution",
+        "BM_ReducibleWriteup/quadratic",
+        "the write-up of x² − 6x + 3 = 0",
+        Goal("under 200 us", lambda median, ratio: median < 200e3),
+    ),
+    # The whole write-up of a typed inequality, redone by a window on every keystroke.
+    BenchFigure(
+        "Whole write-up of «x² − 5x + 6 > 0»",
+        "BM_InequalityWriteup/parabola",
+        "BM_PlainSolve/parabola",
+        "the plain solve of 1, -5, 6",
+        Goal("under 100 us", lambda median, ratio: median < 100e3),
+    ),
+    # The main window's copy: the model solution of its fields, without the graph, composed
+    # when the pupil copies or prints.
+    BenchFigure(
+        "Main window's copy of 3, −2, −4",
         "BM_Compose/complete",
         "BM_PlainSolve/complete",
         "the plain solve of 3, -2, -4",
         Goal("under 50 us", lambda median, ratio: median < 50e3),
     ),
     BenchFigure(
-        "Write-up of x² + 2x − 15 = 0, default parts",
+        "Main window's copy of 1, 2, −15",
         "BM_Compose/reduced",
         "BM_PlainSolve/reduced",
         "the plain solve of 1, 2, -15",
@@ -135,7 +174,7 @@ BENCH_FIGURES = [
     ),
     # The slowest write-up found: three 1,000-digit coefficients, at the exact arithmetic's cap.
     BenchFigure(
-        "Write-up at the cap, every part",
+        "Write-up at the 1,000-digit cap, every part",
         "BM_ComposeAtCap",
         None,
         "",
@@ -203,12 +242,21 @@ BENCH_FIGURES = [
         field="real_time",
     ),
     # What the graph adds to every keystroke: the page of x² − 5x + 6 = 0 laid out and drawn with
-    # the graph's line after the answer, beside the same page without it.
+    # the graph's part after the answer (its lines and the graph), beside the same page without it.
     BenchFigure(
         "Page of x² - 5x + 6 = 0 with its graph, laid out and drawn",
         "BM_SheetDrawn/with_graph",
         "BM_SheetDrawn/without_graph",
         "the same page without the graph",
+    ),
+    # An inequality's page with both pictures: the parabola with its solution along Ox and the
+    # interval method's number line, within the keystroke's budget.
+    BenchFigure(
+        "Page of x² - 5x + 6 with the parabola and the number line, laid out and drawn",
+        "BM_SheetDrawn/with_both_pictures",
+        "BM_SheetDrawn/without_graph",
+        "the same page without pictures",
+        Goal("under 16 ms, the notebook's keystroke budget", lambda median, ratio: median < 16e6),
     ),
 ]
 
@@ -230,6 +278,8 @@ STARTUP_FIGURES = [
 # equations, output to /dev/null, against the same program's `--version`, which pays the same
 # start-up and exit; the rate counts the whole run's processor time, start-up included.
 BATCH_GOAL_PER_SECOND = 20000
+# Against sympy finding the bare roots of the same equations, per equation beyond start-up.
+SYMPY_GOAL_RATIO = 50
 
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -368,6 +418,27 @@ def startup_rows(startup):
     return rows
 
 
+def sympy_rows(batch, per_equation):
+    if "sympy_ms" not in batch:
+        return []
+    count = batch["sympy_equations"]
+    runs = statistics.median(batch["sympy_ms"])
+    start = statistics.median(batch["sympy_import_ms"])
+    sympy_each = (runs - start) / count * 1e3
+    ratio = sympy_each / per_equation
+    met = "met" if ratio >= SYMPY_GOAL_RATIO else "MISSED"
+    return [
+        [
+            f"  sympy's bare roots of the first {count} of them, processor time",
+            f"{runs:,.1f} ms  {spread(batch['sympy_ms'])}  ({sympy_each:,.0f} us each beyond "
+            "start-up)",
+            f"{start:,.1f} ms  {spread(batch['sympy_import_ms'])}  importing sympy",
+            f"{ratio:,.0f}x slower than the batch",
+            f"batch >= {SYMPY_GOAL_RATIO}x sympy's rate: {met}",
+        ]
+    ]
+
+
 def batch_rows(batch):
     if not batch:
         return [["Batch --solve -", "not measured (no batch.json)", "", "", ""]]
@@ -388,6 +459,7 @@ def batch_rows(batch):
             f"{runs / start:.1f}x",
             f">= {BATCH_GOAL_PER_SECOND:,} equations/s: {met}",
         ],
+        *sympy_rows(batch, per_equation),
         [
             "  the same runs, wall time",
             f"{wall:,.1f} ms  {spread(batch['batch_wall_ms'])}  "

@@ -14,19 +14,31 @@ namespace morvela::app::texts {
 inline constexpr std::string_view kHelpUsage =
     "Использование:\n"
     "  morvela                           открыть окно программы\n"
-    "  morvela --solve УРАВНЕНИЕ [--html]\n"
-    "  morvela --solve - [--html] < ФАЙЛ\n"
-    "  morvela --solve УРАВНЕНИЕ --pdf ФАЙЛ [--png ФАЙЛ]\n"
+    "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] [--html]\n"
+    "  morvela --solve - [--parts СПИСОК] [--html] < ФАЙЛ\n"
+    "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --pdf ФАЙЛ [--png ФАЙЛ]\n"
     "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n";
 inline constexpr std::string_view kHelpDescription =
     "Morvela решает квадратные уравнения и записывает решение так, как его пишут в школьной\n"
     "тетради: приведение уравнения к виду ax² + bx + c = 0, дискриминант, корни, проверку и "
-    "ответ.\n";
+    "ответ.\n"
+    "Решает и уравнения, которые сводятся к квадратным: биквадратные и вида ax²ᵏ + bxᵏ + c = 0\n"
+    "(замена xᵏ = t), с повторяющимся выражением (замена), разложением на множители\n"
+    "(произведение равно нулю, общий множитель, группировка, корень среди делителей\n"
+    "свободного члена) и дробные рациональные (ОДЗ, общий знаменатель, проверка корней).\n"
+    "Произведение, равное нулю, квадрат, равный числу, и разность квадратов решаются\n"
+    "короткими способами.\n"
+    "Так же решаются неравенства со знаком <, >, ≤ или ≥ (можно писать <= и >=): квадратное —\n"
+    "с помощью параболы, произведение множителей или дробь из них, сравниваемые с нулём, —\n"
+    "методом интервалов; ответ записывается промежутками: x ∈ (−∞; 2) ∪ (3; +∞).\n";
 inline constexpr std::string_view kHelpOptionsHeading = "Параметры:\n";
 inline constexpr std::string_view kHelpArguments =
     "Уравнение, которое начинается с минуса, пишут после «--» (morvela -- \"-x=5\") или сразу\n"
     "за --solve (--solve \"-x=5\", --solve=-x=5). Вместо ФАЙЛА «-» — стандартный вывод (только\n"
     "для одного из --pdf и --png).\n";
+inline constexpr std::string_view kHelpParts =
+    "Решение всегда записано полностью: приведение, коэффициенты, дискриминант, корни, ответ\n"
+    "(и график на странице). С --parts к нему добавляются части, каждая под своим заголовком:\n";
 inline constexpr std::string_view kHelpBatch =
     "С «--solve -» уравнения читаются со стандартного ввода, по одному в строке; пустые строки\n"
     "пропускаются. Решения выводятся одно за другим, каждое под строкой «№ N», где N — номер\n"
@@ -43,8 +55,6 @@ inline constexpr std::string_view kStatusNotRead = "хотя бы одно ур�
 inline constexpr std::string_view kStatusUsage = "параметры записаны неверно";
 inline constexpr std::string_view kStatusOutputFailed =
     "решение не удалось записать в стандартный вывод или в файл";
-inline constexpr std::string_view kStatusNotSolved =
-    "уравнение прочитано, но точное решение не записано: числа слишком велики";
 inline constexpr std::string_view kStatusInputFailed = "стандартный ввод не удалось прочитать";
 inline constexpr std::string_view kStatusNoDisplay = "окно не открылось: нет дисплея";
 
@@ -58,6 +68,9 @@ inline constexpr std::string_view kOptionPdf =
     "записать страницу решения с графиком в PDF (вместе с --solve; окно не нужно)";
 inline constexpr std::string_view kOptionPng =
     "записать страницу решения с графиком в PNG (вместе с --solve; окно не нужно)";
+inline constexpr std::string_view kOptionParts =
+    "добавить к решению части из СПИСКА, через запятую (их названия ниже; all — все)";
+inline constexpr std::string_view kValueParts = "СПИСОК";
 inline constexpr std::string_view kValueEquation = "УРАВНЕНИЕ";
 inline constexpr std::string_view kValueFile = "ФАЙЛ";
 
@@ -78,6 +91,8 @@ inline constexpr std::string_view kWindowOption =
     "параметр «{1}» — для окна программы, а с {2} он не действует.";
 inline constexpr std::string_view kPagesOfBatch =
     "страницу в файл можно записать только для одного уравнения, не для «--solve -».";
+inline constexpr std::string_view kUnknownPart =
+    "неизвестная часть решения «{1}» в --parts; части: {2}, all.";
 inline constexpr std::string_view kHtmlWithPages =
     "--html и --pdf или --png вместе не указывают: страница записывается в файл.";
 inline constexpr std::string_view kBothToStdout =
@@ -99,9 +114,6 @@ inline constexpr std::string_view kCannotWrite = "Не удалось запис
 inline constexpr std::string_view kPageNotDrawn = "страницу решения не удалось нарисовать.";
 inline constexpr std::string_view kInputFailed =
     "стандартный ввод не удалось прочитать; решены только строки, прочитанные до ошибки.";
-inline constexpr std::string_view kNotSolved =
-    "уравнение прочитано, но точное решение не записано: числа слишком велики для точного "
-    "счёта.";
 inline constexpr std::string_view kNoDisplay =
     "окно не открылось: не удалось подключиться к дисплею. Решение без окна: "
     "morvela --solve \"УРАВНЕНИЕ\".";

@@ -252,6 +252,39 @@ std::string PagesFault(const std::vector<PageOutput>& pages) {
     return {};
 }
 
+// The parts a --parts list names, comma-separated («vieta-check,substitution», «all»), added to
+// `parts`; the first name that is none, if any.
+std::optional<std::string> AddParts(std::string_view list, writeup::WriteupOptions& parts) {
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        const auto row =
+            std::find_if(writeup::kOptionalParts.begin(), writeup::kOptionalParts.end(),
+                         [&](const writeup::OptionalPart& part) { return part.name == name; });
+        if (name == writeup::kAllParts) {
+            for (const writeup::OptionalPart& part : writeup::kOptionalParts) {
+                parts.*part.member = true;
+            }
+        } else if (row != writeup::kOptionalParts.end()) {
+            parts.*row->member = true;
+        } else {
+            return std::string(name);
+        }
+        if (comma == std::string_view::npos) {
+            return std::nullopt;
+        }
+        list.remove_prefix(comma + 1);
+    }
+}
+
+std::string PartNames() {
+    std::string names;
+    for (const writeup::OptionalPart& part : writeup::kOptionalParts) {
+        names += (names.empty() ? "" : ", ") + std::string(part.name);
+    }
+    return names;
+}
+
 // A command line with an option of the program's table.
 Command Strict(const Scanned& scanned) {
     const auto given = [&](OptionId id) {
@@ -289,6 +322,11 @@ Command Strict(const Scanned& scanned) {
     }
     command.equation = EquationArgument(equations.front());
     command.html = has(OptionId::Html);
+    for (const std::string& list : given(OptionId::Parts)) {
+        if (const auto unknown = AddParts(list, command.parts)) {
+            return UsageError(Fill(texts::kUnknownPart, {*unknown, PartNames()}));
+        }
+    }
     for (const Given& option : scanned.options) {
         if (option.row->id == OptionId::Pdf || option.row->id == OptionId::Png) {
             const auto format =
@@ -382,6 +420,15 @@ std::string HelpText() {
             columns += Columns(word);
         }
         help += line + "\n";
+    }
+    help += "\n" + std::string(texts::kHelpParts);
+    std::size_t nameWidth = 0;
+    for (const writeup::OptionalPart& part : writeup::kOptionalParts) {
+        nameWidth = std::max(nameWidth, part.name.size());
+    }
+    for (const writeup::OptionalPart& part : writeup::kOptionalParts) {
+        help += "  " + std::string(part.name) + std::string(nameWidth + 2 - part.name.size(), ' ') +
+                std::string(part.description) + "\n";
     }
     help += "\n" + std::string(texts::kHelpArguments) + "\n" +
             Fill(texts::kHelpBatch, {NumberText(equation::kMaxChars)}) + "\n" +

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "app_texts.h"
+#include "solver/writeup/writeup_options.h"
 
 namespace morvela::app {
 
-enum class OptionId { Help, Version, Solve, Html, Pdf, Png };
+enum class OptionId { Help, Version, Solve, Parts, Html, Pdf, Png };
 
 struct OptionRow {
     OptionId id;
@@ -32,6 +33,7 @@ inline constexpr std::array kOptions{
     OptionRow{OptionId::Help, "h", "help", "", texts::kOptionHelp},
     OptionRow{OptionId::Version, "v", "version", "", texts::kOptionVersion},
     OptionRow{OptionId::Solve, "", "solve", texts::kValueEquation, texts::kOptionSolve},
+    OptionRow{OptionId::Parts, "", "parts", texts::kValueParts, texts::kOptionParts},
     OptionRow{OptionId::Html, "", "html", "", texts::kOptionHtml},
     OptionRow{OptionId::Pdf, "", "pdf", texts::kValueFile, texts::kOptionPdf},
     OptionRow{OptionId::Png, "", "png", texts::kValueFile, texts::kOptionPng},
@@ -77,6 +79,7 @@ struct Command {
     // given, but for Windows, where they are converted from the system's code page to UTF-8.
     std::string equation;
     bool html = false;              // Solve: HTML instead of plain text
+    writeup::WriteupOptions parts;  // Solve and Pages: the optional parts asked for by --parts
     std::vector<PageOutput> pages;  // Pages: the files, in the order given
     // Window: what Qt gets after the program's name: its own options with their values, then the
     // equation when one was given («--» left out).

@@ -14,10 +14,9 @@ enum ExitStatus {
     kEverythingSolved = 0,
     kSomeEquationNotRead = 1,
     kUsageError = 2,
-    kOutputFailed = 3,           // standard output, or a page's file, could not be written
-    kSomeEquationNotSolved = 4,  // read, but past the exact arithmetic's cap: the write-up's note
-    kInputFailed = 5,            // standard input could not be read
-    kNoDisplay = 6,              // the window could not start
+    kOutputFailed = 3,  // standard output, or a page's file, could not be written
+    kInputFailed = 4,   // standard input could not be read
+    kNoDisplay = 5,     // the window could not start
 };
 
 struct ExitStatusRow {
@@ -30,7 +29,6 @@ inline constexpr std::array kExitStatuses{
     ExitStatusRow{kSomeEquationNotRead, texts::kStatusNotRead},
     ExitStatusRow{kUsageError, texts::kStatusUsage},
     ExitStatusRow{kOutputFailed, texts::kStatusOutputFailed},
-    ExitStatusRow{kSomeEquationNotSolved, texts::kStatusNotSolved},
     ExitStatusRow{kInputFailed, texts::kStatusInputFailed},
     ExitStatusRow{kNoDisplay, texts::kStatusNoDisplay},
 };

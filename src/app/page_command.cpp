@@ -15,17 +15,13 @@ namespace morvela::app {
 
 int RunPageCommand(int argc, char** argv, const Command& command) {
     // Read first: a text that is no equation needs no Qt at all.
-    auto typed = writeup::ComposeTypedEquation(command.equation);
+    auto typed = writeup::ComposeTypedEquation(command.equation, command.parts);
     if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
         Message(error->message);
         return kSomeEquationNotRead;
     }
     const writeup::WorkedSolution& solution = std::get<writeup::TypedSolution>(typed).solution;
-    ExitStatus status = kEverythingSolved;
-    if (!solution.exact) {
-        Message(texts::kNotSolved);
-        status = kSomeEquationNotSolved;
-    }
+    const ExitStatus status = kEverythingSolved;
 
     HoldQtMessages();
     std::vector<ui::PageFormat> formats;

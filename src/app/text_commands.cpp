@@ -12,8 +12,8 @@
 #include "line_reader.h"
 #include "messages.h"
 #include "solver/equation/written_line.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::app {
@@ -57,10 +57,9 @@ std::string NumberText(std::size_t value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// The school write-up's parts as the program's defaults have them, but for the graph: a text
-// has no picture.
-writeup::WriteupOptions TextOptions() {
-    writeup::WriteupOptions options;
+// The parts asked for, but for the graph: a text has no picture.
+writeup::WriteupOptions TextOptions(const Command& command) {
+    writeup::WriteupOptions options = command.parts;
     options.graph = false;
     return options;
 }
@@ -77,29 +76,24 @@ bool Skipped(const InputLine& line) {
 }
 
 // The worked solution of a text, or the status and the message (`where` before it, for a line of
-// a batch) when it is refused; an equation read but past the exact arithmetic has its solution,
-// the write-up's note, and a status of its own.
+// a batch) when it is refused.
 struct Solved {
     std::optional<writeup::WorkedSolution> solution;
     ExitStatus status = kEverythingSolved;
 };
 
-Solved Solve(std::string_view text, const std::string& where) {
-    auto typed = writeup::ComposeTypedEquation(text, TextOptions());
+Solved Solve(std::string_view text, const writeup::WriteupOptions& options,
+             const std::string& where) {
+    auto typed = writeup::ComposeTypedEquation(text, options);
     if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
         Message(where + error->message);
         return {std::nullopt, kSomeEquationNotRead};
     }
-    Solved solved{std::move(std::get<writeup::TypedSolution>(typed).solution)};
-    if (!solved.solution->exact) {
-        Message(where + std::string(texts::kNotSolved));
-        solved.status = kSomeEquationNotSolved;
-    }
-    return solved;
+    return {std::move(std::get<writeup::TypedSolution>(typed).solution)};
 }
 
 ExitStatus SolveOne(const Command& command, Output& out) {
-    const Solved solved = Solve(command.equation, {});
+    const Solved solved = Solve(command.equation, TextOptions(command), {});
     if (solved.solution) {
         out.Write(command.html ? writeup::RenderHtml(*solved.solution)
                                : writeup::RenderPlainText(*solved.solution));
@@ -110,7 +104,9 @@ ExitStatus SolveOne(const Command& command, Output& out) {
 // One equation per line; blank lines are skipped, a line that does not read is reported with its
 // number and skipped. Each solution comes under «№ N», N the number of its line, and in plain
 // text an empty line stands between two solutions. Reading stops when the output fails.
-ExitStatus SolveEach(std::FILE* in, bool html, Output& out) {
+ExitStatus SolveEach(std::FILE* in, const Command& command, Output& out) {
+    const bool html = command.html;
+    const writeup::WriteupOptions options = TextOptions(command);
     ExitStatus status = kEverythingSolved;
     bool first = true;
     if (html) {
@@ -123,7 +119,7 @@ ExitStatus SolveEach(std::FILE* in, bool html, Output& out) {
             continue;
         }
         const std::string number = NumberText(line.number);
-        const Solved solved = Solve(line.text, Fill(texts::kLineMessage, {number, ""}));
+        const Solved solved = Solve(line.text, options, Fill(texts::kLineMessage, {number, ""}));
         status = Worse(status, solved.status);
         if (!solved.solution) {
             continue;
@@ -167,8 +163,8 @@ int RunTextCommand(const Command& command, std::string_view version) {
             std::fwrite(texts::kSeeHelp.data(), 1, texts::kSeeHelp.size(), stderr);
             return kUsageError;
         case Mode::Solve:
-            status = command.equation == "-" ? SolveEach(stdin, command.html, out)
-                                             : SolveOne(command, out);
+            status =
+                command.equation == "-" ? SolveEach(stdin, command, out) : SolveOne(command, out);
             break;
         case Mode::Window:
         case Mode::Pages:

@@ -1,4 +1,4 @@
-#include "ui/formula_painter.h"
+#include "notebook/formula_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,92 +1,29 @@
-#include "ui/graph_painter.h"
+#include "notebook/graph_painter.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <utility>
 #include <vector>
 
-#include "solver/texts.h"
-#include "ui/utf8.h"
+#include "notebook/grid_text.h"
 
 namespace morvela::ui {
 namespace {
 
-// Sizes in cells.
-constexpr double kTickHalf = 0.15;
-constexpr double kArrowLength = 0.5;
-constexpr double kArrowHalfWidth = 0.2;
-constexpr double kDotRadius = 0.12;
-constexpr double kLabelGap = 0.15;
-// Digits of the labels about 2 mm wide on 5 mm cells, as the view spaces them for.
-constexpr double kLabelHeightCells = 0.38;
+using graph::Cell;
 
-// The view's cells on the page: x to the right from the box's left edge, y up from its bottom.
-struct Grid {
-    QPointF topLeft;
-    double cell;
-    int rows;
-
-    QPointF At(graph::Cell c) const {
-        return {topLeft.x() + c.x * cell, topLeft.y() + (rows - c.y) * cell};
-    }
-    QPointF At(double x, double y) const { return At(graph::Cell{x, y}); }
-};
-
-QFont LabelFont(double cell) {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
-    // Pixel size so that the labels scale with the cell, whatever the device's resolution.
-    font.setPixelSize(std::max(1, qRound(kLabelHeightCells * cell / 0.73)));
-    return font;
-}
-
-enum class Side { Below, Above, Left, Right, BelowLeft, BelowRight, AboveRight };
-
-// Writes text beside the point, kLabelGap cells off it on the given side.
-void Label(QPainter& painter, const QFontMetricsF& metrics, QPointF at, const QString& text,
-           Side side, double cell) {
-    const double gap = kLabelGap * cell;
-    const double width = metrics.horizontalAdvance(text);
-    const double ascent = metrics.capHeight();
-    QPointF base;  // the baseline's left end
-    switch (side) {
-        case Side::Below:
-            base = {at.x() - width / 2, at.y() + gap + ascent};
-            break;
-        case Side::Above:
-            base = {at.x() - width / 2, at.y() - gap};
-            break;
-        case Side::Left:
-            base = {at.x() - gap - width, at.y() + ascent / 2};
-            break;
-        case Side::Right:
-            base = {at.x() + gap, at.y() + ascent / 2};
-            break;
-        case Side::BelowLeft:
-            base = {at.x() - gap - width, at.y() + gap + ascent};
-            break;
-        case Side::BelowRight:
-            base = {at.x() + gap, at.y() + gap + ascent};
-            break;
-        case Side::AboveRight:
-            base = {at.x() + gap, at.y() - gap};
-            break;
-    }
-    painter.drawText(base, text);
-}
+// The paper inside a hollow circle.
+const QColor kPaper(255, 255, 255);
 
 void Arrow(QPainter& painter, QPointF tip, QPointF back, QPointF across) {
     const QPointF wing[] = {back + across, tip, back - across};
     painter.drawPolyline(wing, 3);
 }
 
-void PaintAxes(QPainter& painter, const QFontMetricsF& metrics, const graph::View& view,
-               const Grid& grid) {
+void PaintAxes(QPainter& painter, const graph::View& view, const CellGrid& grid) {
     const double cell = grid.cell;
     const double ox = view.origin.x;
     const double oy = view.origin.y;
@@ -94,38 +31,27 @@ void PaintAxes(QPainter& painter, const QFontMetricsF& metrics, const graph::Vie
     const QPointF yEnd = grid.At(ox, view.box.rows);
     painter.drawLine(grid.At(0, oy), xEnd);
     painter.drawLine(grid.At(ox, 0), yEnd);
-    Arrow(painter, xEnd, xEnd - QPointF(kArrowLength * cell, 0),
-          QPointF(0, kArrowHalfWidth * cell));
-    Arrow(painter, yEnd, yEnd + QPointF(0, kArrowLength * cell),
-          QPointF(kArrowHalfWidth * cell, 0));
-    Label(painter, metrics, xEnd - QPointF(0.3 * cell, 0), FromUtf8(texts::kGraphAxisX),
-          Side::Below, cell);
-    Label(painter, metrics, yEnd + QPointF(0, 0.3 * cell), FromUtf8(texts::kGraphAxisY), Side::Left,
-          cell);
-    Label(painter, metrics, grid.At(ox, oy), FromUtf8(texts::kGraphOrigin), Side::BelowLeft, cell);
-
-    for (const graph::Tick& tick : view.xTicks) {
-        const QPointF at = grid.At(tick.at, oy);
-        painter.drawLine(at - QPointF(0, kTickHalf * cell), at + QPointF(0, kTickHalf * cell));
-        Label(painter, metrics, at + QPointF(0, kTickHalf * cell),
-              QString::fromStdString(tick.label), Side::Below, cell);
+    Arrow(painter, xEnd, xEnd - QPointF(graph::kArrowLengthCells * cell, 0),
+          QPointF(0, graph::kArrowHalfWidthCells * cell));
+    Arrow(painter, yEnd, yEnd + QPointF(0, graph::kArrowLengthCells * cell),
+          QPointF(graph::kArrowHalfWidthCells * cell, 0));
+    const double tick = graph::kTickHalfCells;
+    for (const graph::Tick& t : view.xTicks) {
+        painter.drawLine(grid.At(t.at, oy - tick), grid.At(t.at, oy + tick));
     }
-    for (const graph::Tick& tick : view.yTicks) {
-        const QPointF at = grid.At(ox, tick.at);
-        painter.drawLine(at - QPointF(kTickHalf * cell, 0), at + QPointF(kTickHalf * cell, 0));
-        Label(painter, metrics, at - QPointF(kTickHalf * cell, 0),
-              QString::fromStdString(tick.label), Side::Left, cell);
+    for (const graph::Tick& t : view.yTicks) {
+        painter.drawLine(grid.At(ox - tick, t.at), grid.At(ox + tick, t.at));
     }
 }
 
-void PaintCurve(QPainter& painter, const graph::View& view, const Grid& grid, double pen) {
+void PaintCurve(QPainter& painter, const graph::View& view, const CellGrid& grid, double pen) {
     if (view.curve.size() < 2) {
         return;
     }
     std::vector<QPointF> points;
     points.reserve(view.curve.size());
-    for (const graph::Cell& c : view.curve) {
-        points.push_back(grid.At(c));
+    for (const Cell& c : view.curve) {
+        points.push_back(grid.At(c.x, c.y));
     }
     painter.save();
     painter.setClipRect(
@@ -135,79 +61,160 @@ void PaintCurve(QPainter& painter, const graph::View& view, const Grid& grid, do
     painter.restore();
 }
 
-void Dot(QPainter& painter, QPointF at, double cell) {
+void Circle(QPainter& painter, QPointF at, double radius, const QBrush& fill) {
     painter.save();
-    painter.setBrush(painter.pen().color());
-    painter.drawEllipse(at, kDotRadius * cell, kDotRadius * cell);
+    painter.setBrush(fill);
+    painter.drawEllipse(at, radius, radius);
     painter.restore();
 }
 
-// A mark on an axis whose value a tick already writes at the same place is not written again.
-bool WrittenByTick(const std::vector<graph::Tick>& ticks, double at, const std::string& label) {
-    return std::ranges::any_of(ticks, [&](const graph::Tick& tick) {
-        return std::abs(tick.at - at) < 0.01 && tick.label == label;
-    });
+void Dot(QPainter& painter, const CellGrid& grid, Cell at) {
+    Circle(painter, grid.At(at.x, at.y), graph::kDotRadiusCells * grid.cell, painter.pen().color());
 }
 
-void PaintMarks(QPainter& painter, const QFontMetricsF& metrics, const graph::View& view,
-                const Grid& grid, double pen) {
-    const double cell = grid.cell;
-    if (view.vertex) {
-        const QPointF at = grid.At(view.vertex->at);
-        painter.save();
-        painter.setPen(QPen(painter.pen().color(), pen * 0.7, Qt::DashLine));
-        painter.drawLine(grid.At(view.vertex->at.x, 0), grid.At(view.vertex->at.x, view.box.rows));
-        painter.restore();
-        Dot(painter, at, cell);
-        // Written on the side away from the branches, right of the axis of symmetry.
-        const bool opensUp = view.curve.empty() || view.curve.front().y > view.vertex->at.y;
-        Label(painter, metrics, at, QString::fromStdString(view.vertex->label),
-              opensUp ? Side::BelowRight : Side::AboveRight, cell);
-    }
-    for (const graph::Mark& root : view.roots) {
-        const QPointF at = grid.At(root.at);
-        Dot(painter, at, cell);
-        if (WrittenByTick(view.xTicks, root.at.x, root.label)) {
-            continue;
+void Ring(QPainter& painter, const CellGrid& grid, Cell at, bool filled) {
+    Circle(painter, grid.At(at.x, at.y), graph::kRingRadiusCells * grid.cell,
+           filled ? painter.pen().color() : kPaper);
+}
+
+void PaintSolution(QPainter& painter, const graph::View& view, const CellGrid& grid) {
+    const double oy = view.origin.y;
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), 2 * graph::kThickHalfCells * grid.cell,
+                        Qt::SolidLine, Qt::FlatCap));
+    for (const graph::SolutionPart& part : view.solution) {
+        if (part.to > part.from) {
+            painter.drawLine(grid.At(part.from, oy), grid.At(part.to, oy));
         }
-        Label(painter, metrics, at - QPointF(0, kTickHalf * cell),
-              QString::fromStdString(root.label), Side::Above, cell);
+    }
+    painter.restore();
+}
+
+// Every text the view writes, with its box.
+std::vector<graph::Label> Texts(const graph::View& view) {
+    std::vector<graph::Label> texts = {view.axisX, view.axisY};
+    if (view.origin0) {
+        texts.push_back(*view.origin0);
+    }
+    for (const auto* ticks : {&view.xTicks, &view.yTicks}) {
+        for (const graph::Tick& t : *ticks) {
+            if (t.box) {
+                texts.push_back({t.label, *t.box});
+            }
+        }
+    }
+    auto add = [&](const graph::Mark& m) {
+        if (m.box) {
+            texts.push_back({m.label, *m.box});
+        }
+    };
+    if (view.vertex) {
+        add(*view.vertex);
     }
     if (view.intercept) {
-        const QPointF at = grid.At(view.intercept->at);
-        Dot(painter, at, cell);
-        if (WrittenByTick(view.yTicks, view.intercept->at.y, view.intercept->label)) {
-            return;
+        add(*view.intercept);
+    }
+    for (const auto* marks : {&view.roots, &view.holes, &view.ends}) {
+        for (const graph::Mark& m : *marks) {
+            add(m);
         }
-        Label(painter, metrics, at, QString::fromStdString(view.intercept->label), Side::Right,
-              cell);
+    }
+    return texts;
+}
+
+// The axis of symmetry, dashed, with a gap wherever a text stands across it.
+void PaintAxisOfSymmetry(QPainter& painter, const graph::View& view, const CellGrid& grid,
+                         const std::vector<graph::Label>& texts, double pen) {
+    constexpr double kGap = 0.05;
+    const double x = view.vertex->at.x;
+    std::vector<std::pair<double, double>> gaps;  // from the bottom up
+    for (const graph::Label& t : texts) {
+        if (t.box.left - kGap < x && x < t.box.right + kGap) {
+            gaps.push_back({t.box.bottom - kGap, t.box.top + kGap});
+        }
+    }
+    std::sort(gaps.begin(), gaps.end());
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), pen * 0.7, Qt::DashLine));
+    double from = 0;
+    for (const auto& [below, above] : gaps) {
+        if (below > from) {
+            painter.drawLine(grid.At(x, from), grid.At(x, below));
+        }
+        from = std::max(from, above);
+    }
+    if (from < view.box.rows) {
+        painter.drawLine(grid.At(x, from), grid.At(x, view.box.rows));
+    }
+    painter.restore();
+}
+
+void PaintMarks(QPainter& painter, const graph::View& view, const CellGrid& grid,
+                const std::vector<graph::Label>& texts, double pen) {
+    if (view.vertex) {
+        PaintAxisOfSymmetry(painter, view, grid, texts, pen);
+        Dot(painter, grid, view.vertex->at);
+    }
+    for (const graph::Mark& root : view.roots) {
+        Dot(painter, grid, root.at);
+    }
+    if (view.intercept) {
+        Dot(painter, grid, view.intercept->at);
+    }
+    for (const graph::Mark& hole : view.holes) {
+        Ring(painter, grid, hole.at, false);
+    }
+    const double oy = view.origin.y;
+    for (const graph::SolutionPart& part : view.solution) {
+        if (part.fromFilled) {
+            Ring(painter, grid, {part.from, oy}, *part.fromFilled);
+        }
+        if (part.toFilled && (part.to != part.from || !part.fromFilled)) {
+            Ring(painter, grid, {part.to, oy}, *part.toFilled);
+        }
+    }
+}
+
+void PaintTexts(QPainter& painter, const graph::View& view, const std::vector<graph::Label>& labels,
+                const GridTexts& texts) {
+    for (const graph::Label& label : labels) {
+        texts.Write(painter, label);
+    }
+    for (std::size_t i = 0; i < view.scaleCaption.size(); ++i) {
+        texts.WriteAt(
+            painter, view.scaleCaption[i], 0,
+            -graph::kCaptionBaselineCells - static_cast<double>(i) * graph::kCaptionRowCells);
     }
 }
 
 }  // namespace
 
 int GraphRows(const graph::View& view) {
-    return view.box.rows + (view.yScaleCaption.empty() ? 0 : 1);
+    return view.box.rows + static_cast<int>(view.scaleCaption.size());
+}
+
+int GraphColumns(const graph::View& view) {
+    double width = view.box.columns;
+    for (const std::string& row : view.scaleCaption) {
+        width = std::max(width, graph::SizeOf(row).width);
+    }
+    return static_cast<int>(std::ceil(width));
 }
 
 void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, double cell,
                 double pen) {
-    const Grid grid{topLeft, cell, view.box.rows};
+    const CellGrid grid{topLeft, cell, view.box.rows};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(painter.pen().color(), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    const QFont font = LabelFont(cell);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
 
-    PaintAxes(painter, metrics, view, grid);
+    PaintAxes(painter, view, grid);
     PaintCurve(painter, view, grid, pen * 1.3);
-    PaintMarks(painter, metrics, view, grid, pen);
-    if (!view.yScaleCaption.empty()) {
-        painter.drawText(QPointF(topLeft.x(), topLeft.y() + (view.box.rows + 0.8) * cell),
-                         QString::fromStdString(view.yScaleCaption));
-    }
+    PaintSolution(painter, view, grid);
+    const std::vector<graph::Label> texts = Texts(view);
+    PaintMarks(painter, view, grid, texts, pen);
+    PaintTexts(painter, view, texts, GridTexts(grid));
     painter.restore();
 }
 

@@ -3,10 +3,10 @@
 #include <QPointer>
 
 #include "ui/notebook_module.h"
-#include "ui/notebook_window.h"
-#include "ui/page_accessible.h"
-#include "ui/page_files.h"
-#include "ui/printing.h"
+#include "notebook/notebook_window.h"
+#include "notebook/page_accessible.h"
+#include "notebook/page_files.h"
+#include "notebook/printing.h"
 
 namespace morvela::ui {
 namespace {

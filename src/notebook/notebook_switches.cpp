@@ -1,4 +1,4 @@
-#include "ui/notebook_switches.h"
+#include "notebook/notebook_switches.h"
 
 #include <QSettings>
 #include <array>
@@ -20,10 +20,16 @@ constexpr std::array kSwitches{
               "notebook/coefficientShortcuts"},
     SwitchRow{"CompletingSquareSwitch", texts::kSwitchCompletingSquare,
               &WriteupOptions::completingSquare, "notebook/completingSquare"},
+    SwitchRow{"VietaCheckSwitch", texts::kSwitchVietaCheck, &WriteupOptions::vietaCheck,
+              "notebook/vietaCheck"},
     SwitchRow{"SubstitutionCheckSwitch", texts::kSwitchSubstitution,
               &WriteupOptions::substitutionCheck, "notebook/substitutionCheck"},
     SwitchRow{"ComplexRootsSwitch", texts::kSwitchComplexRoots, &WriteupOptions::complexRoots,
               "notebook/complexRoots"},
+    SwitchRow{"DiscriminantPathSwitch", texts::kSwitchDiscriminantPath,
+              &WriteupOptions::discriminantPath, "notebook/discriminantPath"},
+    SwitchRow{"IntervalMethodSwitch", texts::kSwitchIntervalMethod, &WriteupOptions::intervalMethod,
+              "notebook/intervalMethod"},
     SwitchRow{"GraphSwitch", texts::kSwitchGraph, &WriteupOptions::graph, "notebook/graph"},
 };
 

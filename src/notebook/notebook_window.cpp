@@ -1,4 +1,4 @@
-#include "ui/notebook_window.h"
+#include "notebook/notebook_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,13 +23,13 @@
 #include <string>
 #include <variant>
 
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "notebook/notebook_switches.h"
+#include "notebook/page_files.h"
+#include "notebook/page_view.h"
+#include "notebook/printing.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
-#include "ui/notebook_switches.h"
-#include "ui/page_files.h"
-#include "ui/page_view.h"
-#include "ui/printing.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
@@ -276,7 +276,7 @@ void NotebookWindow::Copy() {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(writeup::RenderPlainText(*state_.page)));
     data->setHtml(
-        QString::fromStdString(writeup::RenderHtml(*state_.page, GraphPicture(*state_.page))));
+        QString::fromStdString(writeup::RenderHtml(*state_.page, PagePictures(*state_.page))));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -1,10 +1,10 @@
-#include "ui/page_accessible.h"
+#include "notebook/page_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <map>
 
-#include "ui/page_view.h"
+#include "notebook/page_view.h"
 
 namespace morvela::ui {
 namespace {

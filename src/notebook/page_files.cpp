@@ -1,4 +1,4 @@
-#include "ui/page_files.h"
+#include "notebook/page_files.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -10,9 +10,10 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "solver/texts.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 
 namespace morvela::ui {
 namespace {
@@ -101,11 +102,12 @@ bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format,
            file.write(bytes) == bytes.size() && file.commit();
 }
 
-std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& solution) {
+std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& solution) {
     QImage probe = ImageAt(QSize(1, 1), kSvgDpi);
     const SheetLayout layout = LayOutWorkedSheet(solution, &probe);
+    std::vector<writeup::HtmlPicture> pictures;
     for (const PlacedLine& line : layout.page.lines) {
-        if (!line.graph) {
+        if (!line.IsPicture()) {
             continue;
         }
         // Drawn at twice the size it is shown, for screens of twice the density and for print.
@@ -122,13 +124,14 @@ std::optional<writeup::HtmlPicture> GraphPicture(const writeup::WorkedSolution& 
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        return writeup::HtmlPicture{.png = png.toStdString(),
-                                    .width = shown.width(),
-                                    .height = shown.height(),
-                                    .afterLine = line.index,
-                                    .description = std::string(texts::kGraphPicture)};
+        pictures.push_back({.png = png.toStdString(),
+                            .width = shown.width(),
+                            .height = shown.height(),
+                            .afterLine = line.index,
+                            .description = std::string(line.graph ? texts::kGraphPicture
+                                                                  : texts::kNumberLinePicture)});
     }
-    return std::nullopt;
+    return pictures;
 }
 
 }  // namespace morvela::ui

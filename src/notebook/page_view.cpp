@@ -1,11 +1,11 @@
-#include "ui/page_view.h"
+#include "notebook/page_view.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
@@ -53,7 +53,11 @@ QString PageView::LineText(int line) const {
     if (placed.graph) {
         return FromUtf8(texts::kGraphPicture);
     }
-    return QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));
+    const QString text =
+        QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));
+    // The number line is read with its marks and signs, which are its whole content.
+    return placed.numberLine ? FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text
+                             : text;
 }
 
 QRect PageView::LineRect(int line) const {

@@ -1,4 +1,4 @@
-#include "ui/printing.h"
+#include "notebook/printing.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -6,7 +6,7 @@
 
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 
 namespace morvela::ui {
 

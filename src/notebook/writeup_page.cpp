@@ -1,4 +1,4 @@
-#include "ui/writeup_page.h"
+#include "notebook/writeup_page.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -8,8 +8,10 @@
 #include <limits>
 #include <map>
 
-#include "ui/formula_painter.h"
-#include "ui/graph_painter.h"
+#include "notebook/formula_painter.h"
+#include "notebook/graph_painter.h"
+#include "notebook/line_breaks.h"
+#include "notebook/number_line_painter.h"
 
 namespace morvela::ui {
 
@@ -23,10 +25,11 @@ constexpr double kCellMm = 5;
 constexpr double kGridPenMm = 0.2;
 constexpr double kInkPenMm = 0.3;
 constexpr double kFramePadMm = 1.2;
-constexpr double kMinGapMm = 1.5;  // between the ink of two lines
-constexpr int kTopRows = 2;        // empty rows above the heading
-constexpr int kLeftCells = 2;      // empty cells left of the text
-constexpr int kMarginCells = 4;    // the margin right of the red line, as in school books
+constexpr double kMinGapMm = 1.5;       // between the ink of two lines
+constexpr int kTopRows = 2;             // empty rows above the heading
+constexpr int kLeftCells = 2;           // empty cells left of the text
+constexpr int kMarginCells = 4;         // the margin right of the red line, as in school books
+constexpr int kCarriedIndentCells = 1;  // a row that carries a line over starts a cell in
 
 const QColor kPaper(255, 255, 255);
 const QColor kGrid(150, 195, 235);
@@ -55,9 +58,9 @@ LineStyle StyleOf(LineRole role) {
             return {.pointSize = 10.5, .italic = true, .ink = kNoteInk};
         case LineRole::Answer:
             return {.pointSize = 12, .bold = true, .framed = true, .rowsBefore = 1};
-        case LineRole::Sheet:
         case LineRole::Step:
         case LineRole::Graph:
+        case LineRole::NumberLine:
             break;
     }
     return {.pointSize = 12};
@@ -110,56 +113,81 @@ void PaintGrid(QPainter& painter, const QRectF& page, const PageGeometry& g) {
     painter.drawLine(QPointF(g.marginX, page.top()), QPointF(g.marginX, page.bottom()));
 }
 
-// The next line's place: its baseline on a grid line, its ink clear of the line above. bottom is
-// the grid line where the line after it may start.
+// The next line's place: its rows' baselines on grid lines, their ink clear of the line above.
+// bottom is the grid line where the line after it may start.
 struct Placement {
     PlacedLine line;
     double bottom = 0;
 };
 
-Placement PlaceRuns(const FormulaBox& box, const LineStyle& style, const PageGeometry& g,
-                    double top, double inkAbove, bool firstOnPage) {
+// The rows one under another, each on the first grid line that keeps its ink clear of the ink
+// above; centred rows each centred on the page.
+Placement PlaceRows(std::vector<BrokenRow> rows, const FormulaPainter& painter,
+                    const LineStyle& style, const PageGeometry& g, double top, double inkAbove,
+                    bool firstOnPage) {
     Placement at;
-    const double scale = std::min(1.0, g.textWidth / box.width);
     const double pad = style.framed ? kFramePadMm * g.mm : 0;
-    const double width = box.width * scale;
-    const double left = style.centred ? g.textLeft + (g.textWidth - width) / 2 : g.textLeft;
-    const double ascent = box.ascent * scale + pad;
-    const double descent = box.descent * scale + pad;
     const int before = firstOnPage ? 0 : style.rowsBefore;
-    double baseline = top + (before + RowsFor(ascent, g.cell)) * g.cell;
-    while (baseline - ascent < inkAbove + kMinGapMm * g.mm) {
-        baseline += g.cell;
+    double rowTop = top + before * g.cell;
+    QRectF ink;
+    for (BrokenRow& row : rows) {
+        const FormulaBox box = painter.Measure(row.runs);
+        const double indent = row.repeatsSign ? kCarriedIndentCells * g.cell : 0;
+        const double left =
+            style.centred ? g.textLeft + (g.textWidth - box.width) / 2 : g.textLeft + indent;
+        const double ascent = box.ascent + pad;
+        const double descent = box.descent + pad;
+        double baseline = rowTop + RowsFor(ascent, g.cell) * g.cell;
+        while (baseline - ascent < inkAbove + kMinGapMm * g.mm) {
+            baseline += g.cell;
+        }
+        const QRectF rowInk(left - pad, baseline - ascent, box.width + 2 * pad, ascent + descent);
+        ink = ink.isNull() ? rowInk : ink.united(rowInk);
+        inkAbove = rowInk.bottom();
+        rowTop = baseline + std::max(1, RowsFor(descent, g.cell)) * g.cell;
+        at.line.rows.push_back({std::move(row.runs), left, baseline});
     }
-    at.line.left = left;
-    at.line.baseline = baseline;
-    at.line.scale = scale;
-    at.line.ink = QRectF(left - pad, baseline - ascent, width + 2 * pad, ascent + descent);
-    at.bottom = baseline + std::max(1, RowsFor(descent, g.cell)) * g.cell;
+    at.line.ink = ink;
+    at.bottom = rowTop;
     return at;
 }
 
-// The graph's box on whole cells from the text's left edge, a row under the line above.
-std::optional<Placement> PlaceGraph(const graph::Equation& equation, const PageGeometry& g,
-                                    double top, double inkAbove, bool firstOnPage) {
-    const graph::GridSize available{
-        std::min(graph::kExerciseBookGraph.columns, static_cast<int>(g.textWidth / g.cell)),
-        graph::kExerciseBookGraph.rows};
-    std::optional<graph::View> view = graph::ViewOf(equation, available);
-    if (!view) {
-        return std::nullopt;
-    }
+// A picture's box on whole cells from the text's left edge, a row under the line above.
+Placement PlacePicture(int columns, int rows, const PageGeometry& g, double top, double inkAbove,
+                       bool firstOnPage) {
     double boxTop = top + (firstOnPage ? 0 : 1) * g.cell;
     while (boxTop < inkAbove + kMinGapMm * g.mm) {
         boxTop += g.cell;
     }
     Placement at;
-    const int rows = GraphRows(*view);
-    at.line.left = g.textLeft;
-    at.line.baseline = boxTop + rows * g.cell;
-    at.line.ink = QRectF(g.textLeft, boxTop, view->box.columns * g.cell, rows * g.cell);
+    at.line.ink = QRectF(g.textLeft, boxTop, columns * g.cell, rows * g.cell);
+    at.bottom = boxTop + rows * g.cell;
+    return at;
+}
+
+// The columns a picture may take: the graph's usual width where the text leaves it.
+int PictureColumns(const PageGeometry& g) {
+    return std::min(graph::kExerciseBookGraph.columns, static_cast<int>(g.textWidth / g.cell));
+}
+
+std::optional<Placement> PlaceGraph(const graph::Equation& equation, const PageGeometry& g,
+                                    double top, double inkAbove, bool firstOnPage) {
+    std::optional<graph::View> view =
+        graph::ViewOf(equation, {PictureColumns(g), graph::kExerciseBookGraph.rows});
+    if (!view) {
+        return std::nullopt;
+    }
+    Placement at =
+        PlacePicture(GraphColumns(*view), GraphRows(*view), g, top, inkAbove, firstOnPage);
     at.line.graph = std::move(view);
-    at.bottom = at.line.baseline;
+    return at;
+}
+
+Placement PlaceNumberLine(const graph::NumberLine& line, const PageGeometry& g, double top,
+                          double inkAbove, bool firstOnPage) {
+    graph::NumberLineView view = graph::LayOutNumberLine(line, PictureColumns(g));
+    Placement at = PlacePicture(view.columns, view.rows, g, top, inkAbove, firstOnPage);
+    at.line.numberLine = std::move(view);
     return at;
 }
 
@@ -185,20 +213,27 @@ class RunsPainters {
     std::map<LineRole, FormulaPainter> painters_;
 };
 
+void DrawPicture(QPainter& painter, const PlacedLine& at, double cell, double pen) {
+    if (at.graph) {
+        PaintGraph(painter, *at.graph, at.ink.topLeft(), cell, pen);
+    }
+    if (at.numberLine) {
+        PaintNumberLine(painter, *at.numberLine, at.ink.topLeft(), cell, pen);
+    }
+}
+
 void DrawLine(QPainter& painter, RunsPainters& painters, const Line& line, const PlacedLine& at,
               const PageGeometry& g) {
     const LineStyle style = StyleOf(line.role);
     const double pen = kInkPenMm * g.mm;
     painter.setPen(QPen(style.ink, pen));
-    if (at.graph) {
-        PaintGraph(painter, *at.graph, at.ink.topLeft(), g.cell, pen);
+    if (at.IsPicture()) {
+        DrawPicture(painter, at, g.cell, pen);
         return;
     }
-    painter.save();
-    painter.translate(at.left, at.baseline);
-    painter.scale(at.scale, at.scale);
-    painters.Of(line.role).Draw(painter, QPointF(0, 0), line.runs);
-    painter.restore();
+    for (const PlacedRow& row : at.rows) {
+        painters.Of(line.role).Draw(painter, QPointF(row.left, row.baseline), row.runs);
+    }
     if (style.framed) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(at.ink);
@@ -234,16 +269,23 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
     for (; next < solution.lines.size(); ++next) {
         const Line& line = solution.lines[next];
         std::optional<Placement> at;
-        if (line.role == LineRole::Graph) {
+        if (line.role == LineRole::Graph || line.role == LineRole::NumberLine) {
             if (line.graph) {
                 at = PlaceGraph(*line.graph, g, top, inkAbove, next == first);
+            } else if (line.numberLine) {
+                at = PlaceNumberLine(*line.numberLine, g, top, inkAbove, next == first);
             }
             if (!at) {
                 continue;  // nothing to draw
             }
         } else {
-            const FormulaBox box = painters.Of(line.role).Measure(line.runs);
-            at = PlaceRuns(box, StyleOf(line.role), g, top, inkAbove, next == first);
+            const FormulaPainter& painter = painters.Of(line.role);
+            const LineStyle style = StyleOf(line.role);
+            const double pad = style.framed ? 2 * kFramePadMm * g.mm : 0;
+            auto rows = BreakIntoRows(
+                line.runs, g.textWidth - pad, kCarriedIndentCells * g.cell,
+                [&](const writeup::Runs& runs) { return painter.Measure(runs).width; });
+            at = PlaceRows(std::move(rows), painter, style, g, top, inkAbove, next == first);
         }
         if (next != first && at->bottom > page.bottom()) {
             break;
@@ -310,9 +352,7 @@ void PaintGraphPaper(QPainter& painter, const PlacedLine& line, double cell) {
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     painter.setPen(kInk);
-    if (line.graph) {
-        PaintGraph(painter, *line.graph, line.ink.topLeft(), cell, kInkPenMm * mm);
-    }
+    DrawPicture(painter, line, cell, kInkPenMm * mm);
     painter.restore();
 }
 

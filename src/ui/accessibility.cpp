@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/sheet_lines.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/sheet_lines.h"
 #include "ui/form1_controls.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"

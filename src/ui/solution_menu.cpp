@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "solver/writeup/compose.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "ui/fields_equation.h"
 #include "ui/notebook_module.h"
 #include "ui/ui_texts.h"
@@ -102,11 +102,13 @@ NotebookModule* SolutionMenu::Module() {
     return module;
 }
 
-std::optional<writeup::WorkedSolution> SolutionMenu::Solution() const {
+std::optional<writeup::WorkedSolution> SolutionMenu::Solution(bool withGraph) const {
     if (!solved_) {
         return std::nullopt;
     }
-    return writeup::ComposeWorkedSolution(*solved_);
+    writeup::WriteupOptions options;
+    options.graph = withGraph;
+    return writeup::ComposeFieldsSolution(solved_->texts, options);
 }
 
 QRect SolutionMenu::Area() const {
@@ -163,7 +165,7 @@ bool SolutionMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SolutionMenu::Copy() {
-    const auto solution = Solution();
+    const auto solution = Solution(false);
     if (!solution) {
         return;
     }
@@ -174,7 +176,7 @@ void SolutionMenu::Copy() {
 }
 
 void SolutionMenu::Print() {
-    const auto solution = Solution();
+    const auto solution = Solution(true);
     if (!solution) {
         return;
     }

@@ -11,7 +11,7 @@
 
 #include "line_reader.h"
 #include "program_run.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::app {

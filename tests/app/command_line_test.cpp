@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "exit_status.h"
 #include "program_run.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/texts.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::app {
@@ -47,8 +49,8 @@ TEST(CommandLine, SolvesOneEquationAsPlainText) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, writeup::RenderPlainText(Solution("(x - 1)(x + 3) = 12")));
-    EXPECT_TRUE(run.out.starts_with("(x - 1)(x + 3) = 12\nРаскроем скобки: "));
-    EXPECT_EQ(LastLine(run.out), "Ответ: x₁ = -5; x₂ = 3");
+    EXPECT_TRUE(run.out.starts_with("(x − 1)(x + 3) = 12\nРаскроем скобки: "));
+    EXPECT_EQ(LastLine(run.out), "Ответ: x₁ = −5; x₂ = 3");
 }
 
 TEST(CommandLine, SolvesOneEquationAsHtml) {
@@ -58,12 +60,51 @@ TEST(CommandLine, SolvesOneEquationAsHtml) {
     EXPECT_TRUE(run.out.starts_with("<!DOCTYPE html>"));
 }
 
+// The model solution alone by default; --parts adds the sections named, «all» every one, in the
+// order the write-up has them, for the text, a batch and the pages alike.
+TEST(CommandLine, PartsAddTheirSections) {
+    const std::string text = "x^2 - 6x + 5 = 0";
+    const auto composed = [&](writeup::WriteupOptions options) {
+        options.graph = false;
+        return writeup::RenderPlainText(
+            std::get<writeup::TypedSolution>(writeup::ComposeTypedEquation(text, options))
+                .solution);
+    };
+    writeup::WriteupOptions two;
+    two.vietaCheck = true;
+    two.substitutionCheck = true;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string out;
+    } cases[] = {
+        {{"--solve", text}, composed({})},
+        {{"--solve", text, "--parts", "substitution,vieta-check"}, composed(two)},
+        {{"--solve", text, "--parts=vieta-check", "--parts", "substitution"}, composed(two)},
+        {{"--solve", text, "--parts", "all"}, composed(writeup::WriteupOptions::All())},
+        {{"--solve", "-", "--parts", "all"}, "№ 1\n" + composed(writeup::WriteupOptions::All())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const ProgramRun run = RunProgram(c.arguments, {.input = text + "\n"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+    // Every section of the write-up is there with «all».
+    const std::string all = composed(writeup::WriteupOptions::All());
+    for (std::string_view heading :
+         {morvela::texts::kSecondWayHeading, morvela::texts::kVietaGuessHeading,
+          morvela::texts::kShortcutsHeading, morvela::texts::kCompletingSquareHeading,
+          morvela::texts::kVietaHeading, morvela::texts::kSubstitutionHeading}) {
+        EXPECT_NE(all.find(heading), std::string::npos) << heading;
+    }
+}
+
 // The pupil's text reaches the reader as typed whatever the terminal's locale says.
 TEST(CommandLine, CyrillicArgumentsSurviveAPlainLocale) {
     const ProgramRun run = RunProgram({"--solve", "х2 – 10 = 3x"}, {.locale = "C"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, writeup::RenderPlainText(Solution("х2 – 10 = 3x")));
-    EXPECT_TRUE(run.out.starts_with("х2 – 10 = 3x\nПонято как: x² - 10 = 3x\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("х2 – 10 = 3x\nПонято как: x² − 10 = 3x\n")) << run.out;
 }
 
 // As the value of --solve, whatever it starts with; for the window, plain or after «--» (without
@@ -81,13 +122,13 @@ TEST(CommandLine, AnEquationBeginningWithAMinus) {
          {std::vector<std::string>{"-x^2 + 4 = 0"}, {"--", "-x^2 + 4 = 0"}, {"--", "-x=5"}}) {
         SCOPED_TRACE(arguments.back());
         const ProgramRun run = RunProgram(arguments);
-        EXPECT_EQ(run.status, 6) << run.err;
+        EXPECT_EQ(run.status, kNoDisplay) << run.err;
         EXPECT_TRUE(run.err.starts_with("morvela: окно не открылось")) << run.err;
     }
 }
 
 TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
-    for (const char* text : {"1 1/3 = x", "x³ = 8", ""}) {
+    for (const char* text : {"1 1/3 = x", "x⁵ = x + 1", ""}) {
         SCOPED_TRACE(text);
         const ProgramRun run = RunProgram({"--solve", text});
         EXPECT_EQ(run.status, 1);
@@ -200,6 +241,14 @@ TEST(CommandLine, UsageErrorsExitWith2) {
          "файл «./a.pdf» указан дважды: каждую страницу записывают в свой файл."},
         {{"--solve", "x = 1", "--pdf", "a.pdf", "--pdf", "a.pdf"},
          "файл «a.pdf» указан дважды: каждую страницу записывают в свой файл."},
+        {{"--solve", "x^2 = 1", "--parts", "vieta-check,graph"},
+         "неизвестная часть решения «graph» в --parts; части: second-formula, vieta-guess, "
+         "shortcuts, completing-square, vieta-check, substitution, complex, discriminant, "
+         "intervals, all."},
+        {{"--solve", "x^2 = 1", "--parts", ""},
+         "неизвестная часть решения «» в --parts; части: second-formula, vieta-guess, shortcuts, "
+         "completing-square, vieta-check, substitution, complex, discriminant, intervals, all."},
+        {{"--parts", "all"}, "параметр --parts действует только вместе с --solve."},
     };
     for (const UsageCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "program_run.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 
 namespace morvela::app {
@@ -24,11 +24,10 @@ using testing::RunOptions;
 using testing::RunProgram;
 
 // Read, but past the exact arithmetic's cap: its write-up is one note.
-const std::string kTooLarge = "(" + std::string(120, '9') + ")^9 x + x^2 = 0";
-
-const std::string kNotSolved =
-    "уравнение прочитано, но точное решение не записано: числа слишком велики для точного "
-    "счёта.";
+// Numbers at the reader's own bounds: a thousand digits and more once the power is worked out.
+const std::string kLarge = "(" + std::string(120, '9') + ")^9 x + x^2 = 0";
+// What the school's methods do not solve: refused, like a text that does not read.
+const std::string kNotReducible = "x^5 = x + 1";
 
 struct StatusCase {
     const char* what;
@@ -49,10 +48,10 @@ TEST(ExitStatus, EachStatusWithItsMessage) {
     const StatusCase cases[] = {
         {"solved", {"--solve", "x^2 = 4"}, {}, kEverythingSolved, ""},
         {"not read",
-         {"--solve", "x^3 = 8"},
+         {"--solve", kNotReducible},
          {},
          kSomeEquationNotRead,
-         "morvela: " + ReadError("x^3 = 8") + "\n"},
+         "morvela: " + ReadError(kNotReducible) + "\n"},
         {"usage",
          {"--bogus"},
          {},
@@ -63,11 +62,6 @@ TEST(ExitStatus, EachStatusWithItsMessage) {
          {.outputPath = "/dev/full"},
          kOutputFailed,
          "morvela: решение не удалось записать.\n"},
-        {"not solved",
-         {"--solve", kTooLarge},
-         {},
-         kSomeEquationNotSolved,
-         "morvela: " + kNotSolved + "\n"},
         {"input",
          {"--solve", "-"},
          {.inputPath = "/"},
@@ -109,30 +103,34 @@ TEST(ExitStatus, EachStatusWithItsMessage) {
     EXPECT_EQ(returned, listed);
 }
 
-// The equation past the cap still has its write-up, the note that says so.
-TEST(ExitStatus, AnEquationNotSolvedStillHasItsNote) {
-    const ProgramRun run = RunProgram({"--solve", kTooLarge});
+// Every equation that reads is solved exactly, the largest numbers the reader takes included:
+// the reader and the write-up share one cap.
+TEST(ExitStatus, EveryEquationReadIsSolved) {
+    const ProgramRun run = RunProgram({"--solve", kLarge});
+    EXPECT_EQ(run.status, kEverythingSolved) << run.err;
+    EXPECT_EQ(run.err, "");
     writeup::WriteupOptions options;
     options.graph = false;
-    auto typed = writeup::ComposeTypedEquation(kTooLarge, options);
+    auto typed = writeup::ComposeTypedEquation(kLarge, options);
     ASSERT_TRUE(std::holds_alternative<writeup::TypedSolution>(typed));
-    EXPECT_FALSE(std::get<writeup::TypedSolution>(typed).solution.exact);
+    EXPECT_TRUE(std::get<writeup::TypedSolution>(typed).solution.exact);
     EXPECT_EQ(run.out, writeup::RenderPlainText(std::get<writeup::TypedSolution>(typed).solution));
+    EXPECT_NE(run.out.find("Ответ: x₁ = "), std::string::npos);
 }
 
 // Several faults in one batch: the largest status, every message with its line.
 TEST(ExitStatus, TheLargestOfSeveral) {
-    const std::string input = "x^3 = 8\n" + kTooLarge + "\nx^2 = 4\n";
+    const std::string input = kNotReducible + "\n" + kLarge + "\nx^2 = 4\n";
     const ProgramRun run = RunProgram({"--solve", "-"}, {.input = input});
-    EXPECT_EQ(run.status, kSomeEquationNotSolved);
-    EXPECT_EQ(run.err, "morvela: строка 1: " + ReadError("x^3 = 8") +
-                           "\nmorvela: строка 2: " + kNotSolved + "\n");
+    EXPECT_EQ(run.status, kSomeEquationNotRead);
+    EXPECT_EQ(run.err, "morvela: строка 1: " + ReadError(kNotReducible) + "\n");
+    EXPECT_NE(run.out.find("№ 2\n"), std::string::npos);
     EXPECT_NE(run.out.find("№ 3\n"), std::string::npos);
 
-    const ProgramRun lost =
-        RunProgram({"--solve", "-"}, {.input = "x^3 = 8\nx^2 = 4\n", .outputPath = "/dev/full"});
+    const ProgramRun lost = RunProgram(
+        {"--solve", "-"}, {.input = kNotReducible + "\nx^2 = 4\n", .outputPath = "/dev/full"});
     EXPECT_EQ(lost.status, kOutputFailed);
-    EXPECT_EQ(lost.err, "morvela: строка 1: " + ReadError("x^3 = 8") +
+    EXPECT_EQ(lost.err, "morvela: строка 1: " + ReadError(kNotReducible) +
                             "\nmorvela: решение не удалось записать.\n");
 }
 

@@ -105,8 +105,8 @@ TEST(PageOutput, QtsMessagesOnlyWhenAFileCannotBeWritten) {
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"a.pdf"});
 }
 
-// A text that is no equation never starts Qt; one past the exact arithmetic gets its page, the
-// note, with its own status.
+// A text that is no equation never starts Qt; one with numbers at the reader's bounds gets its
+// page like any other.
 TEST(PageOutput, StatusesOfTheEquation) {
     const testing::TemporaryFolder folder;
     const ProgramRun refused = RunProgram({"--solve", "x^^2", "--pdf", folder.path() + "/a.pdf"});
@@ -114,10 +114,10 @@ TEST(PageOutput, StatusesOfTheEquation) {
     EXPECT_EQ(refused.err,
               "morvela: Показатель степени в «x^^» должен быть целым числом от 1 до 9.\n");
 
-    const std::string tooLarge = "(" + std::string(120, '9') + ")^9 x + x^2 = 0";
-    const ProgramRun note = RunProgram({"--solve", tooLarge, "--pdf", "-"});
-    EXPECT_EQ(note.status, 4);
-    EXPECT_TRUE(IsPdf(note.out));
+    const std::string large = "(" + std::string(120, '9') + ")^9 x + x^2 = 0";
+    const ProgramRun page = RunProgram({"--solve", large, "--pdf", "-"});
+    EXPECT_EQ(page.status, 0) << page.err;
+    EXPECT_TRUE(IsPdf(page.out));
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
 }
 

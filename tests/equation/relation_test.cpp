@@ -1,5 +1,5 @@
 // The sign between the sides: every form of «=», «<», «>», «≤» and «≥» is read into the tree and
-// printed in its school form, and the reader refuses every sign but «=» for now, quoting it.
+// printed in its school form, and an inequality is read as its equation would be.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,20 +70,24 @@ TEST(Relation, WithoutASignTheEquationIsEqualToZero) {
     EXPECT_EQ(EquationText(parsed.equation), "x² - 1 = 0");
 }
 
-TEST(Relation, TheReaderRefusesInequalitiesQuotingTheSign) {
+TEST(Relation, AnInequalityIsReadAsItsEquationWouldBe) {
+    const std::variant<Reading, ReadError> equation = ReadEquation("x^2 - 1 = 3x");
+    ASSERT_TRUE(std::holds_alternative<Reading>(equation));
+    const Reading& expected = std::get<Reading>(equation);
     for (const RelationCase& row : kRelations) {
         const std::string text = "x^2 - 1 " + std::string(row.sign) + " 3x";
         SCOPED_TRACE(text);
         const std::variant<Reading, ReadError> result = ReadEquation(text);
-        if (row.relation == Relation::Equal) {
-            EXPECT_TRUE(std::holds_alternative<Reading>(result));
-            continue;
-        }
-        ASSERT_TRUE(std::holds_alternative<ReadError>(result));
-        const ReadError& error = std::get<ReadError>(result);
-        EXPECT_EQ(error.message,
-                  "Неравенства пока не решаются: знак «" + std::string(row.sign) + "».");
-        EXPECT_EQ(text.substr(error.where.offset, error.where.length), row.sign);
+        ASSERT_TRUE(std::holds_alternative<Reading>(result)) << std::get<ReadError>(result).message;
+        const Reading& reading = std::get<Reading>(result);
+        EXPECT_EQ(reading.equation.relation, row.relation);
+        EXPECT_EQ(reading.degree, Degree::Two);
+        EXPECT_EQ(reading.a, expected.a);
+        EXPECT_EQ(reading.b, expected.b);
+        EXPECT_EQ(reading.c, expected.c);
+        EXPECT_EQ(MonomialsText(reading.left.terms), MonomialsText(expected.left.terms));
+        EXPECT_EQ(MonomialsText(reading.right.terms), MonomialsText(expected.right.terms));
+        EXPECT_FALSE(reading.factored.has_value());  // the right side is not 0
     }
 }
 

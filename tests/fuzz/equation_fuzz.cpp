@@ -1,12 +1,16 @@
 // Fuzz target over the equation reader and the typed write-up: the input is one line of text, any
-// bytes. A reading it accepts must be an equation (inequalities are refused for now) and agree
-// with the equation as written: degree at most 2 and matching a, b, c; each side's monomials and
-// a·x² + b·x + c equal to the tree at two points; the standard form read back to the same
-// coefficients, printing itself. It is then written out whole (the write-up's options taken from
-// the input's bytes) and rendered as plain text and HTML, both valid UTF-8, the answer the last
-// line but for a graph after it (or, for numbers beyond the sheet, the note that says so). A
-// refusal must be one non-empty sentence in valid UTF-8 pointing inside the text. Any fault
-// prints the input and aborts, so that libFuzzer keeps it.
+// bytes. A reading it accepts must agree with the equation as written: the degree that of the
+// collected polynomial, and a, b, c its coefficients up to the square; each side's monomials and
+// the polynomial equal to the tree at two points (a fractional reading: denominators none of
+// which is zero for every x, nothing collected; an inequality read as factors: their product
+// equal to the side that is not 0); the standard form read back to the same equation, printing
+// itself. It is then written out whole (the write-up's options taken from the input's bytes) and
+// rendered as plain text and HTML, both valid UTF-8: every text that reads is solved, exactly,
+// with the equation first and the answer once, after it only the graph's titled part, and every
+// line after the first (which may be the text as typed) in the school's notation; only an
+// equation above the square or a fractional one may be refused instead. A refusal, the reader's
+// or the write-up's, must be one non-empty sentence in valid UTF-8 pointing inside the text. Any
+// fault prints the input and aborts, so that libFuzzer keeps it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,16 +20,19 @@
 #include <string_view>
 #include <variant>
 
+#include "shown_text.h"
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "support/factored_value.h"
 #include "support/monomial_sum.h"
 
 namespace morvela::equation::fuzz {
 namespace {
 
+using morvela::testing::FactoredValue;
 using morvela::testing::MonomialSum;
 
 std::string_view input;
@@ -69,25 +76,68 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
-void CheckReading(const Reading& r) {
-    if (r.equation.relation != Relation::Equal) {
-        Fail("an inequality is accepted");
-    }
-    const Degree expected = r.a != 0   ? Degree::Two
-                            : r.b != 0 ? Degree::One
-                            : r.c != 0 ? Degree::Zero
-                                       : Degree::AllZero;
-    if (r.degree != expected) {
-        Fail("the degree does not match a, b, c");
-    }
-    for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {
-        const BigRational left = Evaluate(r.equation.left, x);
-        const BigRational right = Evaluate(r.equation.right, x);
-        if (MonomialSum(r.left.terms, x) != left || MonomialSum(r.right.terms, x) != right) {
-            Fail("a side's monomials differ from the side as written");
+// The factors multiply back to the side that is not 0, wherever no divisor is 0 (a divisor of
+// the tree is 0 exactly where one of the factors' is).
+void CheckFactors(const Reading& r) {
+    const Node& side = r.factored->onRight ? r.equation.right : r.equation.left;
+    for (const BigRational& x : {BigRational(2), BigRational(-1, 3), BigRational(7, 5)}) {
+        const std::optional<BigRational> product = FactoredValue(*r.factored, x);
+        if (!product) {
+            continue;
         }
-        if (r.a * x * x + r.b * x + r.c != left - right) {
-            Fail("a, b, c differ from the equation as written");
+        if (*product != Evaluate(side, x)) {
+            Fail("the factors differ from the side as written");
+        }
+    }
+}
+
+void CheckFractional(const Reading& r) {
+    for (const WrittenDenominator& d : r.denominators) {
+        if (d.zeros.IsZero()) {
+            Fail("a denominator zero for every x was accepted");
+        }
+    }
+    if (!r.left.terms.empty() || !r.right.terms.empty() || !r.difference.IsZero()) {
+        Fail("a fractional reading has collected terms");
+    }
+}
+
+void CheckReading(const Reading& r) {
+    if (r.factored) {
+        CheckFactors(r);
+    }
+    const bool inequality = r.equation.relation != Relation::Equal;
+    if (r.degree == Degree::Fraction || (inequality && r.degree == Degree::Higher)) {
+        if (!r.factored || !inequality) {
+            Fail("a reading above the second degree or with a fraction is not factored");
+        }
+        return;
+    }
+    if (r.fractional()) {
+        CheckFractional(r);
+    } else {
+        const int top = r.difference.Degree();
+        const Degree expected = top > 2    ? Degree::Higher
+                                : top == 2 ? Degree::Two
+                                : top == 1 ? Degree::One
+                                : top == 0 ? Degree::Zero
+                                           : Degree::AllZero;
+        if (r.degree != expected) {
+            Fail("the degree does not match the collected polynomial");
+        }
+        if (top <= 2 &&
+            (r.a != r.difference[2] || r.b != r.difference[1] || r.c != r.difference[0])) {
+            Fail("a, b, c differ from the collected polynomial");
+        }
+        for (const BigRational& x : {BigRational(2), BigRational(-1, 3)}) {
+            const BigRational left = Evaluate(r.equation.left, x);
+            const BigRational right = Evaluate(r.equation.right, x);
+            if (MonomialSum(r.left.terms, x) != left || MonomialSum(r.right.terms, x) != right) {
+                Fail("a side's monomials differ from the side as written");
+            }
+            if (r.difference.At(x) != left - right) {
+                Fail("the collected polynomial differs from the equation as written");
+            }
         }
     }
     const std::variant<Reading, ReadError> again = ReadEquation(r.understood);
@@ -96,63 +146,86 @@ void CheckReading(const Reading& r) {
         Fail("the standard form «" + r.understood +
              "» is refused: " + std::get<ReadError>(again).message);
     }
-    if (standard->a != r.a || standard->b != r.b || standard->c != r.c) {
-        Fail("the standard form «" + r.understood + "» reads to other coefficients");
+    if (standard->difference != r.difference ||
+        standard->denominators.size() != r.denominators.size()) {
+        Fail("the standard form «" + r.understood + "» reads to another equation");
     }
     if (standard->understood != r.understood || standard->showUnderstood) {
         Fail("the standard form «" + r.understood + "» does not read back to itself");
     }
 }
 
-// Seven switches from the input's bytes, so that every combination of parts gets written.
+// Ten switches from the input's bytes, so that every combination of parts gets written.
 writeup::WriteupOptions OptionsFrom(std::string_view bytes) {
     unsigned bits = 0;
     for (unsigned char c : bytes) {
-        bits ^= c;
+        bits = bits * 257 + c;  // past eight bits: the last two bytes make the ninth
     }
     const auto on = [&](int bit) { return ((bits >> bit) & 1u) != 0; };
     return {.secondFormula = on(0),
             .vietaGuess = on(1),
             .coefficientShortcuts = on(2),
             .completingSquare = on(3),
+            .vietaCheck = on(7),
             .substitutionCheck = on(4),
             .complexRoots = on(5),
-            .graph = on(6)};
+            .graph = on(6),
+            .discriminantPath = on(8),
+            .intervalMethod = on(9)};
 }
 
-void CheckWriteUp() {
+void CheckError(const ReadError& e);
+
+// Only an equation above the square or a fractional one may be refused by the write-up, in a
+// sentence like the reader's.
+void CheckWriteUp(const Reading& reading) {
     const auto typed = writeup::ComposeTypedEquation(input, OptionsFrom(input));
     const auto* composed = std::get_if<writeup::TypedSolution>(&typed);
     if (!composed) {
-        Fail("the write-up refuses a text the reader accepts");
+        if (reading.degree != Degree::Higher && !reading.fractional()) {
+            Fail("the write-up refuses a text the reader accepts");
+        }
+        CheckError(std::get<ReadError>(typed));
+        return;
     }
     const writeup::WorkedSolution& solution = composed->solution;
     if (!ValidUtf8(writeup::RenderPlainText(solution)) ||
         !ValidUtf8(writeup::RenderHtml(solution))) {
         Fail("the write-up is not UTF-8");
     }
-    // The answer last, or only the graph's part after it (its text, then the Graph line); a
-    // number past the exact arithmetic's cap ends the write-up with a note instead.
+    // The answer once; after it only the graph's part: its title, its text, then the Graph line.
     const auto& lines = solution.lines;
-    const auto answer = std::find_if(lines.rbegin(), lines.rend(), [](const writeup::Line& l) {
-        return l.role == writeup::LineRole::Answer;
-    });
-    if (answer == lines.rend()) {
-        if (solution.exact || lines.back().role != writeup::LineRole::Note) {
-            Fail("the write-up does not end with the answer");
+    if (!solution.exact) {
+        Fail("a text that reads is not written exactly");
+    }
+    if (lines.empty() || lines.front().role != writeup::LineRole::Equation) {
+        Fail("the write-up does not start with the equation");
+    }
+    const auto answer = std::ranges::find(lines, writeup::LineRole::Answer, &writeup::Line::role);
+    if (answer == lines.end()) {
+        Fail("the write-up has no answer");
+    }
+    if (std::find_if(answer + 1, lines.end(), [](const writeup::Line& l) {
+            return l.role == writeup::LineRole::Answer;
+        }) != lines.end()) {
+        Fail("the write-up answers twice");
+    }
+    if (answer + 1 != lines.end()) {
+        if (answer[1].role != writeup::LineRole::Heading ||
+            lines.back().role != writeup::LineRole::Graph || !lines.back().graph) {
+            Fail("after the answer comes something other than the graph's titled part");
         }
-    } else if (answer != lines.rbegin()) {
-        if (lines.back().role != writeup::LineRole::Graph || !lines.back().graph) {
-            Fail("after the answer comes something other than the graph");
-        }
-        for (auto line = answer.base(); line + 1 != lines.end(); ++line) {
+        for (auto line = answer + 2; line + 1 != lines.end(); ++line) {
             if (line->role != writeup::LineRole::Step) {
                 Fail("the graph's part holds a line that is not its text");
             }
         }
     }
-    if (solution.lines.front().role != writeup::LineRole::Equation) {
-        Fail("the write-up does not start with the equation");
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+        const std::string text = writeup::LinearText(line->runs);
+        if (std::string fault = morvela::fuzz::NotationFault(text); !fault.empty()) {
+            Fail("the line «" + text + "» breaks the school's notation: " + fault);
+        }
     }
 }
 
@@ -177,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::variant<Reading, ReadError> result = ReadEquation(fuzz::input);
     if (const Reading* reading = std::get_if<Reading>(&result)) {
         fuzz::CheckReading(*reading);
-        fuzz::CheckWriteUp();
+        fuzz::CheckWriteUp(*reading);
     } else {
         fuzz::CheckError(std::get<ReadError>(result));
     }

@@ -83,6 +83,29 @@ std::string WrittenTextFault(std::string_view line) {
     return "";
 }
 
+std::string NotationFault(std::string_view line) {
+    // A byte of a letter outside ASCII: Cyrillic letters are two bytes, both 0x80 or above.
+    const auto cyrillic = [&](std::size_t pos) {
+        return pos < line.size() && static_cast<unsigned char>(line[pos]) >= 0x80;
+    };
+    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+        const char ch = line[pos];
+        if (ch == '-' && !(pos > 0 && cyrillic(pos - 1) && cyrillic(pos + 1))) {
+            return Fault("hyphen-minus", pos);
+        }
+        if (ch == '*') {
+            return Fault("«*»", pos);
+        }
+        if (ch == 'E' && pos + 1 < line.size() && (line[pos + 1] == '+' || line[pos + 1] == '-')) {
+            return Fault("exponent", pos);
+        }
+        if (ch == '.' && pos + 1 < line.size() && IsDigit(line[pos + 1])) {
+            return Fault("decimal point", pos);
+        }
+    }
+    return "";
+}
+
 std::string ShownTextFault(std::string_view line) {
     if (std::string fault = WrittenTextFault(line); !fault.empty()) {
         return fault;

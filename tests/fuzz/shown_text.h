@@ -15,4 +15,9 @@ std::string ShownTextFault(std::string_view line);
 // bytes that are not UTF-8, a control character, or "inf" or "nan" in any case.
 std::string WrittenTextFault(std::string_view line);
 
+// The first mark of a line of the worked solution that the school's notation rules out, or "":
+// the hyphen-minus as a minus sign (a hyphen between two Cyrillic letters is a word's), «*» for a
+// product, a float's exponent «E+» or «E-», a decimal point before a digit («.5», «1.5»).
+std::string NotationFault(std::string_view line);
+
 }  // namespace morvela::fuzz

@@ -1,8 +1,9 @@
 // Fuzz target over the solver. The input is read as rounds of three field texts; each round
 // runs the solve command on its texts and then the factorization line on the same state, composes
-// the worked solution of what it solved (with and without the sheet, the optional parts chosen by
-// the input's last byte), and checks everything a user would see. Any fault prints the round and
-// aborts, so that libFuzzer keeps the input.
+// the model solution of the fields it solved, as the main window copies and prints it (the
+// optional parts chosen by the input's last byte, and once more with none of them), and checks
+// everything a user would see. Any fault prints the round and aborts, so that libFuzzer keeps the
+// input.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -23,10 +24,10 @@
 #include "solver/solver_state.h"
 #include "solver/texts.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/exact_roots.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/surd.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/numbers/surd.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "support/printed_roots.h"
 
 namespace morvela::fuzz {
@@ -187,18 +188,25 @@ writeup::WriteupOptions OptionsFrom(std::uint8_t bits) {
             .vietaGuess = (bits & 2) != 0,
             .coefficientShortcuts = (bits & 4) != 0,
             .completingSquare = (bits & 8) != 0,
+            .vietaCheck = (bits & 128) != 0,
             .substitutionCheck = (bits & 16) != 0,
             .complexRoots = (bits & 32) != 0,
             .graph = (bits & 64) != 0};
 }
 
-// A number as the write-up prints a value: "-2,5", "-5/2", "7", "1,5 · 10⁻⁸"; NaN for anything
+constexpr std::string_view kMinusSign = "\u2212";
+
+// A number as the write-up prints a value: "−2,5", "−5/2", "7", "1,5 · 10⁻⁸"; NaN for anything
 // else (a radical, a ± pair, a complex number), which is not checked here.
 double SchoolNumber(std::string_view text) {
     std::string plain;
+    if (text.starts_with(kMinusSign)) {
+        plain += '-';
+        text.remove_prefix(kMinusSign.size());
+    }
     std::size_t power = text.find(" \u00B7 10");
     for (char ch : text.substr(0, power)) {
-        if (!(ch == '-' || ch == ',' || ch == '/' || (ch >= '0' && ch <= '9'))) {
+        if (!(ch == ',' || ch == '/' || (ch >= '0' && ch <= '9'))) {
             return NAN;
         }
         plain += ch == ',' ? '.' : ch;
@@ -248,102 +256,218 @@ double SchoolNumber(std::string_view text) {
     return value;
 }
 
-// The values a write-up line states for x: the last value of "x₁ = … = v" or "x₂ = … ≈ v", and
-// each value of the answer.
-std::vector<double> StatedRoots(const writeup::Line& line) {
-    std::string text = writeup::LinearText(line.runs);
+constexpr std::string_view kRootNames[] = {"x = ", "x\u2081 = ", "x\u2082 = "};
+
+// The claims «x₁ = … = v» of a worked line: the line cut at ", " («x₁ = 0, x₂ = 3/5»), the
+// pieces that start with a root's name; not «x = 0 или 5x − 3 = 0», which names an equation.
+std::vector<std::string_view> RootClaims(std::string_view text) {
     std::vector<std::string_view> claims;
-    std::string_view view = text;
-    if (line.role == writeup::LineRole::Answer && view.starts_with(texts::kAnswer)) {
-        view.remove_prefix(texts::kAnswer.size());
-        for (std::size_t cut; (cut = view.find("; ")) != std::string_view::npos;) {
-            claims.push_back(view.substr(0, cut));
-            view.remove_prefix(cut + 2);
-        }
-        claims.push_back(view);
-    } else if (line.role == writeup::LineRole::Step &&
-               (view.starts_with("x\u2081 = ") || view.starts_with("x\u2082 = ") ||
-                view.starts_with("x = "))) {
-        claims.push_back(view);
+    if (text.find(" \u0438\u043B\u0438 ") != std::string_view::npos) {  // " или "
+        return claims;
     }
-    std::vector<double> values;
-    for (std::string_view claim : claims) {
-        std::size_t equals = claim.rfind(" = ");
-        std::size_t about = claim.rfind(" \u2248 ");
-        std::size_t at = equals == std::string_view::npos  ? about
-                         : about == std::string_view::npos ? equals
-                                                           : std::max(equals, about);
-        if (at == std::string_view::npos) {
-            continue;
+    for (;;) {
+        const std::size_t cut = text.find(", ");
+        const std::string_view piece = text.substr(0, cut);
+        if (std::ranges::any_of(kRootNames,
+                                [&](std::string_view name) { return piece.starts_with(name); })) {
+            claims.push_back(piece);
         }
-        double x = SchoolNumber(claim.substr(claim.find(' ', at + 1) + 1));
-        if (!std::isnan(x)) {
-            values.push_back(x);
+        if (cut == std::string_view::npos) {
+            return claims;
         }
+        text.remove_prefix(cut + 2);
     }
-    return values;
 }
 
-// The solve's texts read exactly, as the write-up reads them; none when one is not a number the
-// exact reading takes (past the cap, or written in a form only the window's check accepts).
-std::optional<writeup::Coefficients> ExactCoefficients(const std::array<std::string, 3>& texts) {
+// The claims of the answer «Ответ: x₁ = −2,5; x₂ = 1»; none for «Ответ: корней нет».
+std::vector<std::string_view> AnswerClaims(std::string_view text) {
+    std::vector<std::string_view> claims;
+    if (!text.starts_with(texts::kAnswer) || text == texts::kAnswerNoRoots ||
+        text == texts::kAnswerNoRealRoots) {
+        return claims;
+    }
+    text.remove_prefix(texts::kAnswer.size());
+    for (std::size_t cut; (cut = text.find("; ")) != std::string_view::npos;) {
+        claims.push_back(text.substr(0, cut));
+        text.remove_prefix(cut + 2);
+    }
+    claims.push_back(text);
+    return claims;
+}
+
+// The value a claim ends with, after its last «=» or «≈», and whether it is rounded.
+struct Stated {
+    double value = NAN;
+    bool rounded = false;
+};
+Stated StatedValue(std::string_view claim) {
+    std::size_t equals = claim.rfind(" = ");
+    std::size_t about = claim.rfind(" \u2248 ");
+    std::size_t at = equals == std::string_view::npos  ? about
+                     : about == std::string_view::npos ? equals
+                                                       : std::max(equals, about);
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    return {SchoolNumber(claim.substr(claim.find(' ', at + 1) + 1)), at == about};
+}
+
+// The fields' texts read exactly, as the write-up reads them; none when one is not a number the
+// exact reading takes or is past its cap.
+struct Exact {
+    BigRational a, b, c;
+};
+std::optional<Exact> ExactCoefficients(const std::array<std::string, 3>& texts) {
     std::array<BigRational, 3> values;
     for (std::size_t i = 0; i < 3; ++i) {
         auto value = writeup::ReadExact(texts[i]);
-        if (!value) {
+        if (!value || !writeup::WithinCap(*value)) {
             return std::nullopt;
         }
         values[i] = *value;
     }
-    return writeup::Coefficients{values[0], values[1], values[2]};
+    return Exact{values[0], values[1], values[2]};
 }
 
-bool WithinCap(const writeup::Coefficients& k) {
-    try {
-        writeup::IntegerFormOf(k);
-        return true;
-    } catch (const writeup::ExactOverflow&) {
-        return false;
+// The real roots of a·x² + b·x + c = 0, a ≠ 0, told apart by the exact discriminant; their
+// values from it too, the root of larger magnitude directly and the other as c over it, so that
+// neither is lost to cancellation (long double holds numbers at the cap).
+struct Roots {
+    std::size_t count = 0;  // different real roots
+    long double low = 0, high = 0;
+};
+Roots RealRoots(const Exact& k) {
+    const BigRational d = k.b * k.b - 4 * k.a * k.c;
+    if (d < 0) {
+        return {};
     }
+    const long double a = writeup::LongDoubleOf(k.a);
+    const long double b = writeup::LongDoubleOf(k.b);
+    const long double c = writeup::LongDoubleOf(k.c);
+    const long double root = std::sqrt(writeup::LongDoubleOf(d));
+    const long double q = -(b + (b < 0 ? -root : root)) / 2;
+    const long double x1 = q == 0 ? 0 : q / a;
+    const long double x2 = q == 0 ? 0 : c / q;
+    return {d == 0 ? 1u : 2u, std::min(x1, x2), std::max(x1, x2)};
 }
 
-// Every line valid UTF-8 with no stray control or "inf"; every value stated for x a root of the
-// typed equation, to the seven digits printed; exact whenever the numbers are within the cap (a
-// part that disagrees with the roots found unmarks it).
+// Every line valid UTF-8 with no stray control or "inf", in the school's notation; within the cap
+// a whole model solution (the equation first, the answer once, the graph's part only after it)
+// whose every stated value is a root and whose answer has as many roots as the equation; past it,
+// one note.
 void CheckWriteup(const Round& round, std::string_view which,
-                  const writeup::WorkedSolution& solution,
-                  const std::optional<writeup::Coefficients>& exact) {
+                  const writeup::WorkedSolution& solution, const std::optional<Exact>& exact,
+                  const writeup::WriteupOptions& options) {
+    const auto fail = [&](const std::string& what) { round.Fail(std::string(which) + what); };
     for (const writeup::Line& line : solution.lines) {
-        std::string text = writeup::LinearText(line.runs);
+        const std::string text = writeup::LinearText(line.runs);
         if (std::string fault = WrittenTextFault(text); !fault.empty()) {
-            round.Fail(std::string(which) + " line «" + Printable(text) + "»: " + fault);
+            fail(" line «" + Printable(text) + "»: " + fault);
+        }
+        // The heading too: it is the fields' equation written out, not the pupil's text.
+        if (std::string fault = NotationFault(text); !fault.empty()) {
+            fail(" line «" + text + "»: " + fault);
         }
     }
-    if (!exact) {
-        return;
+    if (exact.has_value() != solution.exact) {
+        fail(solution.exact ? " is exact past the cap" : " is not written within the cap");
     }
-    if (WithinCap(*exact) != solution.exact) {
-        round.Fail(std::string(which) +
-                   (solution.exact ? " is exact past the cap" : " fell back within the cap"));
-    }
+    const auto& lines = solution.lines;
     if (!solution.exact) {
+        if (lines.size() != 1 || lines[0].role != writeup::LineRole::Note) {
+            fail(" past the cap is more than its note");
+        }
         return;
     }
-    const double a = static_cast<double>(writeup::LongDoubleOf(exact->a));
-    const double b = static_cast<double>(writeup::LongDoubleOf(exact->b));
-    const double c = static_cast<double>(writeup::LongDoubleOf(exact->c));
-    for (const writeup::Line& line : solution.lines) {
-        for (double x : StatedRoots(line)) {
-            printed_roots::Substitution s{
-                std::fabs((a * x + b) * x + c),
-                std::fabs(a) * x * x + std::fabs(b) * std::fabs(x) + std::fabs(c)};
-            if (std::isfinite(s.scale) && s.scale > 0 && !s.IsRoot()) {
-                char detail[160];
+    if (lines.empty() || lines.front().role != writeup::LineRole::Equation) {
+        fail(" does not start with the equation");
+    }
+    const auto answer = std::ranges::find(lines, writeup::LineRole::Answer, &writeup::Line::role);
+    if (answer == lines.end() ||
+        std::find_if(answer + 1, lines.end(), [](const writeup::Line& line) {
+            return line.role == writeup::LineRole::Answer;
+        }) != lines.end()) {
+        fail(" has no answer or more than one");
+    }
+    if (!options.graph && answer + 1 != lines.end()) {
+        fail(" goes on after the answer without the graph");
+    }
+    if (options.graph &&
+        (lines.end() - answer < 3 || answer[1].role != writeup::LineRole::Heading ||
+         lines.back().role != writeup::LineRole::Graph || !lines.back().graph ||
+         std::any_of(answer + 2, lines.end() - 1, [](const writeup::Line& line) {
+             return line.role != writeup::LineRole::Step;
+         }))) {
+        fail(" does not end with the graph's titled part after the answer");
+    }
+
+    const std::string answerText = writeup::LinearText(answer->runs);
+    const Roots roots = RealRoots(*exact);
+    if (AnswerClaims(answerText).size() != roots.count) {
+        fail(" answers «" + answerText + "» for " + std::to_string(roots.count) + " real roots");
+    }
+    const long double a = writeup::LongDoubleOf(exact->a);
+    const long double b = writeup::LongDoubleOf(exact->b);
+    const long double c = writeup::LongDoubleOf(exact->c);
+    for (const writeup::Line& line : lines) {
+        const std::string text = writeup::LinearText(line.runs);
+        const auto claims = line.role == writeup::LineRole::Answer ? AnswerClaims(text)
+                            : line.role == writeup::LineRole::Step
+                                ? RootClaims(text)
+                                : std::vector<std::string_view>{};
+        for (std::string_view claim : claims) {
+            const Stated stated = StatedValue(claim);
+            const long double x = stated.value;
+            if (!std::isfinite(x)) {
+                continue;
+            }
+            char detail[200];
+            if (stated.rounded) {
+                // Rounded to hundredths, or to three significant digits: near one of the roots.
+                const auto near = [x](long double r) {
+                    return std::fabs(x - r) <= 0.0050001L + 0.0050001L * std::fabs(r);
+                };
+                if (roots.count > 0 && std::isfinite(roots.low) && std::isfinite(roots.high) &&
+                    !near(roots.low) && !near(roots.high)) {
+                    std::snprintf(detail, sizeof detail,
+                                  " states ≈ %.17Lg for the roots %.17Lg, %.17Lg", x, roots.low,
+                                  roots.high);
+                    fail(" «" + text + "»" + detail);
+                }
+                continue;
+            }
+            // Exact: a root to the digits the value has, as the sheet's roots are checked.
+            const long double residual = std::fabs((a * x + b) * x + c);
+            const long double scale =
+                std::fabs(a) * x * x + std::fabs(b) * std::fabs(x) + std::fabs(c);
+            if (std::isfinite(scale) && scale > 0 && !(residual <= 2e-6L * scale)) {
                 std::snprintf(detail, sizeof detail,
-                              " states %.17g, which leaves %.17g against %.17g", x, s.residual,
-                              s.scale);
-                round.Fail(std::string(which) + " «" + writeup::LinearText(line.runs) + "»" +
-                           detail);
+                              " states %.17Lg, which leaves %.17Lg against %.17Lg", x, residual,
+                              scale);
+                fail(" «" + text + "»" + detail);
+            }
+        }
+    }
+}
+
+// With no optional part, each root is worked out once: a root's name starts at most one claim
+// before the answer.
+void CheckEachRootOnce(const Round& round, const writeup::WorkedSolution& solution) {
+    std::size_t named[std::size(kRootNames)] = {};
+    for (const writeup::Line& line : solution.lines) {
+        if (line.role == writeup::LineRole::Answer) {
+            break;
+        }
+        if (line.role != writeup::LineRole::Step) {
+            continue;
+        }
+        const std::string text = writeup::LinearText(line.runs);
+        for (std::string_view claim : RootClaims(text)) {
+            for (std::size_t i = 0; i < std::size(kRootNames); ++i) {
+                if (claim.starts_with(kRootNames[i]) && ++named[i] > 1) {
+                    round.Fail("the default write-up works out «" + std::string(kRootNames[i]) +
+                               "» twice, again in «" + text + "»");
+                }
             }
         }
     }
@@ -351,16 +475,26 @@ void CheckWriteup(const Round& round, std::string_view which,
 
 void RunWriteups(const Round& round, const SolvedEquation& solved,
                  const writeup::WriteupOptions& options) {
-    std::optional<writeup::Coefficients> exact = ExactCoefficients(solved.texts);
-    writeup::WorkedSolution solution = writeup::ComposeWorkedSolution(solved, options);
-    CheckWriteup(round, "the write-up", solution, exact);
+    const std::optional<Exact> exact = ExactCoefficients(solved.texts);
+    // A text the window's check passed, short enough to be within the cap, is read exactly:
+    // the copy never says the numbers are too large for them.
+    for (const std::string& text : solved.texts) {
+        if (text.size() <= writeup::kMaxExactDigits && !writeup::ReadExact(text)) {
+            round.Fail("the write-up cannot read «" + Printable(text) +
+                       "», which the check passed");
+        }
+    }
+    const writeup::WorkedSolution solution = writeup::ComposeFieldsSolution(solved.texts, options);
+    CheckWriteup(round, "the write-up", solution, exact, options);
     // The renderers take every line the composer writes.
     writeup::RenderPlainText(solution);
     writeup::RenderHtml(solution);
-    if (exact && writeup::Sign(exact->a) != 0) {
-        CheckWriteup(round, "the write-up without a sheet",
-                     writeup::ComposeExactSolution(exact->a, exact->b, exact->c, options), exact);
-    }
+
+    writeup::WriteupOptions none;
+    none.graph = options.graph;
+    const writeup::WorkedSolution model = writeup::ComposeFieldsSolution(solved.texts, none);
+    CheckWriteup(round, "the model solution", model, exact, none);
+    CheckEachRootOnce(round, model);
 }
 
 void RunRound(const Round& round, SolverState& state, const writeup::WriteupOptions& options) {
@@ -416,9 +550,25 @@ void SelfTest() {
          !printed_roots::Substitute(2, 3, -5, 1.00001).IsRoot();
     ok = ok && WrittenTextFault("k = b/2; x = -1 ± 2i").empty() &&
          !WrittenTextFault("\xC3").empty() && !WrittenTextFault("x \u2248 inf").empty();
-    ok = ok && SchoolNumber("-2,5") == -2.5 && SchoolNumber("-5/2") == -2.5 &&
+    ok = ok && SchoolNumber("−2,5") == -2.5 && SchoolNumber("−5/2") == -2.5 &&
          SchoolNumber("1,5 \u00B7 10\u207B\u2078") == 1.5e-8 &&
-         std::isnan(SchoolNumber("3 ± \u221A2"));
+         std::isnan(SchoolNumber("3 ± \u221A2")) && std::isnan(SchoolNumber("-2,5"));
+    for (const char* line :
+         {"9 + (-8)", "3 * 2", "= 1.677722E+07", "x = .5", "x = 1.5", "3 - -2"}) {
+        ok = ok && !NotationFault(line).empty();
+    }
+    for (const char* line :
+         {"D = b² − 4ac = (−3)² − 4 · 2 · 1 = 9 − 8 = 1",
+          "D > 0, значит, уравнение имеет два корня.",
+          "Вершина параболы (0,75; −0,125), ось симметрии x = 0,75.", "x = 3."}) {
+        ok = ok && NotationFault(line).empty();
+    }
+    const auto claims = RootClaims("x\u2081 = 0, x\u2082 = 3/5");
+    ok = ok && claims.size() == 2 && StatedValue(claims[1]).value == 0.6 &&
+         RootClaims("x = 0 или 5x − 3 = 0").empty() &&
+         AnswerClaims("Ответ: x\u2081 = −2,5; x\u2082 = 1").size() == 2 &&
+         AnswerClaims(texts::kAnswerNoRoots).empty() &&
+         StatedValue("x\u2081 = (1 − √13)/3 ≈ −0,87").rounded;
     if (!ok) {
         std::fprintf(stderr, "the fuzz target's own checks are broken\n");
         std::abort();

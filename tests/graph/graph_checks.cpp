@@ -31,6 +31,8 @@ BigRational PowerOfTen(int n) {
     return n >= 0 ? BigRational(p) : BigRational(BigInt(1), p);
 }
 
+}  // namespace
+
 // A long double (and so a double) exactly: its 64-bit significand times a power of two.
 BigRational Exact(long double v) {
     if (v == 0) {
@@ -47,6 +49,8 @@ BigRational Exact(long double v) {
 double Cells(const BigRational& v) {
     return ToFloat(v).convert_to<double>();
 }
+
+namespace {
 
 std::optional<int> ReadSuperscript(std::string_view& t) {
     static constexpr std::array<std::string_view, 10> kDigits = {"⁰", "¹", "²", "³", "⁴",
@@ -222,6 +226,112 @@ void CheckCurve(const Equation& eq, const View& v, const std::vector<Cell>& mark
     }
 }
 
+// A pattern of the texts catalogue split at its «{1}».
+std::pair<std::string_view, std::string_view> AroundPiece(std::string_view pattern) {
+    const std::size_t at = pattern.find("{1}");
+    return {pattern.substr(0, at), pattern.substr(at + 3)};
+}
+
+// The units per cell a caption row gives, when it is written by `pattern`.
+std::optional<BigRational> UnitsIn(std::string_view row, std::string_view pattern) {
+    const auto [before, after] = AroundPiece(pattern);
+    if (!row.starts_with(before) || !row.ends_with(after) ||
+        row.size() < before.size() + after.size()) {
+        return std::nullopt;
+    }
+    auto n = ReadNumber(row.substr(before.size(), row.size() - before.size() - after.size()));
+    if (!n || n->approximate) {
+        return std::nullopt;
+    }
+    return n->value;
+}
+
+void CheckCaption(const View& v, GridSize available) {
+    const std::vector<std::string>& rows = v.scaleCaption;
+    if (v.EqualScales()) {
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(UnitsIn(rows[0], texts::kGraphScaleBoth), ScaleValue(v.xScale)) << rows[0];
+        return;
+    }
+    ASSERT_TRUE(rows.size() == 1 || rows.size() == 2);
+    std::string x = rows[0];
+    std::string y = rows.size() == 2 ? rows[1] : "";
+    if (rows.size() == 1) {
+        const std::size_t join = x.find(texts::kGraphScaleJoin);
+        ASSERT_NE(join, std::string::npos) << x;
+        y = x.substr(join + texts::kGraphScaleJoin.size());
+        x.resize(join);
+    } else {
+        EXPECT_GT(SizeOf(x + std::string(texts::kGraphScaleJoin) + y).width,
+                  std::max(available.columns, 2 * kMarginCells + 4))
+            << "two rows where one fits";
+    }
+    EXPECT_EQ(UnitsIn(x, texts::kGraphScaleX), ScaleValue(v.xScale)) << x;
+    EXPECT_EQ(UnitsIn(y, texts::kGraphScaleY), ScaleValue(v.yScale)) << y;
+}
+
+// Whether the segment from p to q has a point inside the box (not merely on its edge), by the
+// separating axes of a segment and a rectangle: the box's two and the segment's normal.
+bool SegmentEntersBox(Cell p, Cell q, const Box& b) {
+    if (std::max(p.x, q.x) <= b.left || std::min(p.x, q.x) >= b.right ||
+        std::max(p.y, q.y) <= b.bottom || std::min(p.y, q.y) >= b.top) {
+        return false;
+    }
+    // The box's corners on the segment's normal: all on one side, or on the line at most.
+    const double nx = q.y - p.y;
+    const double ny = p.x - q.x;
+    double lo = 1e300;
+    double hi = -1e300;
+    for (double x : {b.left, b.right}) {
+        for (double y : {b.bottom, b.top}) {
+            const double side = nx * (x - p.x) + ny * (y - p.y);
+            lo = std::min(lo, side);
+            hi = std::max(hi, side);
+        }
+    }
+    return lo < 0 && hi > 0;
+}
+
+struct WrittenText {
+    std::string text;
+    Box box;
+};
+
+std::vector<WrittenText> Texts(const View& v) {
+    std::vector<WrittenText> texts = {{v.axisX.text, v.axisX.box}, {v.axisY.text, v.axisY.box}};
+    if (v.origin0) {
+        texts.push_back({v.origin0->text, v.origin0->box});
+    }
+    for (const auto* ticks : {&v.xTicks, &v.yTicks}) {
+        for (const Tick& t : *ticks) {
+            if (t.box) {
+                texts.push_back({t.label, *t.box});
+            }
+        }
+    }
+    auto add = [&](const Mark& m) {
+        if (m.box) {
+            texts.push_back({m.label, *m.box});
+        }
+    };
+    if (v.vertex) {
+        add(*v.vertex);
+    }
+    if (v.intercept) {
+        add(*v.intercept);
+    }
+    for (const auto* marks : {&v.roots, &v.holes, &v.ends}) {
+        for (const Mark& m : *marks) {
+            add(m);
+        }
+    }
+    return texts;
+}
+
+Box Around(Cell at, double radius) {
+    return {at.x - radius, at.y - radius, at.x + radius, at.y + radius};
+}
+
 }  // namespace
 
 Equation WithRoots(const BigRational& a, const BigRational& b, const BigRational& c) {
@@ -257,9 +367,10 @@ std::optional<WrittenNumber> ReadNumber(std::string_view t) {
         n.approximate = true;
         t.remove_prefix(std::strlen("≈"));
     }
-    const bool negative = t.starts_with("-");
+    // The minus sign, never the hyphen.
+    const bool negative = t.starts_with("\u2212");
     if (negative) {
-        t.remove_prefix(1);
+        t.remove_prefix(std::strlen("\u2212"));
     }
     std::string digits;
     int decimals = 0;
@@ -312,11 +423,10 @@ BigRational ScaleValue(Scale s) {
     return s.mantissa * PowerOfTen(s.exponent);
 }
 
-void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
-    SCOPED_TRACE(Describe(eq));
+void CheckAxes(const View& v, GridSize available) {
     // The box and the axes.
-    EXPECT_LE(v.box.columns, std::max(options.available.columns, 2 * kMarginCells + 4));
-    EXPECT_LE(v.box.rows, std::max(options.available.rows, 2 * kMarginCells + 4));
+    EXPECT_LE(v.box.columns, std::max(available.columns, 2 * kMarginCells + 4));
+    EXPECT_LE(v.box.rows, std::max(available.rows, 2 * kMarginCells + 4));
     EXPECT_EQ(v.origin.x, std::round(v.origin.x));
     EXPECT_EQ(v.origin.y, std::round(v.origin.y));
     ExpectInside(v.origin, v, kMarginCells, "origin");
@@ -325,16 +435,18 @@ void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
     for (Scale s : {v.xScale, v.yScale}) {
         EXPECT_TRUE(s.mantissa == 1 || s.mantissa == 2 || s.mantissa == 5) << s.mantissa;
     }
-    EXPECT_EQ(v.yScaleCaption.empty(), v.EqualScales());
-    if (!v.yScaleCaption.empty()) {
-        const std::string_view caption = v.yScaleCaption;
-        ASSERT_TRUE(caption.starts_with(texts::kGraphYScaleCaption)) << caption;
-        auto units = ReadNumber(caption.substr(texts::kGraphYScaleCaption.size()));
-        ASSERT_TRUE(units && !units->approximate) << caption;
-        EXPECT_EQ(units->value, ScaleValue(v.yScale)) << caption;
-    }
+    CheckCaption(v, available);
     CheckTicks(v.xTicks, v.origin.x, v.box.columns, v.xScale, "Ox");
     CheckTicks(v.yTicks, v.origin.y, v.box.rows, v.yScale, "Oy");
+}
+
+void ExpectInsideMargins(Cell at, const View& v, const char* what) {
+    ExpectInside(at, v, kMarginCells, what);
+}
+
+void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
+    SCOPED_TRACE(Describe(eq));
+    CheckAxes(v, options.available);
 
     // The marks: where the exact numbers put them, inside with the margin, labelled truly.
     const BigRational sx = ScaleValue(v.xScale);
@@ -348,13 +460,20 @@ void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
         const BigRational y0 = eq.a * x0 * x0 + eq.b * x0 + eq.c;
         ExpectAt(v.vertex->at, ox + x0 / sx, oy + y0 / sy, "vertex");
         ExpectInside(v.vertex->at, v, kMarginCells, "vertex");
-        const std::string& label = v.vertex->label;
+        // «(x; y)», or «≈(x; y)» with both rounded: one form for the pair.
+        const std::string about = "≈";
+        const bool rounded = v.vertex->label.starts_with(about + "(");
+        const std::string label = v.vertex->label.substr(rounded ? about.size() : 0);
         const std::size_t semicolon = label.find("; ");
         ASSERT_TRUE(label.starts_with("(") && label.ends_with(")") &&
                     semicolon != std::string::npos)
             << label;
-        ExpectLabelMeans(label.substr(1, semicolon - 1), x0);
-        ExpectLabelMeans(label.substr(semicolon + 2, label.size() - semicolon - 3), y0);
+        EXPECT_EQ(label.find(about), std::string::npos) << "a mixed pair: " << v.vertex->label;
+        // In a rounded pair an exact coordinate may stand as it is, rounding nothing.
+        const std::string prefix = rounded ? about : "";
+        ExpectLabelMeans(prefix + label.substr(1, semicolon - 1), x0, !rounded);
+        ExpectLabelMeans(prefix + label.substr(semicolon + 2, label.size() - semicolon - 3), y0,
+                         !rounded);
         marks.push_back(v.vertex->at);
     }
     ASSERT_EQ(v.roots.size(), eq.roots.size());
@@ -386,6 +505,7 @@ void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
     }
 
     CheckCurve(eq, v, marks);
+    CheckTexts(v);
 
     // With no real roots, the parabola keeps clear of Ox.
     if (eq.a != 0 && eq.b * eq.b < 4 * eq.a * eq.c && options.expectNoRootsGap) {
@@ -393,6 +513,64 @@ void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
         EXPECT_GE((v.vertex->at.y - v.origin.y) * side, kNoRootsGapCells - kPlaceTolerance);
         for (const Cell& p : v.curve) {
             EXPECT_GE((p.y - v.origin.y) * side, kNoRootsGapCells - kPlaceTolerance);
+        }
+    }
+}
+
+void CheckTexts(const View& v) {
+    const std::vector<WrittenText> texts = Texts(v);
+    std::vector<Box> marks;
+    if (v.vertex) {
+        marks.push_back(Around(v.vertex->at, kDotRadiusCells));
+    }
+    if (v.intercept) {
+        marks.push_back(Around(v.intercept->at, kDotRadiusCells));
+    }
+    for (const Mark& m : v.roots) {
+        marks.push_back(Around(m.at, kDotRadiusCells));
+    }
+    for (const Mark& m : v.holes) {
+        marks.push_back(Around(m.at, kRingRadiusCells));
+    }
+    for (const SolutionPart& part : v.solution) {
+        for (const auto& [x, filled] :
+             {std::pair{part.from, part.fromFilled}, std::pair{part.to, part.toFilled}}) {
+            if (filled) {
+                marks.push_back(Around({x, v.origin.y}, kRingRadiusCells));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const WrittenText& t = texts[i];
+        SCOPED_TRACE("text «" + t.text + "»");
+        const Box& b = t.box;
+        EXPECT_TRUE(b.left >= 0 && b.bottom >= 0 && b.right <= v.box.columns && b.top <= v.box.rows)
+            << "outside the box";
+        EXPECT_GT(b.Width(), 0);
+        EXPECT_GT(b.Height(), 0);
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(b.Overlaps(texts[j].box)) << "over «" << texts[j].text << "»";
+        }
+        for (std::size_t k = 0; k + 1 < v.curve.size(); ++k) {
+            EXPECT_FALSE(SegmentEntersBox(v.curve[k], v.curve[k + 1], b)) << "over the curve";
+        }
+        for (const Box& m : marks) {
+            EXPECT_FALSE(b.Overlaps(m)) << "over a marked point";
+        }
+        for (const Tick& tick : v.xTicks) {
+            EXPECT_FALSE(SegmentEntersBox({tick.at, v.origin.y - kTickHalfCells},
+                                          {tick.at, v.origin.y + kTickHalfCells}, b))
+                << "over a tick of Ox";
+        }
+        for (const Tick& tick : v.yTicks) {
+            EXPECT_FALSE(SegmentEntersBox({v.origin.x - kTickHalfCells, tick.at},
+                                          {v.origin.x + kTickHalfCells, tick.at}, b))
+                << "over a tick of Oy";
+        }
+        for (const SolutionPart& part : v.solution) {
+            EXPECT_FALSE(b.Overlaps(
+                {part.from, v.origin.y - kThickHalfCells, part.to, v.origin.y + kThickHalfCells}))
+                << "over the solution's part of Ox";
         }
     }
 }

@@ -19,7 +19,7 @@ Equation WithRoots(const BigRational& a, const BigRational& b, const BigRational
 std::string Describe(const Equation& eq);
 
 // A number as the graph writes it: its value, the place of its last written digit, and whether
-// it was written after «≈».
+// it was written after «≈». Its sign is «−» (U+2212): a hyphen does not read.
 struct WrittenNumber {
     BigRational value;
     BigRational lastPlace;
@@ -29,13 +29,28 @@ std::optional<WrittenNumber> ReadNumber(std::string_view text);
 
 BigRational ScaleValue(Scale s);  // worked out here, not by the code under test
 
+// A place in cells as an exact number, and a number of cells as a double.
+BigRational Exact(long double v);
+double Cells(const BigRational& v);
+
 struct CheckOptions {
     GridSize available = kExerciseBookGraph;
     // The gap under the vertex with no real roots is promised for boxes of the default size.
     bool expectNoRootsGap = true;
 };
 
-// Adds a failure for everything that is wrong with `v` as the view of `eq`.
+// Adds a failure for what is wrong with the box, the origin, the scales, their caption and the
+// ticks of any view in at most `available` cells.
+void CheckAxes(const View& v, GridSize available);
+
+// Adds a failure when `at` is not inside the box at least kMarginCells from its edges.
+void ExpectInsideMargins(Cell at, const View& v, const char* what);
+
+// Adds a failure for every text of `v` that leaves the box or stands over another text, the
+// curve, a marked point, a tick's stroke or the solution's thick part of Ox.
+void CheckTexts(const View& v);
+
+// Adds a failure for everything that is wrong with `v` as the view of `eq`, a quadratic or a line.
 void CheckView(const Equation& eq, const View& v, const CheckOptions& options = {});
 
 // ViewOf, checked with CheckView; fails the test when there is no view.

@@ -63,11 +63,35 @@ TEST(GraphView, ScalesAPupilWouldTake) {
     }
 }
 
-TEST(GraphView, ScaleOfOyWrittenWhenItDiffers) {
-    const View apart = CheckedView(WithRoots(1, 0, -TenTo(6)));
-    EXPECT_EQ(apart.yScaleCaption, std::string(texts::kGraphYScaleCaption) + "10⁵");
-    const View same = CheckedView(WithRoots(3, -2, -4));
-    EXPECT_EQ(same.yScaleCaption, "");
+// The scale of both axes under the graph: one row when they are the same; each axis's in one row,
+// or in two where one would be wider than the room beside the box.
+TEST(GraphView, ScaleOfBothAxesWrittenUnderTheGraph) {
+    struct Case {
+        const char* equation;
+        BigRational a, b, c;
+        GridSize available;
+        std::vector<std::string> caption;
+    };
+    const Case cases[] = {
+        {"3x² - 2x - 4", 3, -2, -4, kExerciseBookGraph, {"1 клетка — 0,5 по обеим осям"}},
+        {"x² - 10⁶",
+         1,
+         0,
+         -TenTo(6),
+         kExerciseBookGraph,
+         {"по оси x: 1 клетка — 100; по оси y: 1 клетка — 10⁵"}},
+        {"x² - 10⁶ in 12 columns",
+         1,
+         0,
+         -TenTo(6),
+         {12, 30},
+         {"по оси x: 1 клетка — 500", "по оси y: 1 клетка — 10⁵"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equation);
+        const View v = CheckedView(WithRoots(c.a, c.b, c.c), {c.available, false});
+        EXPECT_EQ(v.scaleCaption, c.caption);
+    }
 }
 
 TEST(GraphView, MarksAndTheirLabels) {
@@ -79,14 +103,14 @@ TEST(GraphView, MarksAndTheirLabels) {
         const char* intercept;  // "" for none
     };
     const Case cases[] = {
-        {"x² - x - 2", 1, -1, -2, {"-1", "2"}, "(0,5; -2,25)", "-2"},
-        {"3x² - 2x - 4", 3, -2, -4, {"≈-0,869", "≈1,54"}, "(≈0,333; ≈-4,33)", "-4"},
-        {"9x² - 1", 9, 0, -1, {"≈-0,333", "≈0,333"}, "(0; -1)", ""},  // (0; c) is the vertex
-        {"2x² - x", 2, -1, 0, {"0", "0,5"}, "(0,25; -0,125)", ""},    // (0; c) is the origin
+        {"x² - x - 2", 1, -1, -2, {"−1", "2"}, "(0,5; −2,25)", "−2"},
+        {"3x² - 2x - 4", 3, -2, -4, {"≈−0,87", "≈1,54"}, "≈(0,33; −4,33)", "−4"},
+        {"9x² - 1", 9, 0, -1, {"≈−0,33", "≈0,33"}, "(0; −1)", ""},  // (0; c) is the vertex
+        {"2x² - x", 2, -1, 0, {"0", "0,5"}, "(0,25; −0,125)", ""},  // (0; c) is the origin
         {"x² - 4x + 4", 1, -4, 4, {"2"}, "(2; 0)", "4"},
-        {"x² + x + 1", 1, 1, 1, {}, "(-0,5; 0,75)", "1"},
-        {"2x - 3", 0, 2, -3, {"1,5"}, "", "-3"},
-        {"-4", 0, 0, -4, {}, "", "-4"},
+        {"x² + x + 1", 1, 1, 1, {}, "(−0,5; 0,75)", "1"},
+        {"2x - 3", 0, 2, -3, {"1,5"}, "", "−3"},
+        {"-4", 0, 0, -4, {}, "", "−4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.equation);
@@ -112,7 +136,7 @@ TEST(GraphView, TickLabelsInOneFormPerAxis) {
         }
         return powers;
     };
-    // x from about −0,007 to 0,002 at 5·10⁻⁴ per cell: "-0,004", not "-4·10⁻³".
+    // x from about −0,007 to 0,002 at 5·10⁻⁴ per cell: "−0,004", not "−4·10⁻³".
     const View steep = CheckedView(WithRoots(0, 1000, 5));
     EXPECT_EQ(forms(steep.xTicks), std::set<bool>{false});
     const View huge = CheckedView(WithRoots(1, 0, -TenTo(6)));

@@ -1,9 +1,11 @@
-// The write-up of three typed texts, the way the window gets it: solved first, then composed from
-// what the solve returned. None when the texts give no sheet, so nothing is offered to copy.
+// The write-up of three typed texts, the way the main window gets it: solved first (only a solve
+// that gives a sheet offers something to copy), then composed from the texts it solved, as the
+// window's copy has it (the model solution without the graph). None when the texts give no sheet.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "solver/solve_command.h"
@@ -18,7 +20,9 @@ inline std::optional<writeup::WorkedSolution> ComposedFor(
     if (!outcome.solved) {
         return std::nullopt;
     }
-    return writeup::ComposeWorkedSolution(*outcome.solved);
+    writeup::WriteupOptions options;
+    options.graph = false;
+    return writeup::ComposeFieldsSolution(outcome.solved->texts, options);
 }
 
 }  // namespace morvela::testing

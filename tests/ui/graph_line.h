@@ -1,6 +1,6 @@
 // A worked solution of a typed equation with the graph's line after the answer, as the write-up
-// ends it with its default parts, and the graph the case expects it to draw: the equation as the
-// solution brings it to a·x² + b·x + c = 0 (a > 0 for a quadratic), and its real roots.
+// ends it, and the graph the case expects it to draw: the pupil's own function, all terms on the
+// left before any multiplying or dividing (so a may be negative), and its real roots.
 #pragma once
 
 #include <cmath>
@@ -14,7 +14,7 @@ namespace morvela::ui::test {
 
 struct GraphCase {
     const char* equation;  // as typed
-    int a, b, c;           // the same brought to a·x² + b·x + c = 0
+    int a, b, c;           // the same with all terms on the left: a·x² + b·x + c = 0
 };
 
 // The real roots of a·x² + b·x + c = 0 (a = 0: b·x + c = 0), ascending.
@@ -34,8 +34,9 @@ inline std::vector<long double> RealRoots(int a, int b, int c) {
     return {std::min(low, high), std::max(low, high)};
 }
 
-inline writeup::WorkedSolution WithGraph(const GraphCase& graph) {
-    auto composed = writeup::ComposeTypedEquation(graph.equation);
+inline writeup::WorkedSolution WithGraph(const GraphCase& graph,
+                                         const writeup::WriteupOptions& options = {}) {
+    auto composed = writeup::ComposeTypedEquation(graph.equation, options);
     return std::get<writeup::TypedSolution>(composed).solution;
 }
 

@@ -18,12 +18,23 @@
 #include <cmath>
 
 #include "graph_line.h"
-#include "solver/writeup/html_text.h"
-#include "ui/page_files.h"
-#include "ui/writeup_page.h"
+#include "notebook/graph_painter.h"
+#include "notebook/page_files.h"
+#include "notebook/writeup_page.h"
+#include "page_probe.h"
+#include "solver/writeup/render/html_text.h"
 
 using morvela::ui::PageFormat;
+using morvela::ui::test::Distance;
+using morvela::ui::test::DistanceToCurve;
 using morvela::ui::test::GraphCase;
+using morvela::ui::test::GraphOnImage;
+using morvela::ui::test::InkNear;
+using morvela::ui::test::kOutDir;
+using morvela::ui::test::kRenderDpi;
+using morvela::ui::test::Pages;
+using morvela::ui::test::PdfDevice;
+using morvela::ui::test::RenderPdf;
 using morvela::ui::test::WithGraph;
 namespace writeup = morvela::writeup;
 namespace graph = morvela::graph;
@@ -33,116 +44,12 @@ Q_DECLARE_METATYPE(PageFormat)
 
 namespace {
 
-const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
-constexpr int kRenderDpi = 100;
-
-// The saved PDF's pages as its writer lays them out: a device of the same page and resolution.
-struct PdfDevice {
-    QBuffer sink;
-    QPdfWriter writer{&sink};
-    PdfDevice() {
-        sink.open(QIODevice::WriteOnly);
-        writer.setResolution(morvela::ui::kPdfDpi);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    }
-    QRectF Page() const { return QRectF(0, 0, writer.width(), writer.height()); }
-};
-
-// Every page's layout, in order.
-std::vector<morvela::ui::PageLayout> Pages(const writeup::WorkedSolution& solution,
-                                           PdfDevice& device) {
-    std::vector<morvela::ui::PageLayout> pages;
-    std::size_t next = 0;
-    do {
-        pages.push_back(
-            morvela::ui::LayOutWorkedPage(solution, next, &device.writer, device.Page()));
-        next = pages.back().next;
-    } while (next < solution.lines.size());
-    return pages;
-}
-
-QStringList RenderPdf(const QString& pdf, const QString& stem) {
-    const QFileInfo stemInfo(stem);
-    QDir dir(stemInfo.path());
-    for (const QString& old : dir.entryList({stemInfo.fileName() + QStringLiteral("-*.png")})) {
-        dir.remove(old);
-    }
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty()) {
-        qWarning("pdftoppm not found: scripts/setup installs poppler-utils");
-        return {};
-    }
-    QProcess process;
-    process.start(tool, {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-png"),
-                         pdf, stem});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return {};
-    }
-    QStringList pages;
-    for (const QFileInfo& file : dir.entryInfoList({stemInfo.fileName() + QStringLiteral("-*.png")},
-                                                   QDir::Files, QDir::Name)) {
-        pages << file.filePath();
-    }
-    return pages;
-}
-
-bool IsInk(QRgb pixel) {
-    return qGray(pixel) < 150;
-}
-
-// Ink within `radius` pixels of a point.
-bool InkNear(const QImage& image, QPointF at, int radius) {
-    const int cx = qRound(at.x());
-    const int cy = qRound(at.y());
-    for (int y = cy - radius; y <= cy + radius; ++y) {
-        for (int x = cx - radius; x <= cx + radius; ++x) {
-            if (image.valid(x, y) && IsInk(image.pixel(x, y))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The view's cells on a rendered page.
-struct GraphOnImage {
-    QPointF topLeft;  // of the box, in pixels
-    double cell;      // in pixels
-    const graph::View& view;
-
-    QPointF At(graph::Cell c) const {
-        return {topLeft.x() + c.x * cell, topLeft.y() + (view.box.rows - c.y) * cell};
-    }
-};
-
-double Distance(graph::Cell p, graph::Cell q) {
-    return std::hypot(p.x - q.x, p.y - q.y);
-}
-
-// Cells' distance from the curve's polyline, by its vertices (closer than a cell apart).
-double DistanceToCurve(const graph::View& view, graph::Cell p) {
-    double best = 1e9;
-    for (std::size_t i = 0; i + 1 < view.curve.size(); ++i) {
-        const graph::Cell a = view.curve[i];
-        const graph::Cell b = view.curve[i + 1];
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double length2 = dx * dx + dy * dy;
-        const double t =
-            length2 == 0 ? 0
-                         : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-        best = std::min(best, Distance(p, {a.x + t * dx, a.y + t * dy}));
-    }
-    return best;
-}
-
 QList<GraphCase> GraphCases() {
     return {
-        {"x^2 - 2x - 3 = 0", 1, -2, -3},
-        {"x^2 + 2x + 5 = 0", 1, 2, 5},
-        {"-x^2 + 4 = 0", 1, 0, -4},
-        {"2x - 4 = 0", 0, 2, -4},
-        {"x^2 - 300x + 20000 = 0", 1, -300, 20000},
+        {"x^2 - 2x - 3 = 0", 1, -2, -3}, {"x^2 + 2x + 5 = 0", 1, 2, 5},
+        {"-x^2 + 4 = 0", -1, 0, 4},  // not multiplied by −1: the branches go down
+        {"2x^2 - 8 = 0", 2, 0, -8},  // not divided by 2
+        {"2x - 4 = 0", 0, 2, -4},        {"x^2 - 300x + 20000 = 0", 1, -300, 20000},
     };
 }
 
@@ -195,7 +102,8 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
                          qPrintable(QString::number(columns)));
                 QVERIFY2(std::abs(rows - std::round(rows)) < 1e-6,
                          qPrintable(QString::number(rows)));
-                QCOMPARE(line.ink.width(), line.graph->box.columns * page.cell);
+                QCOMPARE(line.ink.width(), morvela::ui::GraphColumns(*line.graph) * page.cell);
+                QVERIFY(line.ink.width() >= line.graph->box.columns * page.cell);
                 // 5 mm cells at the writer's resolution.
                 QVERIFY(std::abs(page.cell - 5 / 25.4 * morvela::ui::kPdfDpi) < 1e-9);
                 QCOMPARE(line.index, solution.lines.size() - 1);
@@ -206,8 +114,11 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
 }
 
 void NotebookPageTest::linesStayOnTheirPage() {
-    // A long solution whose graph does not fit under it on the first A4 page.
-    const writeup::WorkedSolution solution = WithGraph({"(1/2)x^2 + (1/3)x - 1 = 0", 3, 2, -6});
+    // A long solution, every part switched on, whose graph does not fit under it on the first A4
+    // page.
+    const GraphCase longCase{"x^2 - 6x + 5 = 0", 1, -6, 5};
+    const writeup::WorkedSolution solution = WithGraph(longCase, writeup::WriteupOptions::All());
+    QVERIFY(morvela::ui::test::EndsWithGraphOf(solution, longCase));
     PdfDevice device;
     const auto pages = Pages(solution, device);
     QCOMPARE(pages.size(), std::size_t{2});
@@ -325,11 +236,14 @@ void NotebookPageTest::filesAreWritten() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     switch (format) {
-        case PageFormat::Pdf:
+        case PageFormat::Pdf: {
             QVERIFY(bytes.startsWith("%PDF-"));
-            // The graph does not fit under this solution: it goes on to a second page.
-            QCOMPARE(RenderPdf(path, kOutDir + QStringLiteral("/page-pdf")).size(), 2);
+            // Every page the layout gives, the graph's included.
+            PdfDevice device;
+            QCOMPARE(RenderPdf(path, kOutDir + QStringLiteral("/page-pdf")).size(),
+                     static_cast<qsizetype>(Pages(solution, device).size()));
             break;
+        }
         case PageFormat::Png: {
             const QImage image = QImage::fromData(bytes, "PNG");
             QVERIFY(!image.isNull());
@@ -361,8 +275,9 @@ void NotebookPageTest::unwritablePathWritesNothing() {
 
 void NotebookPageTest::copiedPictureIsTheGraph() {
     const writeup::WorkedSolution solution = WithGraph({"x^2 - 2x - 3 = 0", 1, -2, -3});
-    const auto picture = morvela::ui::GraphPicture(solution);
-    QVERIFY(picture.has_value());
+    const auto pictures = morvela::ui::PagePictures(solution);
+    QCOMPARE(pictures.size(), std::size_t{1});
+    const auto* picture = &pictures.front();
     QCOMPARE(picture->afterLine, solution.lines.size() - 1);
     const QImage image = QImage::fromData(QByteArray::fromStdString(picture->png), "PNG");
     QVERIFY(!image.isNull());
@@ -375,14 +290,14 @@ void NotebookPageTest::copiedPictureIsTheGraph() {
                  qPrintable(QString::number(cells)));
     }
 
-    const QString html = QString::fromStdString(writeup::RenderHtml(solution, picture));
+    const QString html = QString::fromStdString(writeup::RenderHtml(solution, pictures));
     QCOMPARE(html.count(QStringLiteral("<img ")), 1);
     QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), 1);
 
     // Without a graph there is no picture.
     auto plain = solution;
     plain.lines.pop_back();
-    QVERIFY(!morvela::ui::GraphPicture(plain).has_value());
+    QVERIFY(morvela::ui::PagePictures(plain).empty());
 }
 
 QTEST_MAIN(NotebookPageTest)

@@ -29,13 +29,13 @@
 #include <algorithm>
 #include <variant>
 
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "notebook/notebook_switches.h"
+#include "notebook/page_files.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "support/composed.h"
 #include "ui/application.h"
-#include "ui/notebook_switches.h"
-#include "ui/page_files.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 #include "ui_fixture.h"
@@ -78,10 +78,15 @@ QStringList ExpectedLines(const QString& equation, const writeup::WriteupOptions
     const auto composed = Composed(equation, options);
     QStringList lines;
     for (const writeup::Line& line : std::get<writeup::TypedSolution>(composed).solution.lines) {
-        lines << (line.role == writeup::LineRole::Graph
-                      ? FromUtf8(texts::kGraphPicture)
-                      : QString::fromStdString(
-                            writeup::LinearText(line.runs, writeup::TextStyle::Spoken)));
+        const QString text =
+            QString::fromStdString(writeup::LinearText(line.runs, writeup::TextStyle::Spoken));
+        if (line.role == writeup::LineRole::Graph) {
+            lines << FromUtf8(texts::kGraphPicture);
+        } else if (line.role == writeup::LineRole::NumberLine) {
+            lines << FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text;
+        } else {
+            lines << text;
+        }
     }
     return lines;
 }
@@ -369,8 +374,8 @@ void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
     const QStringList good = PageLines();
     QCOMPARE(good, ExpectedLines(QStringLiteral("(x - 1)(x + 3) = 12")));
     // Reduced and solved.
-    QVERIFY(good.contains(QStringLiteral("Приведём подобные слагаемые: x² + 2x - 15 = 0")));
-    QVERIFY(good.contains(QStringLiteral("Ответ: x₁ = -5; x₂ = 3")));
+    QVERIFY(good.contains(QStringLiteral("Приведём подобные слагаемые: x² + 2x − 15 = 0")));
+    QVERIFY(good.contains(QStringLiteral("Ответ: x₁ = −5; x₂ = 3")));
     auto* message = InNotebook<QLabel>("EquationMessage");
     QVERIFY(!message->isVisible());
 
@@ -434,8 +439,26 @@ void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
     QCOMPARE(Line()->text(), QStringLiteral("x² - 36 = 0"));
 }
 
+// Each switch on a task that has its part, so that every switch changes its page. x² − 6x + 5 = 0
+// has most of them: b is even, a = 1, the coefficients add up to 0, the roots are whole.
+namespace {
+QString TaskShowingPart(bool writeup::WriteupOptions::*part, const QString& quadratic) {
+    using writeup::WriteupOptions;
+    if (part == &WriteupOptions::complexRoots) {
+        return QStringLiteral("x^2 + 2x + 5 = 0");
+    }
+    if (part == &WriteupOptions::discriminantPath) {
+        return QStringLiteral("(x + 2)(x - 3) = 0");
+    }
+    if (part == &WriteupOptions::intervalMethod) {
+        return QStringLiteral("x^2 - 5x + 6 > 0");
+    }
+    return quadratic;
+}
+}  // namespace
+
 void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
-    fx_.Solve("1", "-5", "6");
+    fx_.Solve("1", "-6", "5");
     OpenFromMenu();
     const QString equation = Line()->text();
     writeup::WriteupOptions options;  // the defaults, as nothing is remembered yet
@@ -443,11 +466,15 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
         auto* check = InNotebook<QCheckBox>(row.objectName);
         QCOMPARE(check->text(), FromUtf8(row.caption));
         QCOMPARE(check->isChecked(), options.*row.part);
+        const QString task = TaskShowingPart(row.part, equation);
+        TypeIntoLine(task);
+        const QStringList before = PageLines();
         // On the box, at the left: a switch's cell is wider than what it draws.
         QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check->height() / 2));
         options.*row.part = !(options.*row.part);
         QCOMPARE(check->isChecked(), options.*row.part);
-        QCOMPARE(PageLines(), ExpectedLines(equation, options));
+        QCOMPARE(PageLines(), ExpectedLines(task, options));
+        QVERIFY2(PageLines() != before, row.objectName);
         const QSettings settings(QSettings::UserScope, QStringLiteral("Morvela"),
                                  QStringLiteral("Morvela"));
         QVERIFY2(settings.fileName().startsWith(settingsDir_.path()),
@@ -458,12 +485,21 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
     // A new run: a new main window, the module's new notebook window, the same switches.
     fx_.TearDown();
     fx_.SetUp();
-    fx_.Solve("1", "-5", "6");
+    fx_.Solve("1", "-6", "5");
     OpenFromMenu();
     for (const morvela::ui::SwitchRow& row : morvela::ui::NotebookSwitches()) {
         QCOMPARE(InNotebook<QCheckBox>(row.objectName)->isChecked(), options.*row.part);
     }
     QCOMPARE(PageLines(), ExpectedLines(equation, options));
+
+    // The parts of other kinds of task, remembered too.
+    TypeIntoLine(QStringLiteral("x^2 + 2x + 5 = 0"));
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 + 2x + 5 = 0"), options));
+    QVERIFY(PageLines().contains(QStringLiteral("Комплексные корни:")));
+    TypeIntoLine(QStringLiteral("x^2 - 5x + 6 > 0"));
+    QVERIFY(PageLines().contains(QStringLiteral("Метод интервалов:")));
+    TypeIntoLine(QStringLiteral("(x + 2)(x - 3) = 0"));
+    QVERIFY(PageLines().contains(QStringLiteral("a = 1, b = −1, c = −6")));
 }
 
 void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
@@ -477,8 +513,8 @@ void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QString::fromStdString(writeup::RenderPlainText(page)));
     QCOMPARE(data->html(),
-             QString::fromStdString(writeup::RenderHtml(page, morvela::ui::GraphPicture(page))));
-    QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3")));
+             QString::fromStdString(writeup::RenderHtml(page, morvela::ui::PagePictures(page))));
+    QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 − √13)/3; x₂ = (1 + √13)/3")));
     // The graph, where the page has one, as one picture in the HTML.
     const bool graphed = std::ranges::any_of(page.lines, [](const writeup::Line& line) {
         return line.role == writeup::LineRole::Graph;

@@ -23,9 +23,9 @@ ModalWatch::ModalWatch() {
 void ModalWatch::GuardHook() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal->isVisible() && modal != hooked_) {
-        strangers_.append(QStringLiteral("modal window %1 \"%2\" opened while a hook ran")
-                              .arg(QString::fromLatin1(modal->metaObject()->className()),
-                                   modal->windowTitle()));
+        strangers_.append(
+            QStringLiteral("modal window %1 \"%2\" opened while a hook ran")
+                .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle()));
         modal->close();
     }
 }

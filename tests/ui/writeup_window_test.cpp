@@ -19,11 +19,11 @@
 #include <QTest>
 #include <algorithm>
 
+#include "notebook/writeup_page.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "support/composed.h"
-#include "ui/writeup_page.h"
 #include "ui_fixture.h"
 
 using morvela::ui::test::WindowFixture;
@@ -34,10 +34,23 @@ namespace {
 const QString kSentinel = QStringLiteral("clipboard before the test");
 const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
 
+// What the window copies: the model solution of the fields, without the graph.
 std::optional<writeup::WorkedSolution> Composed(const QString& a, const QString& b,
                                                 const QString& c) {
     const std::string sa = a.toStdString(), sb = b.toStdString(), sc = c.toStdString();
     return morvela::testing::ComposedFor({sa, sb, sc});
+}
+
+// What the window prints: the same solution with the graph after the answer.
+std::optional<writeup::WorkedSolution> Printed(const QString& a, const QString& b,
+                                               const QString& c) {
+    const std::string sa = a.toStdString(), sb = b.toStdString(), sc = c.toStdString();
+    morvela::SolverState state;
+    const morvela::SolveOutcome outcome = morvela::SolveCommand(state, {sa, sb, sc});
+    if (!outcome.solved) {
+        return std::nullopt;
+    }
+    return writeup::ComposeFieldsSolution(outcome.solved->texts, writeup::WriteupOptions{});
 }
 
 QString PlainText(const QString& a, const QString& b, const QString& c) {
@@ -284,30 +297,71 @@ void WriteupWindowTest::menuOpensOnTheSolutionAreaOnly() {
     menu->close();
 }
 
+// The fields' texts as the pupil typed them, written as one model solution in the school's
+// notation: the minus sign «−», «·», the decimal comma, each root once; no sheet line, no graph.
 void WriteupWindowTest::menuCopyGivesTextAndHtml_data() {
     QTest::addColumn<QStringList>("abc");
-    QTest::addColumn<QStringList>("someLines");  // lines as a pupil reads them, checked literally
+    QTest::addColumn<QStringList>("copied");  // the text's lines
     QTest::newRow("two rational roots")
         << QStringList{"2", "3", "-5"}
-        << QStringList{"2x² + 3x - 5 = 0", "x₁ = (-3 - 7)/4 = -10/4 = -5/2",
-                       "Ответ: x₁ = -2,5; x₂ = 1"};
+        << QStringList{"2x² + 3x − 5 = 0",
+                       "a = 2, b = 3, c = −5",
+                       "D = b² − 4ac = 3² − 4 · 2 · (−5) = 9 + 40 = 49",
+                       "D > 0, значит, уравнение имеет два корня.",
+                       "x₁ = (−3 − 7)/(2 · 2) = −10/4 = −5/2",
+                       "x₂ = (−3 + 7)/(2 · 2) = 4/4 = 1",
+                       "Ответ: x₁ = −2,5; x₂ = 1"};
     QTest::newRow("two irrational roots")
         << QStringList{"3", "-2", "-4"}
-        << QStringList{"x = (2 ± √52)/6 = (2 ± 2√13)/6 = (1 ± √13)/3",
-                       "x₁ = (1 - √13)/3 ≈ -0,8685171",
-                       "Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3"};
+        << QStringList{"3x² − 2x − 4 = 0",
+                       "a = 3, b = −2, c = −4",
+                       "D = b² − 4ac = (−2)² − 4 · 3 · (−4) = 4 + 48 = 52",
+                       "D > 0, значит, уравнение имеет два корня.",
+                       "x₁ = (2 − √52)/(2 · 3) = (2 − 2√13)/6 = (1 − √13)/3 ≈ −0,87",
+                       "x₂ = (2 + √52)/(2 · 3) = (2 + 2√13)/6 = (1 + √13)/3 ≈ 1,54",
+                       "Ответ: x₁ = (1 − √13)/3; x₂ = (1 + √13)/3"};
     QTest::newRow("no roots") << QStringList{"1", "2", "5"}
-                              << QStringList{"D < 0. Уравнение не имеет корней.",
+                              << QStringList{"x² + 2x + 5 = 0", "a = 1, b = 2, c = 5",
+                                             "D = b² − 4ac = 2² − 4 · 1 · 5 = 4 − 20 = −16",
+                                             "D < 0, значит, уравнение не имеет корней.",
                                              "Ответ: корней нет"};
     QTest::newRow("fractions typed")
         << QStringList{"1/2", "1/3", "-1"}
-        << QStringList{"Умножим обе части уравнения на 6: 3x² + 2x - 6 = 0",
-                       "Ответ: x₁ = (-1 - √19)/3; x₂ = (-1 + √19)/3"};
+        << QStringList{"x²/2 + x/3 − 1 = 0",
+                       "Умножим обе части уравнения на 6: 3x² + 2x − 6 = 0",
+                       "a = 3, b = 2, c = −6",
+                       "D = b² − 4ac = 2² − 4 · 3 · (−6) = 4 + 72 = 76",
+                       "D > 0, значит, уравнение имеет два корня.",
+                       "x₁ = (−2 − √76)/(2 · 3) = (−2 − 2√19)/6 = (−1 − √19)/3 ≈ −1,79",
+                       "x₂ = (−2 + √76)/(2 · 3) = (−2 + 2√19)/6 = (−1 + √19)/3 ≈ 1,12",
+                       "Ответ: x₁ = (−1 − √19)/3; x₂ = (−1 + √19)/3"};
+    // ".5" as the pupil typed it is the decimal 0,5; a < 0 is made positive first.
+    QTest::newRow("a decimal and a < 0")
+        << QStringList{"-1/2", "1", ".5"}
+        << QStringList{"−x²/2 + x + 0,5 = 0",
+                       "Умножим обе части уравнения на −2: x² − 2x − 1 = 0",
+                       "a = 1, b = −2, c = −1",
+                       "D = b² − 4ac = (−2)² − 4 · 1 · (−1) = 4 + 4 = 8",
+                       "D > 0, значит, уравнение имеет два корня.",
+                       "x₁ = (2 − √8)/(2 · 1) = (2 − 2√2)/2 = 1 − √2 ≈ −0,41",
+                       "x₂ = (2 + √8)/(2 · 1) = (2 + 2√2)/2 = 1 + √2 ≈ 2,41",
+                       "Ответ: x₁ = 1 − √2; x₂ = 1 + √2"};
+    // The sheet works in single precision and shows 16777216; the copy is of the texts, exact.
+    QTest::newRow("past single precision")
+        << QStringList{"1", "-16777217", "16777216"}
+        << QStringList{"x² − 16777217x + 16777216 = 0",
+                       "a = 1, b = −16777217, c = 16777216",
+                       "D = b² − 4ac = (−16777217)² − 4 · 1 · 16777216 = 281475010265089 − "
+                       "67108864 = 281474943156225",
+                       "D > 0, значит, уравнение имеет два корня.",
+                       "x₁ = (16777217 − 16777215)/(2 · 1) = 2/2 = 1",
+                       "x₂ = (16777217 + 16777215)/(2 · 1) = 33554432/2 = 16777216",
+                       "Ответ: x₁ = 1; x₂ = 16777216"};
 }
 
 void WriteupWindowTest::menuCopyGivesTextAndHtml() {
     QFETCH(QStringList, abc);
-    QFETCH(QStringList, someLines);
+    QFETCH(QStringList, copied);
     fx_.Solve(abc[0], abc[1], abc[2]);
 
     QMenu* menu = RightClick(fx_.Find("Label8"), QPoint(20, 8));
@@ -323,12 +377,15 @@ void WriteupWindowTest::menuCopyGivesTextAndHtml() {
     QVERIFY(data->hasHtml());
     QCOMPARE(data->text(), QString::fromStdString(writeup::RenderPlainText(*solution)));
     QCOMPARE(data->html(), QString::fromStdString(writeup::RenderHtml(*solution)));
-    const QStringList lines = data->text().split(u'\n');
-    for (const QString& line : someLines) {
-        QVERIFY2(lines.contains(line), qPrintable(line));
+    QVERIFY(!data->html().contains(QStringLiteral("<img")));  // the graph is printed, not copied
+
+    // Every line ends with a line break.
+    QVERIFY(data->text().endsWith(u'\n'));
+    const QStringList lines = data->text().chopped(1).split(u'\n');
+    QCOMPARE(lines.size(), copied.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i], copied[i]);
     }
-    // The first line is the equation as the sheet shows it.
-    QCOMPARE(lines.first(), fx_.Find<QLabel>("Label8")->text());
 }
 
 void WriteupWindowTest::copyKeyLeavesSelectedFieldTextAlone_data() {
@@ -427,7 +484,7 @@ void WriteupWindowTest::drawnBarsAndRadicals() {
 }
 
 void WriteupWindowTest::printedPageIsAnExerciseBookPage() {
-    const auto solution = Composed("3", "-2", "-4");
+    const auto solution = Printed("3", "-2", "-4");
     QVERIFY(solution.has_value());
     const QString pdf = kOutDir + QStringLiteral("/writeup-page.pdf");
     const QString stem = kOutDir + QStringLiteral("/writeup-page");
@@ -468,7 +525,7 @@ void WriteupWindowTest::printedPageIsAnExerciseBookPage() {
 }
 
 void WriteupWindowTest::longSolutionGoesOnToNextPage() {
-    const auto solution = Composed("1/2", "1/3", "-1");
+    const auto solution = Printed("1/2", "1/3", "-1");
     QVERIFY(solution.has_value());
     const QString pdf = kOutDir + QStringLiteral("/writeup-a7.pdf");
     const QString stem = kOutDir + QStringLiteral("/writeup-a7");

@@ -1,4 +1,4 @@
-#include "solver/writeup/exact_number.h"
+#include "solver/writeup/numbers/exact_number.h"
 
 #include <gtest/gtest.h>
 

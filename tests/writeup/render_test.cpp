@@ -7,10 +7,10 @@
 
 #include "html_table.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/graph_lines.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
-#include "solver/writeup/sheet_lines.h"
+#include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/sheet_lines.h"
 #include "support/composed.h"
 
 namespace morvela::writeup {
@@ -279,14 +279,15 @@ TEST(RenderHtml, PictureGoesAfterItsLineAsADataUri) {
                               {"fooba", "Zm9vYmE="},
                               {"foobar", "Zm9vYmFy"}};
     for (const Case& c : encodings) {
-        std::string html = RenderHtml(s, HtmlPicture{c.bytes, 300, 200, 0, "График"});
+        std::string html = RenderHtml(s, {HtmlPicture{c.bytes, 300, 200, 0, "График"}});
         EXPECT_NE(html.find("<img src=\"data:image/png;base64," + std::string(c.base64) + "\""),
                   std::string::npos)
             << c.bytes;
     }
     std::string bytes = {'\x89', 'P', 'N', 'G', '\0', '\xff', '\xfe', '\x01'};
     for (std::size_t after : {0u, 1u, 7u}) {
-        std::string html = RenderHtml(s, HtmlPicture{bytes, 300, 200, after, "y = x² - 4 & <ось>"});
+        std::string html =
+            RenderHtml(s, {HtmlPicture{bytes, 300, 200, after, "y = x² - 4 & <ось>"}});
         EXPECT_TRUE(WellFormed(html)) << html;
         std::size_t picture = html.find("<img src=\"data:image/png;base64,iVBORwD//gE=\"");
         ASSERT_NE(picture, std::string::npos) << html;
@@ -320,8 +321,9 @@ TEST(RenderHtml, GraphLineIsThePicturesPlace) {
     }
     ASSERT_EQ(s.lines.back().role, LineRole::Graph);
     EXPECT_EQ(RenderPlainText(s),
-              "x² - 4 = 0\nОтвет: x₁ = -2; x₂ = 2\nВершина параболы (0; -4), ось симметрии x = 0.\n"
-              "Ветви параболы направлены вверх, так как a > 0.\n");
+              "x² - 4 = 0\nОтвет: x₁ = -2; x₂ = 2\nГрафик функции y = x² − 4\n"
+              "Вершина параболы (0; −4), ось симметрии x = 0.\n"
+              "Ветви параболы направлены вверх, так как a = 1 > 0.\n");
     std::string bare = RenderHtml(s);
     EXPECT_TRUE(WellFormed(bare));
     EXPECT_EQ(bare.find("<img"), std::string::npos);
@@ -331,13 +333,14 @@ TEST(RenderHtml, GraphLineIsThePicturesPlace) {
          at = bare.find("<div", at + 1)) {
         ++blocks;
     }
-    EXPECT_EQ(blocks, 4u);
-    std::string html = RenderHtml(s, HtmlPicture{"png", 300, 200, s.lines.size() - 1, "График"});
+    EXPECT_EQ(blocks, 5u);
+    std::string html = RenderHtml(s, {HtmlPicture{"png", 300, 200, s.lines.size() - 1, "График"}});
     EXPECT_TRUE(WellFormed(html));
-    EXPECT_LT(html.find("так как a &gt; 0."), html.find("<img"));
+    EXPECT_LT(html.find("так как a = 1 &gt; 0."), html.find("<img"));
 }
 
-// The graph's text for any a, the straight line of a linear equation included.
+// The graph's part for any a, the straight line of a linear equation included: its title with
+// the function, the vertex in one form, the branches named by the function's own a.
 TEST(GraphLines, TextForAParabolaOrALine) {
     struct Case {
         graph::Equation equation;
@@ -345,23 +348,26 @@ TEST(GraphLines, TextForAParabolaOrALine) {
     };
     const Case cases[] = {
         {{2, 3, -5, {-2.5L, 1}},
-         "Вершина параболы (-0,75; -6,125), ось симметрии x = -0,75.\nВетви параболы направлены "
-         "вверх, так как a > 0."},
+         "График функции y = 2x² + 3x − 5\nВершина параболы (−0,75; −6,125), ось симметрии "
+         "x = −0,75.\nВетви параболы направлены вверх, так как a = 2 > 0."},
         {{-3, 1, 1, {}},
-         "Вершина параболы (1/6; 13/12), ось симметрии x = 1/6.\nВетви параболы направлены вниз, "
-         "так как a < 0."},
-        {{0, 2, -3, {1.5L}}, "График — прямая y = 2x - 3."},
+         "График функции y = −3x² + x + 1\nВершина параболы (1/6; 13/12), ось симметрии x = 1/6.\n"
+         "Ветви параболы направлены вниз, так как a = −3 < 0."},
+        {{BigRational(-1, 2), 0, 2, {-2, 2}},
+         "График функции y = −x²/2 + 2\nВершина параболы (0; 2), ось симметрии x = 0.\n"
+         "Ветви параболы направлены вниз, так как a = −0,5 < 0."},
+        {{0, 2, -3, {1.5L}}, "График функции y = 2x − 3\nГрафик — прямая."},
         {{0, BigRational(-1, 2), BigRational(1, 3), {0.6666666666666666667L}},
-         "График — прямая y = -x/2 + 1/3."},
-        {{0, 0, 5, {}}, "График — прямая y = 5."},
-        {{0, 0, 0, {}}, "График — прямая y = 0."},
+         "График функции y = −x/2 + 1/3\nГрафик — прямая."},
+        {{0, 0, 5, {}}, "График функции y = 5\nГрафик — прямая."},
+        {{0, 0, 0, {}}, "График функции y = 0\nГрафик — прямая."},
     };
     for (const Case& c : cases) {
         std::vector<Line> lines = GraphLines(c.equation);
         ASSERT_GE(lines.size(), 2u);
         std::string text;
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].role, LineRole::Step);
+            EXPECT_EQ(lines[i].role, i == 0 ? LineRole::Heading : LineRole::Step);
             text += (i > 0 ? "\n" : "") + LinearText(lines[i].runs);
         }
         EXPECT_EQ(text, c.text);

@@ -1,7 +1,6 @@
 // The worked solution of an equation typed as text: the steps that bring it to whole
-// coefficients, line by line, followed by exactly what the coefficient fields give for them; the
-// brief solutions of degree 1 and 0; the pupil's letter on every line; coefficients beyond the
-// sheet; errors of the reader passed on.
+// coefficients, line by line, then the quadratic's page; the brief solutions of degree 1 and 0;
+// the pupil's letter on every line; coefficients of any size; errors of the reader passed on.
 #include "solver/writeup/typed_equation.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,7 @@
 #include <vector>
 
 #include "solver/texts.h"
-#include "solver/writeup/plain_text.h"
-#include "support/composed.h"
+#include "solver/writeup/render/plain_text.h"
 
 namespace morvela::writeup {
 namespace {
@@ -34,12 +32,6 @@ TypedSolution MustCompose(std::string_view text, const WriteupOptions& options =
     return std::get<TypedSolution>(std::move(typed));
 }
 
-// The equation a step line ends with: what follows the lead's ": ".
-std::string StatedEquation(const std::string& line) {
-    const std::size_t colon = line.find(": ");
-    return colon == std::string::npos ? line : line.substr(colon + 2);
-}
-
 struct ReductionCase {
     const char* text;
     std::vector<std::string> steps;  // the heading, then each step
@@ -49,119 +41,107 @@ struct ReductionCase {
 
 const ReductionCase kReductions[] = {
     {"(x − 1)(x + 3) = 12",
-     {"(x - 1)(x + 3) = 12", "Раскроем скобки: x² + 3x - x - 3 = 12",
-      "Перенесём все слагаемые в левую часть: x² + 3x - x - 3 - 12 = 0",
-      "Приведём подобные слагаемые: x² + 2x - 15 = 0"},
+     {"(x − 1)(x + 3) = 12", "Раскроем скобки: x² + 3x − x − 3 = 12",
+      "Перенесём все слагаемые в левую часть: x² + 3x − x − 3 − 12 = 0",
+      "Приведём подобные слагаемые: x² + 2x − 15 = 0"},
      {"1", "2", "-15"},
-     "Ответ: x₁ = -5; x₂ = 3"},
+     "Ответ: x₁ = −5; x₂ = 3"},
     {"x² − 9x = −18",
-     {"x² - 9x = -18", "Перенесём все слагаемые в левую часть: x² - 9x + 18 = 0"},
+     {"x² − 9x = −18", "Перенесём все слагаемые в левую часть: x² − 9x + 18 = 0"},
      {"1", "-9", "18"},
      "Ответ: x₁ = 3; x₂ = 6"},
-    // Moved, then multiplied by −1, which writes the powers in order at the same time.
+    // Moved, put in order, then multiplied by −1: the reordering is a step of its own.
     {"15x = 4x² − 9",
-     {"15x = 4x² - 9", "Перенесём все слагаемые в левую часть: 15x - 4x² + 9 = 0",
-      "Умножим обе части уравнения на -1: 4x² - 15x - 9 = 0"},
+     {"15x = 4x² − 9", "Перенесём все слагаемые в левую часть: 15x − 4x² + 9 = 0",
+      "Запишем слагаемые по убыванию степеней: −4x² + 15x + 9 = 0",
+      "Умножим обе части уравнения на −1: 4x² − 15x − 9 = 0"},
      {"4", "-15", "-9"},
-     "Ответ: x₁ = (15 - 3√41)/8; x₂ = (15 + 3√41)/8"},
+     "Ответ: x₁ = (15 − 3√41)/8; x₂ = (15 + 3√41)/8"},
     // Pasted: Cyrillic х, a lost square, an en dash, no-break and thin spaces. The heading is the
     // text as typed, its blanks made plain.
     {"х2\u00A0–\u00A010\u2009=\u20093x",
-     {"х2 – 10 = 3x", "Понято как: x² - 10 = 3x",
-      "Перенесём все слагаемые в левую часть: x² - 10 - 3x = 0",
-      "Запишем слагаемые по убыванию степеней: x² - 3x - 10 = 0"},
+     {"х2 – 10 = 3x", "Понято как: x² − 10 = 3x",
+      "Перенесём все слагаемые в левую часть: x² − 10 − 3x = 0",
+      "Запишем слагаемые по убыванию степеней: x² − 3x − 10 = 0"},
      {"1", "-3", "-10"},
-     "Ответ: x₁ = -2; x₂ = 5"},
+     "Ответ: x₁ = −2; x₂ = 5"},
     {"2x² − 6x − 3,5 = 0",
-     {"2x² - 6x - 3,5 = 0", "Умножим обе части уравнения на 2: 4x² - 12x - 7 = 0"},
+     {"2x² − 6x − 3,5 = 0", "Умножим обе части уравнения на 2: 4x² − 12x − 7 = 0"},
      {"4", "-12", "-7"},
-     "Ответ: x₁ = -0,5; x₂ = 3,5"},
+     "Ответ: x₁ = −0,5; x₂ = 3,5"},
     {"x(x − 1) = 1",
-     {"x(x - 1) = 1", "Раскроем скобки: x² - x = 1",
-      "Перенесём все слагаемые в левую часть: x² - x - 1 = 0"},
+     {"x(x − 1) = 1", "Раскроем скобки: x² − x = 1",
+      "Перенесём все слагаемые в левую часть: x² − x − 1 = 0"},
      {"1", "-1", "-1"},
-     "Ответ: x₁ = (1 - √5)/2; x₂ = (1 + √5)/2"},
-    {"x^2 - 4", {"x^2 - 4", "Понято как: x² - 4 = 0"}, {"1", "0", "-4"}, "Ответ: x₁ = -2; x₂ = 2"},
+     "Ответ: x₁ = (1 − √5)/2; x₂ = (1 + √5)/2"},
+    {"x^2 - 4", {"x^2 - 4", "Понято как: x² − 4 = 0"}, {"1", "0", "-4"}, "Ответ: x₁ = −2; x₂ = 2"},
     {"x²/2 - x/3 = 1/6",
-     {"x²/2 - x/3 = 1/6", "Перенесём все слагаемые в левую часть: x²/2 - x/3 - 1/6 = 0",
-      "Умножим обе части уравнения на 6: 3x² - 2x - 1 = 0"},
+     {"x²/2 − x/3 = 1/6", "Перенесём все слагаемые в левую часть: x²/2 − x/3 − 1/6 = 0",
+      "Умножим обе части уравнения на 6: 3x² − 2x − 1 = 0"},
      {"3", "-2", "-1"},
-     "Ответ: x₁ = -1/3; x₂ = 1"},
+     "Ответ: x₁ = −1/3; x₂ = 1"},
     {"-x²/2 + x + 4 = 0",
-     {"-x²/2 + x + 4 = 0", "Умножим обе части уравнения на -2: x² - 2x - 8 = 0"},
+     {"−x²/2 + x + 4 = 0", "Умножим обе части уравнения на −2: x² − 2x − 8 = 0"},
      {"1", "-2", "-8"},
-     "Ответ: x₁ = -2; x₂ = 4"},
+     "Ответ: x₁ = −2; x₂ = 4"},
     {"-2x² + 4x + 6 = 0",
-     {"-2x² + 4x + 6 = 0", "Разделим обе части уравнения на -2: x² - 2x - 3 = 0"},
+     {"−2x² + 4x + 6 = 0", "Разделим обе части уравнения на −2: x² − 2x − 3 = 0"},
      {"1", "-2", "-3"},
-     "Ответ: x₁ = -1; x₂ = 3"},
+     "Ответ: x₁ = −1; x₂ = 3"},
     // Fractions cleared, then the common factor divided out.
     {"(2x² + 4x)/3 = 0",
      {"(2x² + 4x)/3 = 0", "Раскроем скобки: 2x²/3 + 4x/3 = 0",
       "Умножим обе части уравнения на 3: 2x² + 4x = 0",
       "Разделим обе части уравнения на 2: x² + 2x = 0"},
      {"1", "2", "0"},
-     "Ответ: x₁ = -2; x₂ = 0"},
+     "Ответ: x₁ = −2; x₂ = 0"},
     {"4x² = 2(x + 1)²",
      {"4x² = 2(x + 1)²", "Раскроем скобки: 4x² = 2x² + 4x + 2",
-      "Перенесём все слагаемые в левую часть: 4x² - 2x² - 4x - 2 = 0",
-      "Приведём подобные слагаемые: 2x² - 4x - 2 = 0",
-      "Разделим обе части уравнения на 2: x² - 2x - 1 = 0"},
+      "Перенесём все слагаемые в левую часть: 4x² − 2x² − 4x − 2 = 0",
+      "Приведём подобные слагаемые: 2x² − 4x − 2 = 0",
+      "Разделим обе части уравнения на 2: x² − 2x − 1 = 0"},
      {"1", "-2", "-1"},
-     "Ответ: x₁ = 1 - √2; x₂ = 1 + √2"},
+     "Ответ: x₁ = 1 − √2; x₂ = 1 + √2"},
+    // Like terms collected where each power first came, then put in order.
     {"x + x² - 2 + 3x = 0",
-     {"x + x² - 2 + 3x = 0", "Приведём подобные слагаемые: x² + 4x - 2 = 0"},
+     {"x + x² − 2 + 3x = 0", "Приведём подобные слагаемые: 4x + x² − 2 = 0",
+      "Запишем слагаемые по убыванию степеней: x² + 4x − 2 = 0"},
      {"1", "4", "-2"},
-     "Ответ: x₁ = -2 - √6; x₂ = -2 + √6"},
+     "Ответ: x₁ = −2 − √6; x₂ = −2 + √6"},
     {"5 - 6x + x² = 0",
-     {"5 - 6x + x² = 0", "Запишем слагаемые по убыванию степеней: x² - 6x + 5 = 0"},
+     {"5 − 6x + x² = 0", "Запишем слагаемые по убыванию степеней: x² − 6x + 5 = 0"},
      {"1", "-6", "5"},
      "Ответ: x₁ = 1; x₂ = 5"},
-    // Nothing to do: the heading is the equation the sheet solves.
+    // Nothing to do: the heading is the equation solved.
     {"3x² − 2x − 4 = 0",
-     {"3x² - 2x - 4 = 0"},
+     {"3x² − 2x − 4 = 0"},
      {"3", "-2", "-4"},
-     "Ответ: x₁ = (1 - √13)/3; x₂ = (1 + √13)/3"},
+     "Ответ: x₁ = (1 − √13)/3; x₂ = (1 + √13)/3"},
 };
 
-// After the steps comes the fields' write-up of the whole coefficients, line for line (with the
-// parts the main window writes); its restated equation is left out where the last step has just
-// written the same.
-TEST(TypedEquation, StepsThenTheFieldsSolutionOfTheWholeCoefficients) {
+// The steps, and after them the quadratic's page of the whole coefficients they end with, which
+// the main window's fields would be given.
+TEST(TypedEquation, StepsBringTheEquationToWholeCoefficients) {
+    WriteupOptions options;
+    options.graph = false;
     for (const ReductionCase& c : kReductions) {
         SCOPED_TRACE(c.text);
-        const TypedSolution typed = MustCompose(c.text, WriteupOptions::SheetCopy());
+        const TypedSolution typed = MustCompose(c.text, options);
         ASSERT_EQ(typed.fieldTexts, c.fields);
-        const auto fields = testing::ComposedFor({c.fields[0], c.fields[1], c.fields[2]});
-        ASSERT_TRUE(fields.has_value());
-        std::vector<std::string> expected = c.steps;
-        std::vector<std::string> sheet = TextLines(fields->lines);
-        if (sheet.front() == StatedEquation(c.steps.back())) {
-            sheet.erase(sheet.begin());
-        }
-        expected.insert(expected.end(), sheet.begin(), sheet.end());
-        EXPECT_EQ(TextLines(typed.solution.lines), expected);
-        EXPECT_EQ(LinearText(typed.solution.lines.back().runs), c.answer);
+        const std::vector<std::string> lines = TextLines(typed.solution.lines);
+        ASSERT_GT(lines.size(), c.steps.size());
+        EXPECT_EQ(std::vector<std::string>(
+                      lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.steps.size())),
+                  c.steps);
+        EXPECT_EQ(lines.back(), c.answer);
         EXPECT_TRUE(typed.solution.exact);
-
-        // One heading, the page's: the fields' own became a line of the sheet or was left out.
-        const auto& lines = typed.solution.lines;
-        EXPECT_EQ(lines.front().role, LineRole::Equation);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+        const auto& all = typed.solution.lines;
+        EXPECT_EQ(all.front().role, LineRole::Equation);
+        EXPECT_EQ(std::count_if(all.begin(), all.end(),
                                 [](const Line& l) { return l.role == LineRole::Equation; }),
                   1);
-        EXPECT_EQ(lines.back().role, LineRole::Answer);
+        EXPECT_EQ(all.back().role, LineRole::Answer);
     }
-}
-
-// The sheet restates the equation in its own way («1x») where the steps did not: that line stays.
-TEST(TypedEquation, TheSheetsOwnRestatementStaysWhereItDiffers) {
-    const TypedSolution typed = MustCompose("x² + x = 0");
-    const std::vector<std::string> lines = TextLines(typed.solution.lines);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "x² + x = 0");
-    EXPECT_EQ(lines[1], "x² + 1x = 0");
-    EXPECT_EQ(typed.solution.lines[1].role, LineRole::Sheet);
 }
 
 // Coefficients that are not whole are drawn over a bar, the unknown in the numerator; decimals
@@ -170,7 +150,7 @@ TEST(TypedEquation, FractionCoefficientsAreDrawnAsFractions) {
     const TypedSolution typed = MustCompose("x²/2 - 1,5x = 1/6");
     const Line& moved = typed.solution.lines.at(1);
     ASSERT_EQ(LinearText(moved.runs),
-              "Перенесём все слагаемые в левую часть: x²/2 - 1,5x - 1/6 = 0");
+              "Перенесём все слагаемые в левую часть: x²/2 − 1,5x − 1/6 = 0");
     std::vector<std::pair<std::string, std::string>> fractions;
     for (const writeup::Run& run : moved.runs) {
         if (run.kind == Run::Kind::Fraction) {
@@ -202,32 +182,37 @@ const BriefCase kBrief[] = {
     {"2x = 4", {"2x = 4", "x = 4/2 = 2", "Ответ: x = 2"}},
     {"3x = 2", {"3x = 2", "x = 2/3", "Ответ: x = 2/3"}},
     {"3(x - 1) = x + 2",
-     {"3(x - 1) = x + 2", "Раскроем скобки: 3x - 3 = x + 2",
-      "Перенесём слагаемые с x в левую часть, а числа — в правую: 3x - x = 2 + 3",
+     {"3(x − 1) = x + 2", "Раскроем скобки: 3x − 3 = x + 2",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: 3x − x = 2 + 3",
       "Приведём подобные слагаемые: 2x = 5", "x = 5/2", "Ответ: x = 2,5"}},
     {"x/2 + 1/3 = 0",
-     {"x/2 + 1/3 = 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: x/2 = -1/3",
-      "x = -1/3 : 1/2 = -2/3", "Ответ: x = -2/3"}},
-    {"0,5x = -1,5", {"0,5x = -1,5", "x = -1,5 : 0,5 = -3", "Ответ: x = -3"}},
+     {"x/2 + 1/3 = 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: x/2 = −1/3",
+      "x = −1/3 : 1/2 = −2/3", "Ответ: x = −2/3"}},
+    {"0,5x = -1,5", {"0,5x = −1,5", "x = −1,5 : 0,5 = −3", "Ответ: x = −3"}},
     {"5 = 4 - x",
-     {"5 = 4 - x", "Перенесём слагаемые с x в левую часть, а числа — в правую: x = 4 - 5",
-      "Приведём подобные слагаемые: x = -1", "Ответ: x = -1"}},
+     {"5 = 4 − x", "Перенесём слагаемые с x в левую часть, а числа — в правую: x = 4 − 5",
+      "Приведём подобные слагаемые: x = −1", "Ответ: x = −1"}},
     {"6 - 4x = 0",
-     {"6 - 4x = 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: -4x = -6",
-      "x = -6/(-4) = 3/2", "Ответ: x = 1,5"}},
+     {"6 − 4x = 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: −4x = −6",
+      "x = 6/4 = 3/2", "Ответ: x = 1,5"}},
     // The squares cancel: degree 1.
     {"x² + x = x² + 3",
      {"x² + x = x² + 3",
-      "Перенесём слагаемые с x в левую часть, а числа — в правую: x² + x - x² = 3",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: x² + x − x² = 3",
       "Приведём подобные слагаемые: x = 3", "Ответ: x = 3"}},
     {"x + 1 = x + 1",
-     {"x + 1 = x + 1", "Перенесём слагаемые с x в левую часть, а числа — в правую: x - x = 1 - 1",
+     {"x + 1 = x + 1", "Перенесём слагаемые с x в левую часть, а числа — в правую: x − x = 1 − 1",
       "Приведём подобные слагаемые: 0 · x = 0", "Равенство верно при любом значении x.",
       "Ответ: x — любое число"}},
     {"2(x + 1) = 2x + 5",
      {"2(x + 1) = 2x + 5", "Раскроем скобки: 2x + 2 = 2x + 5",
-      "Перенесём слагаемые с x в левую часть, а числа — в правую: 2x - 2x = 5 - 2",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: 2x − 2x = 5 − 2",
       "Приведём подобные слагаемые: 0 · x = 3", "Равенство неверно при любом значении x.",
+      "Ответ: корней нет"}},
+    // The squares cancel and nothing of x is left: the zero keeps the power that cancelled.
+    {"x² = x² + 1",
+     {"x² = x² + 1", "Перенесём слагаемые с x в левую часть, а числа — в правую: x² − x² = 1",
+      "Приведём подобные слагаемые: 0 · x² = 1", "Равенство неверно при любом значении x.",
       "Ответ: корней нет"}},
     {"2 + 3 = 5",
      {"2 + 3 = 5", "Приведём подобные слагаемые: 5 = 5", "Равенство верно при любом значении x.",
@@ -253,9 +238,9 @@ TEST(TypedEquation, LinearEquationsEndWithTheirLine) {
         const char* graphText;  // nullptr: no graph
         long double root;
     } cases[] = {
-        {"2x = 4", "График — прямая y = 2x - 4.", 2},
-        {"3(x - 1) = x + 2", "График — прямая y = 2x - 5.", 2.5L},
-        {"x/2 + 1/3 = 0", "График — прямая y = x/2 + 1/3.", -2.0L / 3},
+        {"2x = 4", "График функции y = 2x − 4", 2},
+        {"3(x - 1) = x + 2", "График функции y = 2x − 5", 2.5L},
+        {"x/2 + 1/3 = 0", "График функции y = x/2 + 1/3", -2.0L / 3},
         {"x + 1 = x + 1", nullptr, 0},
         {"0 = 5", nullptr, 0},
     };
@@ -267,8 +252,9 @@ TEST(TypedEquation, LinearEquationsEndWithTheirLine) {
             EXPECT_TRUE(graph.empty());
             continue;
         }
-        ASSERT_EQ(graph.size(), 2u);
+        ASSERT_EQ(graph.size(), 3u);
         EXPECT_EQ(graph[0], c.graphText);
+        EXPECT_EQ(graph[1], texts::kGraphStraightLine);
         ASSERT_EQ(lines.back().role, LineRole::Graph);
         ASSERT_TRUE(lines.back().graph.has_value());
         EXPECT_EQ(lines.back().graph->a, 0);
@@ -288,18 +274,19 @@ std::string WithLetter(std::string text, char letter) {
 }
 
 // Whatever letter the pupil used, the write-up is the one for x with that letter wherever x
-// stood: the steps, the sheet's lines, the roots' names, the check and the answer. The graph
-// after the answer is the graph of y = f(x) on the axes x and y, the same for every letter.
+// stood: the steps, the roots' names, every part and the answer. The graph after the answer is
+// the graph of y = f(x) on the axes x and y, the same for every letter.
 TEST(TypedEquation, ThePupilsLetterStandsForXOnEveryLine) {
     const char* const texts[] = {"(x - 1)(x + 3) = 12", "x^2 = 5",       "3x^2 - 2x - 4 = 0",
                                  "x^2 + x = 0",         "x/2 + 1/3 = 0", "x + 1 = x + 1",
                                  "x(x + 1) = x"};
+    const WriteupOptions all = WriteupOptions::All();
     for (const char letter : {'t', 'y', 'z', 'u', 'v', 'w'}) {
         for (const char* text : texts) {
             SCOPED_TRACE(WithLetter(text, letter));
-            const auto [solution, graph] = SplitAtAnswer(MustCompose(text).solution.lines);
+            const auto [solution, graph] = SplitAtAnswer(MustCompose(text, all).solution.lines);
             const auto [solutionWithLetter, graphWithLetter] =
-                SplitAtAnswer(MustCompose(WithLetter(text, letter)).solution.lines);
+                SplitAtAnswer(MustCompose(WithLetter(text, letter), all).solution.lines);
             std::vector<std::string> expected = solution;
             for (std::string& line : expected) {
                 line = WithLetter(line, letter);
@@ -313,31 +300,50 @@ TEST(TypedEquation, ThePupilsLetterStandsForXOnEveryLine) {
     }
 }
 
-// The sheet computes in single precision; whole coefficients beyond it are solved exactly
-// without the sheet, after the same steps.
-TEST(TypedEquation, CoefficientsBeyondTheSheetAreSolvedWithoutIt) {
+// Whole coefficients of any size are solved exactly: the short way by default (a square equal to
+// a number, by its root), and the same steps as any quadratic's on the general way.
+TEST(TypedEquation, CoefficientsOfAnySizeAreExact) {
     const std::string huge(45, '9');
     const std::string collected = std::string(44, '9') + "8";
-    const TypedSolution typed = MustCompose("(x + 1)² = " + huge);
-    const std::vector<std::string> lines = SplitAtAnswer(typed.solution.lines).first;
+    const std::string text = "(x + 1)² = " + huge;
     const std::string root = "9√12345679012345679012345679012345679012345679";
-    const std::vector<std::string> opening{
-        "(x + 1)² = " + huge,
-        "Раскроем скобки: x² + 2x + 1 = " + huge,
-        "Перенесём все слагаемые в левую часть: x² + 2x + 1 - " + huge + " = 0",
-        "Приведём подобные слагаемые: x² + 2x - " + collected + " = 0",
-        "D = 2² - 4 · 1 · (-" + collected + ") = 4 + 3" + std::string(44, '9') + "2 = 3" +
-            std::string(44, '9') + "6",
-    };
-    ASSERT_GT(lines.size(), opening.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), opening);
-    EXPECT_EQ(lines.back(), "Ответ: x₁ = -1 - " + root + "; x₂ = -1 + " + root);
+    const TypedSolution typed = MustCompose(text);
+    EXPECT_EQ(SplitAtAnswer(typed.solution.lines).first,
+              (std::vector<std::string>{
+                  text,
+                  "x + 1 = ±√" + huge + " = ±" + root,
+                  "x = −1 ± " + root,
+                  "x₁ = −1 − " + root + " ≈ −3,16 · 10²²",
+                  "x₂ = −1 + " + root + " ≈ 3,16 · 10²²",
+                  "Ответ: x₁ = −1 − " + root + "; x₂ = −1 + " + root,
+              }));
     EXPECT_EQ(typed.fieldTexts, (std::array<std::string, 3>{"1", "2", "-" + collected}));
     EXPECT_TRUE(typed.solution.exact);
+
+    WriteupOptions general;
+    general.discriminantPath = true;
+    general.graph = false;
+    const std::vector<std::string> lines =
+        SplitAtAnswer(MustCompose(text, general).solution.lines).first;
+    const std::vector<std::string> steps{
+        "Другой способ — через вид ax² + bx + c = 0:",
+        "Раскроем скобки: x² + 2x + 1 = " + huge,
+        "Перенесём все слагаемые в левую часть: x² + 2x + 1 − " + huge + " = 0",
+        "Приведём подобные слагаемые: x² + 2x − " + collected + " = 0",
+        "a = 1, b = 2, c = −" + collected,
+        "D = b² − 4ac = 2² − 4 · 1 · (−" + collected + ") = 4 + 3" + std::string(44, '9') +
+            "2 = 3" + std::string(44, '9') + "6",
+    };
+    const auto section = std::find(lines.begin(), lines.end(), steps.front());
+    ASSERT_GE(lines.end() - section, static_cast<std::ptrdiff_t>(steps.size()));
+    EXPECT_EQ(
+        std::vector<std::string>(section, section + static_cast<std::ptrdiff_t>(steps.size())),
+        steps);
+    EXPECT_EQ(lines.back(), "Ответ: x₁ = −1 − " + root + "; x₂ = −1 + " + root);
 }
 
 TEST(TypedEquation, ReaderErrorsComeBackUnchanged) {
-    for (const char* text : {"1/x = 2", "x = = 1", "x³ = 1", "1 1/3 = x", ""}) {
+    for (const char* text : {"1/(x − x) = 2", "x = = 1", "((x + 1)^9)^2 = 0", "1 1/3 = x", ""}) {
         SCOPED_TRACE(text);
         auto typed = ComposeTypedEquation(text);
         ASSERT_TRUE(std::holds_alternative<equation::ReadError>(typed));

@@ -5,7 +5,9 @@
 //    the answer has as many roots as the equation has, «любое число» only when every x fits and
 //    «корней нет» only when none does;
 //  - the heading and the equation every step states read back to the same equation, up to the
-//    factor a step multiplies by, and the fields' coefficients are whole, coprime, with a > 0.
+//    factor a step multiplies by, and the fields' coefficients are whole, coprime, with a > 0;
+//  - no written line after the first has a form a teacher crosses out (support/school_notation.h),
+//    with every part on too, and by default each root is worked out in one line only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,10 +20,12 @@
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "support/answer_value.h"
 #include "support/generated_equations.h"
 #include "support/quadratic_field.h"
+#include "support/school_notation.h"
 
 namespace morvela::writeup {
 namespace {
@@ -29,115 +33,9 @@ namespace {
 using morvela::testing::Generator;
 using morvela::testing::IsSquare;
 using morvela::testing::Surd;
+using morvela::testing::ValueReader;
 
 constexpr std::string_view kRoot = "\u221A";
-
-// A value of the answer line: "-2", "3,5", "-2/3", "1 - √5", "(15 - 3√41)/8", "-√15/3", all in
-// Q(√m) for the one radicand m of the line.
-class ValueReader {
-  public:
-    ValueReader(std::string_view text, const BigInt& m) : text_(text), m_(m) {}
-
-    std::optional<Surd> Read() {
-        std::optional<Surd> value = Sum();
-        Skip();
-        if (!value || pos_ != text_.size()) {
-            return std::nullopt;
-        }
-        return value;
-    }
-
-  private:
-    void Skip() {
-        while (pos_ < text_.size() && text_[pos_] == ' ') {
-            ++pos_;
-        }
-    }
-    bool Take(std::string_view piece) {
-        Skip();
-        if (text_.substr(pos_).starts_with(piece)) {
-            pos_ += piece.size();
-            return true;
-        }
-        return false;
-    }
-    Surd Of(const BigRational& v) const { return {v, 0, m_}; }
-
-    std::optional<Surd> Sum() {
-        std::optional<Surd> value = Signed();
-        while (value) {
-            if (Take("+")) {
-                auto term = Signed();
-                value = term ? std::optional(*value + *term) : std::nullopt;
-            } else if (Take("-")) {
-                auto term = Signed();
-                value = term ? std::optional(*value - *term) : std::nullopt;
-            } else {
-                break;
-            }
-        }
-        return value;
-    }
-    std::optional<Surd> Signed() {
-        if (Take("-")) {
-            auto value = Signed();
-            return value ? std::optional(-*value) : std::nullopt;
-        }
-        return Quotient();
-    }
-    std::optional<Surd> Quotient() {
-        std::optional<Surd> value = Primary();
-        while (value && Take("/")) {
-            auto divisor = Primary();
-            value = divisor ? std::optional(*value / *divisor) : std::nullopt;
-        }
-        return value;
-    }
-    // "(…)", "12", "3,5", "3√41", "√5".
-    std::optional<Surd> Primary() {
-        if (Take("(")) {
-            auto value = Sum();
-            return value && Take(")") ? value : std::nullopt;
-        }
-        Skip();
-        std::optional<BigRational> number = Number();
-        if (Take(kRoot)) {
-            std::optional<BigRational> radicand = Number();
-            if (!radicand || *radicand != BigRational(m_)) {
-                return std::nullopt;
-            }
-            return Surd{0, number.value_or(1), m_};
-        }
-        return number ? std::optional(Of(*number)) : std::nullopt;
-    }
-    std::optional<BigRational> Number() {
-        const std::size_t start = pos_;
-        std::string digits;
-        std::size_t places = 0;
-        bool comma = false;
-        while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) ||
-                                       (text_[pos_] == ',' && !comma))) {
-            if (text_[pos_] == ',') {
-                comma = true;
-            } else {
-                digits += text_[pos_];
-                places += comma;
-            }
-            ++pos_;
-        }
-        if (digits.empty()) {
-            pos_ = start;
-            return std::nullopt;
-        }
-        // No leading zeros: Boost reads "025" as octal.
-        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-        return BigRational(BigInt(digits), boost::multiprecision::pow(BigInt(10), places));
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    BigInt m_;
-};
 
 struct Answer {
     enum class Kind { Roots, None, Every } kind = Kind::Roots;
@@ -146,7 +44,7 @@ struct Answer {
 };
 
 // «Ответ: x₁ = …; x₂ = …», «Ответ: x = …», «Ответ: корней нет», «Ответ: x — любое число».
-std::optional<Answer> ReadAnswer(const std::string& line) {
+std::optional<Answer> ReadAnswer(const std::string& line, const std::string& letter) {
     if (line == texts::kAnswerNoRoots) {
         return Answer{Answer::Kind::None, {}, 0};
     }
@@ -154,7 +52,7 @@ std::optional<Answer> ReadAnswer(const std::string& line) {
         return std::nullopt;
     }
     const std::string_view rest = std::string_view(line).substr(texts::kAnswer.size());
-    if (rest.ends_with(texts::kAnyNumber)) {
+    if (line == texts::Fill(texts::kAnswerAnyNumber, {letter})) {
         return Answer{Answer::Kind::Every, {}, 0};
     }
     Answer answer;
@@ -190,14 +88,6 @@ bool ProportionalCoefficients(const equation::Reading& x, const equation::Readin
            x.b * y.c == x.c * y.b;
 }
 
-std::string WithLetter(std::string_view text, const std::string& letter) {
-    std::string out;
-    for (char ch : text) {
-        out += ch == 'x' ? letter : std::string(1, ch);
-    }
-    return out;
-}
-
 // The heading and every line a step lead opens state an equation of the same roots.
 void CheckStatedEquations(const equation::Reading& reading, const WorkedSolution& solution) {
     std::vector<std::string> leads;
@@ -205,7 +95,7 @@ void CheckStatedEquations(const equation::Reading& reading, const WorkedSolution
          {texts::kUnderstoodAs, texts::kOpenBrackets, texts::kMoveAllLeft, texts::kCollectLikeTerms,
           texts::kOrderByPowers, texts::kMultiplyBothSidesBy, texts::kDivideBothSidesBy,
           texts::kMoveUnknownsLeft}) {
-        leads.push_back(WithLetter(lead, reading.unknown));
+        leads.push_back(texts::Fill(lead, {reading.unknown}));
     }
     for (const Line& line : solution.lines) {
         const std::string text = LinearText(line.runs);
@@ -264,11 +154,17 @@ void CheckAnswer(const equation::Reading& reading, const Answer& answer) {
         case equation::Degree::One:
             roots = 1;
             break;
+        case equation::Degree::Fraction:
+            ADD_FAILURE() << "an equation read as an inequality's factors";
+            return;
         case equation::Degree::Two: {
             const BigRational d = reading.b * reading.b - 4 * reading.a * reading.c;
             roots = d > 0 ? 2 : d == 0 ? 1 : 0;
             break;
         }
+        case equation::Degree::Higher:
+            ADD_FAILURE() << "the generated equations are at most quadratic";
+            return;
     }
     EXPECT_EQ(answer.roots.size(), roots);
     EXPECT_EQ(answer.kind, roots == 0 ? Answer::Kind::None : Answer::Kind::Roots);
@@ -304,7 +200,7 @@ TEST(TypedEquationProperty, AnswersAreRootsOfTheEquationAsWrittenAndStepsKeepIt)
         ASSERT_TRUE(answerAt == typed.solution.lines.rbegin() ||
                     typed.solution.lines.back().role == LineRole::Graph);
         const std::string answerLine = LinearText(answerAt->runs);
-        const std::optional<Answer> answer = ReadAnswer(answerLine);
+        const std::optional<Answer> answer = ReadAnswer(answerLine, reading.unknown);
         ASSERT_TRUE(answer.has_value()) << "cannot read «" << answerLine << "»";
         CheckAnswer(reading, *answer);
         CheckStatedEquations(reading, typed.solution);
@@ -325,6 +221,67 @@ TEST(TypedEquationProperty, AnswersAreRootsOfTheEquationAsWrittenAndStepsKeepIt)
     EXPECT_GT(quadratic, 500);
     EXPECT_GT(irrational, 150);
     EXPECT_GT(brief, 30);
+}
+
+// The notation a teacher accepts on every written line after the pupil's equation (the heading
+// and, where shown, «Понято как: …», which restate what was written), with the default parts
+// and with every part on; and, by default, each root worked out in one line: no line but one
+// begins with «x₁ = », «x₂ = » or «x = ».
+TEST(TypedEquationProperty, EveryLineInSchoolNotationAndEachRootWorkedOutOnce) {
+    Generator generator(20261213);
+    WriteupOptions all = WriteupOptions::All();
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = generator.Equation();
+        SCOPED_TRACE(text);
+        const auto read = equation::ReadEquation(text);
+        const std::string& letter = std::get<equation::Reading>(read).unknown;
+        for (const bool everyPart : {false, true}) {
+            const WriteupOptions options = everyPart ? all : WriteupOptions{};
+            const auto composed = ComposeTypedEquation(text, options);
+            ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
+            const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
+            for (std::size_t n = 1; n < lines.size(); ++n) {
+                const std::string line = LinearText(lines[n].runs);
+                if (line.starts_with(texts::kUnderstoodAs)) {
+                    continue;  // the pupil's equation restated, as it was read
+                }
+                const auto fault = morvela::testing::RuledOutForm(line, !everyPart);
+                EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
+            }
+            if (everyPart) {
+                continue;
+            }
+            for (const std::string name :
+                 {letter + "\u2081 = ", letter + "\u2082 = ", letter + " = "}) {
+                const auto count =
+                    std::count_if(lines.begin() + 1, lines.end(), [&](const Line& l) {
+                        return l.role != LineRole::Answer && LinearText(l.runs).starts_with(name);
+                    });
+                EXPECT_LE(count, 1) << "«" << name << "» worked out " << count << " times";
+            }
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
+// The checker above finds what it is for, and passes the model solution's own lines.
+TEST(TypedEquationProperty, NotationCheckerFindsWhatATeacherCrossesOut) {
+    for (const char* bad :
+         {"D = (-3)² − 8", "x = (3 − 1)/4 =  .5", "D = 9 + (−8)" /* double sign */, "3 − −2",
+          "x = 1.677722E+07", "4 * 2", "x^2", "x = ±√1", "x² + 1x = 0", "x = 6/1", "x = 1/3/2",
+          "x₁ ≈ 1,333", "x = ±√16 = ±4"}) {
+        EXPECT_TRUE(morvela::testing::RuledOutForm(bad, true).has_value()) << bad;
+    }
+    for (const char* good :
+         {"D = b² − 4ac = (−3)² − 4 · 2 · 1 = 9 − 8 = 1",
+          "x₁ = (−2 − √52)/(2 · 3) = (−2 − 2√13)/6 = (−1 − √13)/3 ≈ −1,54", "x = 11/12", "x = 1/12",
+          "10x² + x − 21 = 0", "x ≈ 1,23 · 10⁸", "(1/3)/2", "0,1x + 1 = 0"}) {
+        EXPECT_FALSE(morvela::testing::RuledOutForm(good, true).has_value()) << good;
+    }
+    EXPECT_FALSE(morvela::testing::RuledOutForm("a + b + c = 2 + (−3) + 1 = 0").has_value());
+    EXPECT_FALSE(morvela::testing::RuledOutForm("При x = −2: 3 − (−2) · (−2) = −1").has_value());
 }
 
 }  // namespace

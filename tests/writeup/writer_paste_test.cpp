@@ -18,8 +18,8 @@
 
 #include "pdf_page.h"
 #include "solver/writeup/compose.h"
-#include "solver/writeup/html_text.h"
-#include "solver/writeup/plain_text.h"
+#include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/plain_text.h"
 #include "support/composed.h"
 
 namespace morvela::writeup {
@@ -288,11 +288,11 @@ std::vector<Printed> WriterPaste::Print() {
     std::string inputs;
     for (const Document& document : kDocuments) {
         WorkedSolution solution = *testing::ComposedFor(document.texts);
-        std::optional<HtmlPicture> picture;
+        std::vector<HtmlPicture> picture;
         if (document.pictureAfter) {
-            picture =
-                HtmlPicture{std::string(std::begin(kRedPng), std::end(kRedPng)), kPictureWidth,
-                            kPictureHeight, *document.pictureAfter, "красный прямоугольник"};
+            picture.push_back(HtmlPicture{std::string(std::begin(kRedPng), std::end(kRedPng)),
+                                          kPictureWidth, kPictureHeight, *document.pictureAfter,
+                                          "красный прямоугольник"});
         }
         const fs::path html = work / (std::string(document.name) + ".html");
         std::ofstream(html, std::ios::binary) << RenderHtml(solution, picture);
@@ -435,13 +435,31 @@ TEST_F(WriterPaste, RadicalBarSpansItsRadicand) {
     }
 }
 
+// A line of fractions as the printed page stacks it, row by row: the numerators, the text
+// between them, the denominators («x²x / −−1=0 / 23» for x²/2 − x/3 − 1 = 0).
+std::string StackedText(const Runs& runs) {
+    std::string upper, middle, lower;
+    for (const Run& run : runs) {
+        if (run.kind == Run::Kind::Fraction) {
+            upper += LinearText(run.upper);
+            lower += LinearText(run.lower);
+        } else {
+            middle += LinearText({run});
+        }
+    }
+    if (upper.empty()) {
+        return WithoutBlanks(middle);
+    }
+    return WithoutBlanks(upper) + " / " + WithoutBlanks(middle) + " / " + WithoutBlanks(lower);
+}
+
 TEST_F(WriterPaste, EquationComesFirstAndTheSolutionFitsOnePage) {
     for (const Printed& p : printed_) {
         EXPECT_EQ(p.page.pages, 1) << p.document->name;
         const std::vector<Band> bands = Bands(p.page);
         ASSERT_FALSE(bands.empty()) << p.document->name;
         ASSERT_EQ(p.solution.lines.front().role, LineRole::Equation);
-        EXPECT_EQ(bands.front().Text(), WithoutBlanks(LinearText(p.solution.lines.front().runs)))
+        EXPECT_EQ(bands.front().Text(), StackedText(p.solution.lines.front().runs))
             << p.document->name;
     }
 }

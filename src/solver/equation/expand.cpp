@@ -13,6 +13,42 @@
 namespace morvela::equation {
 namespace {
 
+bool ContainsUnknown(const Node& node) {
+    if (node.kind == NodeKind::Unknown) {
+        return true;
+    }
+    for (const Node& operand : node.operands) {
+        if (ContainsUnknown(operand)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Node& Unbracketed(const Node& node) {
+    return node.kind == NodeKind::Group ? Unbracketed(node.operands[0]) : node;
+}
+
+// The same collected terms, whatever the text they came from.
+bool SameTerms(const std::vector<Monomial>& x, const std::vector<Monomial>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const Monomial& m, const Monomial& n) {
+                          return m.power == n.power && m.coefficient == n.coefficient;
+                      });
+}
+
+algebra::Polynomial PolynomialOf(const std::vector<Monomial>& terms) {
+    int top = 0;
+    for (const Monomial& m : terms) {
+        top = std::max(top, m.power);
+    }
+    std::vector<BigRational> coefficients(static_cast<std::size_t>(top) + 1);
+    for (const Monomial& m : terms) {
+        coefficients[static_cast<std::size_t>(m.power)] += m.coefficient;
+    }
+    return algebra::Polynomial(std::move(coefficients));
+}
+
 bool HasRepeatedPower(const std::vector<Monomial>& terms) {
     unsigned seen = 0;  // powers are 0 to kMaxDegree
     for (const Monomial& m : terms) {
@@ -199,6 +235,104 @@ Expander::Terms Expander::Power(const Node& node) {
         power = Multiply(Collected(power), base, node);
     }
     return n > 2 ? Collected(power) : power;
+}
+
+std::vector<WrittenDenominator> Expander::Denominators(const Equation& equation) {
+    std::vector<WrittenDenominator> found;
+    FindDenominators(equation.left, found);
+    FindDenominators(equation.right, found);
+    if (!found.empty()) {
+        Fraction(equation.left);
+        Fraction(equation.right);
+    }
+    return found;
+}
+
+// After the operands, so that a nested fraction's inner denominators come before its own.
+void Expander::FindDenominators(const Node& node, std::vector<WrittenDenominator>& out) {
+    for (const Node& operand : node.operands) {
+        FindDenominators(operand, out);
+    }
+    if (node.kind != NodeKind::Divide || !ContainsUnknown(node.operands[1])) {
+        return;
+    }
+    const Quotient value = Fraction(node.operands[1]);
+    if (value.numerator.empty()) {
+        Fail(node.span, Fill(texts::kReadDivisionByZero, {Quote(text_, node.span)}));
+    }
+    out.push_back({Unbracketed(node.operands[1]), PolynomialOf(value.numerator)});
+}
+
+Expander::Quotient Expander::Fraction(const Node& node) {
+    try {
+        return FractionUnchecked(node);
+    } catch (const LimitReached& limit) {
+        Refuse(limit, node.span);
+    }
+}
+
+// Sums over a common denominator only when the denominators differ, products and quotients
+// crosswise, powers by repeated products; nothing is cancelled, so the work stays within the
+// bounds of the multiplications.
+Expander::Quotient Expander::FractionUnchecked(const Node& node) {
+    switch (node.kind) {
+        case NodeKind::Number:
+        case NodeKind::Unknown:
+            return {Collected(Expand(node)), {{BigRational(1), 0, false, node.span}}};
+        case NodeKind::Group:
+            return Fraction(node.operands[0]);
+        case NodeKind::Negate: {
+            Quotient value = Fraction(node.operands[0]);
+            value.numerator = Negated(std::move(value.numerator));
+            return value;
+        }
+        case NodeKind::Add:
+        case NodeKind::Subtract: {
+            Quotient left = Fraction(node.operands[0]);
+            Quotient right = Fraction(node.operands[1]);
+            if (node.kind == NodeKind::Subtract) {
+                right.numerator = Negated(std::move(right.numerator));
+            }
+            if (SameTerms(left.denominator, right.denominator)) {
+                std::move(right.numerator.begin(), right.numerator.end(),
+                          std::back_inserter(left.numerator));
+                return {Collected(left.numerator), std::move(left.denominator)};
+            }
+            Terms numerator = Product(left.numerator, right.denominator, node);
+            Terms other = Product(right.numerator, left.denominator, node);
+            std::move(other.begin(), other.end(), std::back_inserter(numerator));
+            return {Collected(numerator), Product(left.denominator, right.denominator, node)};
+        }
+        case NodeKind::Multiply: {
+            const Quotient left = Fraction(node.operands[0]);
+            const Quotient right = Fraction(node.operands[1]);
+            return {Product(left.numerator, right.numerator, node),
+                    Product(left.denominator, right.denominator, node)};
+        }
+        case NodeKind::Divide: {
+            const Quotient left = Fraction(node.operands[0]);
+            const Quotient right = Fraction(node.operands[1]);
+            if (right.numerator.empty()) {
+                Fail(node.span, Fill(texts::kReadDivisionByZero, {Quote(text_, node.span)}));
+            }
+            return {Product(left.numerator, right.denominator, node),
+                    Product(left.denominator, right.numerator, node)};
+        }
+        case NodeKind::Power: {
+            const Quotient base = Fraction(node.operands[0]);
+            Quotient power = base;
+            for (int i = 1; i < node.exponent; ++i) {
+                power = {Product(power.numerator, base.numerator, node),
+                         Product(power.denominator, base.denominator, node)};
+            }
+            return power;
+        }
+    }
+    return {};
+}
+
+Expander::Terms Expander::Product(const Terms& left, const Terms& right, const Node& whole) {
+    return Collected(Multiply(left, right, whole));
 }
 
 void Expander::Refuse(const LimitReached& limit, Span piece) const {

@@ -1,5 +1,7 @@
 // Opening the brackets of each side of the tree into monomials, as a pupil does, and collecting
-// the equation, within the reader's bounds on degree, number size and work.
+// the equation, within the reader's bounds on degree, number size and work; for a fractional
+// equation, its denominators with the unknown and what each side comes to as one fraction,
+// within the same bounds.
 #pragma once
 
 #include <string_view>
@@ -22,8 +24,24 @@ class Expander {
     // left − right with like terms collected, each power where it first appears.
     std::vector<Monomial> Difference(const ExpandedSide& left, const ExpandedSide& right);
 
+    // The denominators with the unknown in both sides, inner ones first, in the order of the
+    // text; none for an equation without them. Throws ReadFailure: a denominator that is zero
+    // for every x, a number, degree or amount of work past its bound, also while each side is
+    // brought to one fraction (which bounds the work of whatever later clears the denominators).
+    std::vector<WrittenDenominator> Denominators(const Equation& equation);
+
   private:
     using Terms = std::vector<Monomial>;
+    // A value as one fraction, each part collected; the denominator of a polynomial is 1.
+    struct Quotient {
+        Terms numerator;
+        Terms denominator;
+    };
+
+    void FindDenominators(const Node& node, std::vector<WrittenDenominator>& out);
+    Quotient Fraction(const Node& node);
+    Quotient FractionUnchecked(const Node& node);
+    Terms Product(const Terms& left, const Terms& right, const Node& whole);
 
     void AddTerms(const Node& node, bool negate, Terms& out);
     Terms Expand(const Node& node);

@@ -75,18 +75,6 @@ Node Binary(NodeKind kind, Node left, Node right) {
     return node;
 }
 
-bool ContainsUnknown(const Node& node) {
-    if (node.kind == NodeKind::Unknown) {
-        return true;
-    }
-    for (const Node& operand : node.operands) {
-        if (ContainsUnknown(operand)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsSum(const Node& node) {
     return node.kind == NodeKind::Add || node.kind == NodeKind::Subtract;
 }
@@ -218,10 +206,6 @@ class Parser {
                 const Token& sign = Take();
                 Node factor = Bracketed(Signed(After{&sign, true}));
                 const bool divide = sign.kind == TokenKind::Divide;
-                if (divide && ContainsUnknown(factor)) {
-                    const Span piece = Through(LastFactor(product).span, factor.span);
-                    Fail(piece, Fill(texts::kReadUnknownInDenominator, {Quote(text_, piece)}));
-                }
                 product = Binary(divide ? NodeKind::Divide : NodeKind::Multiply, std::move(product),
                                  std::move(factor));
             } else if (next.kind == TokenKind::Number) {
@@ -372,9 +356,6 @@ class Parser {
         Node numerator = FractionPart(frac);
         Node denominator = FractionPart(frac);
         const Span span = Through(frac.span, denominator.span);
-        if (ContainsUnknown(denominator)) {
-            Fail(span, Fill(texts::kReadUnknownInDenominator, {Quote(text_, span)}));
-        }
         const Node& top = numerator.operands[0];
         const Node& bottom = denominator.operands[0];
         const bool keepTop = IsSum(top) || top.kind == NodeKind::Negate;
@@ -477,6 +458,18 @@ class Parser {
 };
 
 }  // namespace
+
+bool ContainsUnknown(const Node& node) {
+    if (node.kind == NodeKind::Unknown) {
+        return true;
+    }
+    for (const Node& operand : node.operands) {
+        if (ContainsUnknown(operand)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Parsed Parse(std::string_view text, const Lexed& lexed) {
     return Parser(text, lexed).Run();

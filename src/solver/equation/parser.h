@@ -1,8 +1,8 @@
 // Tokens into the equation tree, by the school's precedence: powers, then products and
 // quotients (left to right, implied multiplication among them), then sums; the sign between the
 // sides, whichever it is, into Equation::relation. Errors of form are found here: a missing
-// operand, brackets, a bad exponent, two numbers side by side, two signs of a relation, and the
-// unknown in a denominator, which the tree alone shows.
+// operand, brackets, a bad exponent, two numbers side by side, two signs of a relation. The
+// unknown may stand in a denominator: what that excludes is the reader's to work out.
 //
 // TeX's \frac{a}{b} is a quotient: a/b, with brackets around a or b only where the quotient needs
 // them, and in brackets itself where it is a factor after another or a power's base, so that the
@@ -27,5 +27,8 @@ struct Parsed {
 
 // Throws ReadFailure.
 Parsed Parse(std::string_view text, const Lexed& lexed);
+
+// Whether the tree has the unknown anywhere.
+bool ContainsUnknown(const Node& node);
 
 }  // namespace morvela::equation

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expand.h"
+#include "factors.h"
 #include "lexer.h"
 #include "parser.h"
 #include "read_failure.h"
@@ -59,24 +60,20 @@ void CheckStandardForm(std::string_view text, std::string_view understood) {
     }
 }
 
-// a, b, c and the degree; a power above 2 that does not cancel is refused, quoting the term of
-// the text it came from.
-void SetCoefficients(std::string_view text, const std::vector<Monomial>& collected,
-                     Reading& reading) {
+// The degree, the collected polynomial and, up to the square, a, b, c.
+void SetCoefficients(const std::vector<Monomial>& collected, Reading& reading) {
     int top = -1;
     for (const Monomial& m : collected) {
         top = std::max(top, m.power);
     }
+    std::vector<BigRational> coefficients(static_cast<std::size_t>(top + 1));
+    for (const Monomial& m : collected) {
+        coefficients[static_cast<std::size_t>(m.power)] = m.coefficient;
+    }
+    reading.difference = algebra::Polynomial(std::move(coefficients));
     if (top > 2) {
-        for (const ExpandedSide* side : {&reading.left, &reading.right}) {
-            for (const Monomial& m : side->terms) {
-                if (m.power == top) {
-                    Fail(m.source,
-                         Fill(texts::kReadDegreeAboveTwo,
-                              {reading.unknown + SuperscriptText(top), Quote(text, m.source)}));
-                }
-            }
-        }
+        reading.degree = Degree::Higher;
+        return;
     }
     for (const Monomial& m : collected) {
         (m.power == 2 ? reading.a : m.power == 1 ? reading.b : reading.c) = m.coefficient;
@@ -98,6 +95,58 @@ bool ShowUnderstood(const Lexed& written, const Parsed& parsed, const std::strin
     }
 }
 
+// Both sides expanded and collected into the polynomial, its degree and a, b, c; for a fractional
+// equation, its denominators only.
+void Collect(const Equation& equation, Expander& expander, Reading& reading) {
+    reading.denominators = expander.Denominators(equation);
+    if (reading.fractional()) {
+        return;
+    }
+    reading.left = expander.Side(equation.left);
+    reading.right = expander.Side(equation.right);
+    SetCoefficients(expander.Difference(reading.left, reading.right), reading);
+}
+
+// An inequality: read as an equation is, unless it is a product of factors compared with 0 that
+// has the unknown in a denominator or is above the second degree; then its sides are left as
+// factors. Any other quotient with the unknown in its divisor, and any other inequality above the
+// second degree, is refused, quoting the piece.
+void ReadInequality(std::string_view text, const Equation& equation, Expander& expander,
+                    Reading& reading) {
+    reading.factored = FactorsOf(text, equation, expander);
+    const Node* quotient = QuotientWithUnknownDivisor(equation.left);
+    if (quotient == nullptr) {
+        quotient = QuotientWithUnknownDivisor(equation.right);
+    }
+    if (quotient != nullptr) {
+        if (!reading.factored) {
+            Fail(quotient->span,
+                 Fill(texts::kReadInequalityUnknownInDenominator, {Quote(text, quotient->span)}));
+        }
+        reading.degree = Degree::Fraction;
+        return;
+    }
+    if (reading.factored && DegreeOf(*reading.factored) > 2) {
+        reading.degree = Degree::Higher;
+        return;
+    }
+    reading.left = expander.Side(equation.left);
+    reading.right = expander.Side(equation.right);
+    SetCoefficients(expander.Difference(reading.left, reading.right), reading);
+    if (reading.degree != Degree::Higher) {
+        return;
+    }
+    const int top = reading.difference.Degree();
+    for (const ExpandedSide* side : {&reading.left, &reading.right}) {
+        for (const Monomial& m : side->terms) {
+            if (m.power == top) {
+                Fail(m.source, Fill(texts::kReadInequalityDegreeAboveTwo,
+                                    {reading.unknown + SuperscriptText(top), Quote(text, m.source)}));
+            }
+        }
+    }
+}
+
 Reading Read(std::string_view text) {
     CheckLength(text);
     CheckEncoding(text);
@@ -106,18 +155,16 @@ Reading Read(std::string_view text) {
         Fail({0, text.size()}, std::string(texts::kReadEmpty));
     }
     Parsed parsed = Parse(text, lexed);
-    if (parsed.equation.relation != Relation::Equal) {
-        const Span sign = parsed.relationSign;
-        Fail(sign, Fill(texts::kReadInequality, {Quote(text, sign)}));
-    }
     Reading reading;
     reading.unknown = lexed.unknown;
     reading.understood = EquationText(parsed.equation, reading.unknown);
     CheckStandardForm(text, reading.understood);
     Expander expander(text);
-    reading.left = expander.Side(parsed.equation.left);
-    reading.right = expander.Side(parsed.equation.right);
-    SetCoefficients(text, expander.Difference(reading.left, reading.right), reading);
+    if (parsed.equation.relation == Relation::Equal) {
+        Collect(parsed.equation, expander, reading);
+    } else {
+        ReadInequality(text, parsed.equation, expander, reading);
+    }
     reading.showUnderstood = ShowUnderstood(lexed, parsed, reading.understood);
     reading.squareFromDigit = parsed.squareFromDigit;
     reading.equation = std::move(parsed.equation);
@@ -132,6 +179,10 @@ std::variant<Reading, ReadError> ReadEquation(std::string_view text) {
     } catch (ReadFailure& failure) {
         return std::move(failure.error);
     }
+}
+
+std::string QuotedPiece(std::string_view text, Span piece) {
+    return Quote(text, piece);
 }
 
 }  // namespace morvela::equation

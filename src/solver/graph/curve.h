@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "polynomial.h"
 #include "solver/graph/view.h"
 
 namespace morvela::graph {
@@ -17,5 +18,13 @@ std::vector<Cell> ParabolaCurve(long double k, long double vertexX, long double 
 
 // The line through (x, y), a point inside the box, rising `slope` cells per cell: its two ends.
 std::vector<Cell> LineCurve(long double slope, long double x, long double y, GridSize box);
+
+// Y = origin.y + k(X − origin.x), k a polynomial in cells, where Y(anchorX) is inside the box and
+// so is every turning point within the box's width: then the part inside the box is one arc,
+// from anchorX out to where it leaves the box (or reaches its side) on either hand, which is
+// found by stepping out a quarter cell at a time and halving the last step. Points are spaced so
+// that no chord strays more than kCurveToleranceCells from the curve at its quarters.
+std::vector<Cell> PolynomialCurve(const Coefficients& k, Cell origin, long double anchorX,
+                                  GridSize box);
 
 }  // namespace morvela::graph

@@ -35,6 +35,10 @@ Range WithRoots(Range r, const std::vector<long double>& roots) {
     return r;
 }
 
+// With nothing else to measure by, x from −w to w where the leading term reaches 8: x³ from −2 to
+// 2, x⁴ from about −1,7 to 1,7.
+constexpr long double kBareRise = 8;
+
 }  // namespace
 
 Extent ParabolaExtent(const Shape& s, bool withIntercept) {
@@ -42,6 +46,9 @@ Extent ParabolaExtent(const Shape& s, bool withIntercept) {
     if (withIntercept) {
         // (0; c) and its mirror image (2x₀; c), as a pupil plots them.
         w = std::max(w, std::fabs(s.vertexX));
+    }
+    for (long double x : s.extraX) {
+        w = std::max(w, std::fabs(x - s.vertexX));
     }
     if (w == 0) {
         w = kBareParabolaWidth / std::fabs(s.a);
@@ -74,7 +81,37 @@ Extent LineExtent(const Shape& s) {
         e.x = Hull({-kThroughOriginRun, kThroughOriginRun});
         e.y = e.x;
     }
-    e.x = WithRoots(e.x, s.roots);
+    e.x = WithRoots(WithRoots(e.x, s.roots), s.extraX);
+    if (!s.extraX.empty()) {
+        e.y = Hull({e.y.lo, e.y.hi, s.b * e.x.lo + s.c, s.b * e.x.hi + s.c});
+    }
+    return e;
+}
+
+Extent PolynomialExtent(const Coefficients& p, const std::vector<long double>& roots,
+                        const std::vector<long double>& extraX) {
+    std::vector<long double> xs = RealRoots(Derivative(p));
+    xs.insert(xs.end(), roots.begin(), roots.end());
+    xs.insert(xs.end(), extraX.begin(), extraX.end());
+    Extent e;
+    e.x = WithRoots(e.x, xs);
+    const long double width = e.x.hi - e.x.lo;
+    if (width == 0) {
+        const long double w = std::pow(kBareRise / std::fabs(p.back()),
+                                       1.0L / static_cast<long double>(p.size() - 1));
+        e.x = Hull({-w, w});
+        e.y = Hull({ValueAt(p, -w), ValueAt(p, w)});
+        return e;
+    }
+    e.x = Hull({e.x.lo - (kBeyond - 1) * width, e.x.hi + (kBeyond - 1) * width});
+    e.y = Hull({p.front()});
+    for (long double x : xs) {
+        e.y = Hull({e.y.lo, e.y.hi, ValueAt(p, x)});
+    }
+    if (e.y.hi - e.y.lo == 0) {
+        // Only roots at the origin and no turning points: the branches give the height.
+        e.y = Hull({ValueAt(p, e.x.lo), ValueAt(p, e.x.hi)});
+    }
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "axis_layout.h"
+#include "polynomial.h"
 
 namespace morvela::graph {
 
@@ -20,6 +21,9 @@ struct Shape {
     // axis of symmetry the curve is twice as far from Ox as the vertex.
     long double halfWidth = 0;
     std::vector<long double> roots;
+    // Other places along Ox the view must hold, with the curve over them: where the function is
+    // not defined and the finite ends of an inequality's solution.
+    std::vector<long double> extraX;
 };
 
 // The numbers each axis must show, before any scale is chosen.
@@ -28,11 +32,17 @@ struct Extent {
     Range y;
 };
 
-// The vertex, the roots, the origin, and (0; c) with the point symmetric to it when
-// `withIntercept`; and the branches far enough beyond them to be seen as branches.
+// The vertex, the roots, the origin, the places in `extraX`, and (0; c) with the point symmetric
+// to it when `withIntercept`; and the branches far enough beyond them to be seen as branches.
 Extent ParabolaExtent(const Shape& shape, bool withIntercept);
 
-// The origin, (0; c), the root, and a quarter of the line's run between them beyond each.
+// The origin, (0; c), the root, and a quarter of the line's run between them beyond each; and the
+// places in `extraX`.
 Extent LineExtent(const Shape& shape);
+
+// A polynomial of degree 3 and more: the origin, the roots, the turning points, (0; p(0)) and the
+// points in `extraX`, and a quarter of their width beyond them on either side.
+Extent PolynomialExtent(const Coefficients& p, const std::vector<long double>& roots,
+                        const std::vector<long double>& extraX);
 
 }  // namespace morvela::graph

@@ -14,9 +14,13 @@ namespace {
 
 constexpr std::string_view kApproximately = "≈";
 constexpr std::string_view kTimes = "·";
+constexpr std::string_view kMinus = "\u2212";
 constexpr int kMostWholeDigits = 5;
 constexpr int kMostDecimals = 3;
 constexpr int kSignificant = 3;
+// A rounded value is written to hundredths, as the write-up's «≈ 0,76», from 0,01 up to the five
+// whole digits; smaller and larger ones to three significant digits with a power of ten.
+constexpr int kRoundedPlaces = 2;
 
 std::string Digits(unsigned long long v) {
     std::array<char, 24> buf{};
@@ -108,7 +112,7 @@ std::string ExactText(long long n, int exponent, NumberForm form) {
     std::string digits = Digits(static_cast<unsigned long long>(std::llabs(n)));
     std::string text =
         form == NumberForm::Decimal ? DecimalText(digits, exponent) : PowerText(digits, exponent);
-    return n < 0 ? "-" + text : text;
+    return n < 0 ? std::string(kMinus) + text : text;
 }
 
 std::string ValueText(const BigRational& v) {
@@ -131,6 +135,22 @@ std::string ValueText(const BigRational& v) {
     return ApproximateText(Rounded(v));
 }
 
+std::string PointText(const BigRational& x, const BigRational& y) {
+    std::string tx = ValueText(x);
+    std::string ty = ValueText(y);
+    const std::string_view about = kApproximately;
+    if (!tx.starts_with(about) && !ty.starts_with(about)) {
+        return "(" + tx + "; " + ty + ")";
+    }
+    for (std::string* text : {&tx, &ty}) {
+        if (!text->starts_with(about)) {
+            continue;  // exact, and so already as short as rounding would make it
+        }
+        text->erase(0, about.size());
+    }
+    return std::string(about) + "(" + tx + "; " + ty + ")";
+}
+
 std::string ApproximateText(long double v) {
     if (v == 0) {
         return "0";  // has no decimal exponent
@@ -138,16 +158,18 @@ std::string ApproximateText(long double v) {
     std::array<char, 64> buf{};
     const int magnitude = DecimalExponent(v);
     std::string text(kApproximately);
-    if (InDecimalRange(magnitude)) {
-        const int places = std::max(2, kSignificant - 1 - magnitude);
-        auto end =
-            std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, places)
-                .ptr;
+    if (magnitude >= -kRoundedPlaces && magnitude < kMostWholeDigits) {
+        auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v),
+                                 std::chars_format::fixed, kRoundedPlaces)
+                       .ptr;
         std::string number(buf.data(), end);
         const std::size_t point = number.find('.');
         std::string fraction = number.substr(point + 1);
         StripTrailingZeros(fraction);
         number.resize(point);
+        if (v < 0 && (number != "0" || !fraction.empty())) {
+            text += kMinus;
+        }
         return text + (fraction.empty() ? number : number + "," + fraction);
     }
     // d.dde±n: three significant digits and the power, written again as a power of ten.

@@ -19,6 +19,9 @@ long double Rounded(const BigRational& v);
 // Coefficients up to 2^±3000 (about 10^±900): with them the largest rounded intermediate, a
 // squared half-width of 2^12000 or so, stays well inside the long double range of 2^±16382.
 inline constexpr long long kMaxCoefficientBits = 3000;
+// For degree 3 and more, up to 2^±1000 (about 10^±300): a value of degree 8 at a turning point
+// 10^300 from the origin stays within the range too.
+inline constexpr long long kMaxPolynomialBits = 1000;
 
 // √v when it is rational, for v >= 0.
 std::optional<BigRational> RationalSqrt(const BigRational& v);

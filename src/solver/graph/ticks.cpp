@@ -21,18 +21,9 @@ constexpr std::array kLabelSteps = {
     LabelSteps{5, {2, 4, 10}},
 };
 
-// Along Ox the labels stand side by side: a digit is about 0,4 cell wide, and two labels keep
-// 0,6 cell between them. Along Oy they stand one above another and always fit.
-constexpr double kCharCells = 0.4;
+// Along Ox the labels stand side by side, two of them 0,6 cell apart at least. Along Oy they
+// stand one above another and always fit.
 constexpr double kLabelGapCells = 0.6;
-
-double WidthInCells(const std::string& text) {
-    // One character per UTF-8 lead byte: "·", "⁵" and "≈" are as wide as a digit or narrower.
-    const auto chars = std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    });
-    return static_cast<double>(chars) * kCharCells;
-}
 
 std::vector<Tick> TicksEvery(const AxisLayout& axis, int step) {
     // Whole steps from the origin, a cell away from the axis's start and two from its end, where
@@ -61,7 +52,7 @@ std::vector<Tick> TicksEvery(const AxisLayout& axis, int step) {
 
 bool LabelsFit(const std::vector<Tick>& ticks, int step) {
     return std::all_of(ticks.begin(), ticks.end(), [step](const Tick& t) {
-        return WidthInCells(t.label) + kLabelGapCells <= step;
+        return SizeOf(t.label).width + kLabelGapCells <= step;
     });
 }
 

@@ -4,187 +4,110 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "curve.h"
-#include "extent.h"
-#include "number_labels.h"
+#include "extra_marks.h"
+#include "labels.h"
 #include "rounded.h"
-#include "scale_ladder.h"
+#include "sketch.h"
 #include "solver/texts.h"
 #include "ticks.h"
 
 namespace morvela::graph {
 namespace {
 
-// The scales are the same on both axes unless that leaves the numbers of one axis fewer cells
-// than this: a root, the origin and the vertex in four cells can still be told apart and labelled.
-constexpr double kLeastSpanCells = 4;
 // A smaller box than this has no room for the margins and a picture between them.
 constexpr int kLeastBoxCells = 2 * kMarginCells + 4;
 
-struct Layout {
-    AxisLayout x;
-    AxisLayout y;
-    bool withIntercept = true;
-};
-
-bool InRange(const BigRational& v) {
-    return v == 0 || std::llabs(MagnitudeBits(v)) <= kMaxCoefficientBits;
+bool InRange(const BigRational& v, long long bits) {
+    return v == 0 || std::llabs(MagnitudeBits(v)) <= bits;
 }
 
-// The vertex and the discriminant are given for a parabola only.
-Shape ShapeOf(const Equation& eq, const std::optional<Vertex>& vertex, const BigRational& d) {
-    Shape s;
-    s.parabola = vertex.has_value();
-    s.a = Rounded(eq.a);
-    s.b = Rounded(eq.b);
-    s.c = Rounded(eq.c);
-    s.roots = eq.roots;
-    if (s.parabola) {
-        s.vertexX = Rounded(vertex->x);
-        s.vertexY = Rounded(vertex->y);
-        s.discriminantSign = d.sign();
-        s.halfWidth = std::sqrt(std::fabs(Rounded(d))) / (2 * std::fabs(s.a));
+bool AllFinite(const std::vector<long double>& values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](long double v) { return std::isfinite(v); });
+}
+
+bool Valid(const Equation& eq, const std::vector<BigRational>& p) {
+    if (p.size() > kMostDegree + 1) {
+        return false;
     }
-    return s;
-}
-
-double VertexGap(const Shape& s, const Layout& layout) {
-    return static_cast<double>(std::fabs(s.vertexY) / Units(layout.y.scale));
-}
-
-// Both scales the same where the picture stays readable, each its own otherwise. With no real
-// roots the vertex must stand clear of Ox; when (0; c) is so far up the curve that it cannot,
-// the box gives up (0; c) and shows the vertex and its branches.
-Layout Choose(const Shape& s, GridSize available) {
-    const bool noRoots = s.parabola && s.discriminantSign < 0;
-    Layout fallback;
-    for (bool withIntercept : {true, false}) {
-        const Extent e = s.parabola ? ParabolaExtent(s, withIntercept) : LineExtent(s);
-        const Layout apart{Fit(e.x, available.columns), Fit(e.y, available.rows), withIntercept};
-        const Scale common = IsFiner(apart.x.scale, apart.y.scale) ? apart.y.scale : apart.x.scale;
-        const Layout equal{LayOut(e.x, common), LayOut(e.y, common), withIntercept};
-        const bool equalReadable =
-            equal.x.span >= kLeastSpanCells && equal.y.span >= kLeastSpanCells;
-        for (const Layout* layout : {&equal, &apart}) {
-            if (layout == &equal && !equalReadable) {
-                continue;
-            }
-            if (!noRoots || VertexGap(s, *layout) >= kNoRootsGapCells) {
-                return *layout;
-            }
+    const long long bits = p.size() > 3 ? kMaxPolynomialBits : kMaxCoefficientBits;
+    if (!std::all_of(p.begin(), p.end(), [&](const BigRational& v) { return InRange(v, bits); })) {
+        return false;
+    }
+    for (const AxisPart& part : eq.solution) {
+        if ((part.from && !std::isfinite(*part.from)) || (part.to && !std::isfinite(*part.to))) {
+            return false;
         }
-        fallback = apart;
     }
-    return fallback;
+    return AllFinite(eq.roots) && AllFinite(eq.holes);
 }
 
-// The roots in exact form when they are rational, for their labels; empty otherwise.
-std::vector<BigRational> RationalRoots(const Equation& eq, const BigRational& d) {
-    if (eq.a == 0) {
-        return eq.b == 0 ? std::vector<BigRational>{} : std::vector{BigRational(-eq.c / eq.b)};
+std::vector<std::string> ScaleCaption(const View& v, int width) {
+    if (v.EqualScales()) {
+        return {texts::Fill(texts::kGraphScaleBoth, {ScaleText(v.xScale)})};
     }
-    if (d < 0) {
-        return {};
+    std::string x = texts::Fill(texts::kGraphScaleX, {ScaleText(v.xScale)});
+    std::string y = texts::Fill(texts::kGraphScaleY, {ScaleText(v.yScale)});
+    std::string both = x + std::string(texts::kGraphScaleJoin) + y;
+    if (SizeOf(both).width <= width) {
+        return {std::move(both)};
     }
-    const auto root = RationalSqrt(d);
-    if (!root) {
-        return {};
-    }
-    BigRational low = (-eq.b - *root) / (2 * eq.a);
-    BigRational high = (-eq.b + *root) / (2 * eq.a);
-    if (d == 0) {
-        return {low};
-    }
-    if (high < low) {
-        std::swap(low, high);
-    }
-    return {low, high};
-}
-
-class Placer {
-  public:
-    explicit Placer(const Layout& layout)
-        : layout_(layout), unitsX_(Units(layout.x.scale)), unitsY_(Units(layout.y.scale)) {}
-
-    long double X(long double x) const { return layout_.x.origin + x / unitsX_; }
-    long double Y(long double y) const { return layout_.y.origin + y / unitsY_; }
-    Cell At(long double x, long double y) const {
-        return {static_cast<double>(X(x)), static_cast<double>(Y(y))};
-    }
-
-  private:
-    const Layout& layout_;
-    long double unitsX_;
-    long double unitsY_;
-};
-
-std::vector<Mark> RootMarks(const Equation& eq, const BigRational& d, const Placer& place) {
-    const std::vector<BigRational> exact = RationalRoots(eq, d);
-    std::vector<Mark> marks;
-    for (std::size_t i = 0; i < eq.roots.size(); ++i) {
-        const long double r = eq.roots[i];
-        marks.push_back({place.At(r, 0), exact.size() == eq.roots.size() ? ValueText(exact[i])
-                                                                         : ApproximateText(r)});
-    }
-    return marks;
-}
-
-std::vector<Cell> Curve(const Equation& eq, const Shape& s, const Layout& layout,
-                        const Placer& place) {
-    const GridSize box{layout.x.cells, layout.y.cells};
-    if (s.parabola) {
-        // a · (units per cell of x)² / (units per cell of y), worked out exactly: with the vertex
-        // far from Oy it can be far beyond the range of the rounded numbers.
-        const BigRational ux = layout.x.scale.Value();
-        const BigRational k = eq.a * ux * ux / layout.y.scale.Value();
-        return ParabolaCurve(Rounded(k), place.X(s.vertexX), place.Y(s.vertexY), box);
-    }
-    const long double slope = Rounded(eq.b * layout.x.scale.Value() / layout.y.scale.Value());
-    return LineCurve(slope, place.X(0), place.Y(s.c), box);
+    return {std::move(x), std::move(y)};
 }
 
 }  // namespace
 
+Equation PolynomialEquation(const std::vector<BigRational>& coefficients,
+                            std::vector<long double> roots) {
+    Equation eq;
+    auto at = [&](std::size_t k) { return k < coefficients.size() ? coefficients[k] : 0; };
+    eq.c = at(0);
+    eq.b = at(1);
+    eq.a = at(2);
+    if (coefficients.size() > 3) {
+        eq.higher.assign(coefficients.begin() + 3, coefficients.end());
+    }
+    eq.roots = std::move(roots);
+    return eq;
+}
+
+std::vector<BigRational> CoefficientsOf(const Equation& eq) {
+    std::vector<BigRational> p = {eq.c, eq.b, eq.a};
+    p.insert(p.end(), eq.higher.begin(), eq.higher.end());
+    while (p.size() > 1 && p.back() == 0) {
+        p.pop_back();
+    }
+    return p;
+}
+
 std::optional<View> ViewOf(const Equation& eq, GridSize available) {
-    if (!InRange(eq.a) || !InRange(eq.b) || !InRange(eq.c) ||
-        !std::all_of(eq.roots.begin(), eq.roots.end(),
-                     [](long double r) { return std::isfinite(r); })) {
+    const std::vector<BigRational> p = CoefficientsOf(eq);
+    if (!Valid(eq, p)) {
         return std::nullopt;
     }
     available.columns = std::max(available.columns, kLeastBoxCells);
     available.rows = std::max(available.rows, kLeastBoxCells);
-
-    std::optional<Vertex> vertex;
-    BigRational discriminant;
-    if (eq.a != 0) {
-        vertex = VertexOf(eq.a, eq.b, eq.c);
-        discriminant = eq.b * eq.b - 4 * eq.a * eq.c;
+    Coefficients rounded;
+    for (const BigRational& c : p) {
+        rounded.push_back(Rounded(c));
     }
-    const Shape s = ShapeOf(eq, vertex, discriminant);
-    const Layout layout = Choose(s, available);
-    const Placer place(layout);
 
-    View v;
+    Sketch sketch =
+        p.size() > 3 ? PolynomialSketch(eq, p, rounded, available) : QuadraticSketch(eq, available);
+    const Layout& layout = sketch.layout;
+    const Placer place(layout);
+    View& v = sketch.view;
     v.box = {layout.x.cells, layout.y.cells};
     v.origin = {static_cast<double>(layout.x.origin), static_cast<double>(layout.y.origin)};
     v.xScale = layout.x.scale;
     v.yScale = layout.y.scale;
-    if (!v.EqualScales()) {
-        v.yScaleCaption = std::string(texts::kGraphYScaleCaption) + ScaleText(v.yScale);
-    }
+    v.scaleCaption = ScaleCaption(v, available.columns);
     v.xTicks = AxisTicks(layout.x, Axis::X);
     v.yTicks = AxisTicks(layout.y, Axis::Y);
-    if (vertex) {
-        v.vertex = Mark{place.At(s.vertexX, s.vertexY),
-                        "(" + ValueText(vertex->x) + "; " + ValueText(vertex->y) + ")"};
-    }
-    v.roots = RootMarks(eq, discriminant, place);
-    const bool interceptIsVertex = vertex && eq.b == 0;
-    if (layout.withIntercept && eq.c != 0 && !interceptIsVertex) {
-        v.intercept = Mark{place.At(0, s.c), ValueText(eq.c)};
-    }
-    v.curve = Curve(eq, s, layout, place);
-    return v;
+    AddHoles(eq, rounded, place, v);
+    AddSolution(eq, place, v);
+    WriteLabels(v, sketch.opensUp);
+    return std::move(v);
 }
 
 }  // namespace morvela::graph

@@ -35,25 +35,24 @@ inline constexpr std::string_view kFactorNoRoots = "При D < 0 трёхчле�
 
 // The write-up: the exact part. A lead is followed by the equation it introduces.
 inline constexpr std::string_view kMultiplyBothSidesBy = "Умножим обе части уравнения на ";
-inline constexpr std::string_view kWithoutRounding = "Без округления коэффициентов: ";
-inline constexpr std::string_view kOtherVerdictWithoutRounding =
-    "Без округления коэффициентов вывод другой: ";
-inline constexpr std::string_view kExactTwoRoots = "D > 0, уравнение имеет два корня.";
-inline constexpr std::string_view kExactOneRoot = "D = 0, уравнение имеет один корень.";
-inline constexpr std::string_view kExactNoRoots = "D < 0, уравнение не имеет корней.";
+inline constexpr std::string_view kExactTwoRoots = "D > 0, значит, уравнение имеет два корня.";
+inline constexpr std::string_view kExactOneRoot = "D = 0, значит, уравнение имеет один корень.";
+inline constexpr std::string_view kExactNoRoots = "D < 0, значит, уравнение не имеет корней.";
 inline constexpr std::string_view kSecondWayHeading = "Второй способ (b чётное):";
-inline constexpr std::string_view kNoRootsAfterD1 = " < 0: корней нет.";  // after "D₁"
+inline constexpr std::string_view kNoRootsAfterD1 = " < 0, корней нет.";  // after "D₁"
+// After «x² = −4»: a square equal to a negative number.
+inline constexpr std::string_view kNegativeSquareHasNoRoots =
+    " — корней нет, так как квадрат числа не может быть отрицательным";
 
 // The write-up: Vieta's check and the answer.
 inline constexpr std::string_view kVietaHeading = "Проверка по теореме Виета:";
 inline constexpr std::string_view kCheckHolds = " \u2014 верно";
 inline constexpr std::string_view kAnswer = "Ответ: ";
 inline constexpr std::string_view kAnswerNoRoots = "Ответ: корней нет";
-inline constexpr std::string_view kAnyNumber = " — любое число";  // after "Ответ: x"
+inline constexpr std::string_view kAnswerAnyNumber = "Ответ: {1} — любое число";  // {1}: x
+inline constexpr std::string_view kAnswerNoRealRoots = "Ответ: действительных корней нет";
 
 // The write-up, when the exact forms do not fit.
-inline constexpr std::string_view kTooLargeNote =
-    "Числа слишком велики для точного счёта: ответ записан приближённо, по значениям на экране.";
 inline constexpr std::string_view kTooLargeNoSheetNote =
     "Числа слишком велики для точного счёта: решение не записано.";
 
@@ -64,36 +63,59 @@ inline constexpr std::string_view kOr = " или ";  // "x = 0 или 4x + 6 = 0
 // followed by what it introduces.
 inline constexpr std::string_view kVietaGuessHeading =
     "Подбор корней по теореме, обратной теореме Виета:";
-inline constexpr std::string_view kVietaGuessFit = ", подходят ";  // "… = -15, подходят -5 и 3"
-inline constexpr std::string_view kAnd = " и ";
+inline constexpr std::string_view kVietaGuessFit = ", подходят ";  // "… = −15, подходят x₁ = −5, …"
 inline constexpr std::string_view kShortcutsHeading = "По свойству коэффициентов:";
-inline constexpr std::string_view kShortcutsHence = ", значит ";  // "a + b + c = 0, значит x₁ = 1"
+// "a + b + c = … = 0, значит, один из корней равен 1, другой равен c/a = 1/2."; {1}: 1 or −1.
+inline constexpr std::string_view kShortcutsRoots =
+    ", значит, один из корней равен {1}, другой равен ";
 inline constexpr std::string_view kCompletingSquareHeading = "Выделение полного квадрата:";
 inline constexpr std::string_view kDivideBothSidesBy = "Разделим обе части уравнения на ";
-// After the negative value of a square: "-4 < 0, а квадрат …".
+// After the negative value of a square: "−4 < 0, а квадрат …".
 inline constexpr std::string_view kSquareCannotBeNegative =
-    " < 0, а квадрат числа не может быть отрицательным: корней нет.";
+    " < 0, а квадрат числа не может быть отрицательным, значит, корней нет.";
 inline constexpr std::string_view kSubstitutionHeading = "Проверка подстановкой:";
-inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = -5: …"
+inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = −5: …"
 inline constexpr std::string_view kIrrationalRootsByVieta =
     "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
 inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
 
+// The optional parts, as the command line's help lists them beside their names.
+inline constexpr std::string_view kPartSecondFormula =
+    "вторая формула корней (k и D₁) при чётном b";
+inline constexpr std::string_view kPartVietaGuess =
+    "подбор корней по теореме, обратной теореме Виета";
+inline constexpr std::string_view kPartShortcuts = "корни по свойству коэффициентов";
+inline constexpr std::string_view kPartCompletingSquare = "решение выделением полного квадрата";
+inline constexpr std::string_view kPartVietaCheck = "проверка по теореме Виета";
+inline constexpr std::string_view kPartSubstitution = "проверка подстановкой";
+inline constexpr std::string_view kPartComplex = "комплексные корни при D < 0";
+inline constexpr std::string_view kPartDiscriminant =
+    "решение через дискриминант там, где уравнение решено коротким способом";
+inline constexpr std::string_view kPartIntervals =
+    "решение квадратного неравенства ещё и методом интервалов";
+
 // The write-up: the lines before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
 inline constexpr std::string_view kGraphAxis = ", ось симметрии x = ";
-inline constexpr std::string_view kGraphBranchesUp =
-    "Ветви параболы направлены вверх, так как a > 0.";
-inline constexpr std::string_view kGraphBranchesDown =
-    "Ветви параболы направлены вниз, так как a < 0.";
-inline constexpr std::string_view kGraphStraightLine = "График — прямая y = ";  // "2x - 3." follows
+// Followed by "a = 2 > 0." or "a = −1 < 0.", the a of the function graphed.
+inline constexpr std::string_view kGraphBranchesUp = "Ветви параболы направлены вверх, так как ";
+inline constexpr std::string_view kGraphBranchesDown = "Ветви параболы направлены вниз, так как ";
+inline constexpr std::string_view kGraphStraightLine = "График — прямая.";
+inline constexpr std::string_view kGraphOfFunction = "График функции ";  // "y = …" follows
 
-// The graph of the parabola: its axes, and the scale of Oy where it differs from Ox's.
+// The graph: its axes, and its scale written under it, one row when both axes have the same
+// («1 клетка — 0,5 по обеим осям»), else each axis's units per cell, in one row joined by «; » or,
+// where that is too wide, one row each.
 inline constexpr std::string_view kGraphAxisX = "x";
 inline constexpr std::string_view kGraphAxisY = "y";
 inline constexpr std::string_view kGraphOrigin = "0";
-// On Oy when its scale differs from that of Ox; the units per cell follow: «… — 5·10⁴».
-inline constexpr std::string_view kGraphYScaleCaption = "по оси y: 1 клетка — ";
+inline constexpr std::string_view kGraphScaleBoth = "1 клетка — {1} по обеим осям";
+inline constexpr std::string_view kGraphScaleX = "по оси x: 1 клетка — {1}";
+inline constexpr std::string_view kGraphScaleY = "по оси y: 1 клетка — {1}";
+inline constexpr std::string_view kGraphScaleJoin = "; ";
+
+// The number line of the interval method: its letter by the arrow.
+inline constexpr std::string_view kNumberLineAxis = "x";
 
 // Reading an equation typed as text: what the reader refuses, and where.
 // {1}, {2}, {3} stand for pieces of the pupil's text (or limits), put in by the reader.
@@ -127,7 +149,6 @@ inline constexpr std::string_view kReadLeftSideEmpty =
     "Перед знаком «{1}» ничего не написано: «{2}».";
 inline constexpr std::string_view kReadRightSideEmpty =
     "После знака «{1}» ничего не написано: «{2}».";
-inline constexpr std::string_view kReadInequality = "Неравенства пока не решаются: знак «{1}».";
 inline constexpr std::string_view kReadMissingTerm = "После «{1}» не хватает слагаемого.";
 inline constexpr std::string_view kReadMissingFactor = "После «{1}» не хватает множителя.";
 inline constexpr std::string_view kReadMissingDivisor = "После «{1}» не хватает делителя.";
@@ -152,11 +173,14 @@ inline constexpr std::string_view kReadBadExponent =
 inline constexpr std::string_view kReadTwoPowers =
     "Две степени подряд в «{1}»: степень степени записывают со скобками.";
 inline constexpr std::string_view kReadDivisionByZero = "Деление на ноль в «{1}».";
-inline constexpr std::string_view kReadUnknownInDenominator =
-    "Неизвестное стоит в знаменателе в «{1}»: это дробное рациональное уравнение, а не "
-    "квадратное.";
-inline constexpr std::string_view kReadDegreeAboveTwo =
-    "После приведения подобных слагаемых остаётся {1} из «{2}»: уравнение выше второй степени.";
+// An inequality is solved above the second degree, or with the unknown in a denominator, only as
+// factors compared with 0.
+inline constexpr std::string_view kReadInequalityDegreeAboveTwo =
+    "После приведения подобных слагаемых остаётся {1} из «{2}»: неравенство выше второй степени "
+    "решается, только когда с нулём сравнивается произведение множителей.";
+inline constexpr std::string_view kReadInequalityUnknownInDenominator =
+    "Неизвестное стоит в знаменателе в «{1}»: такое неравенство решается, только когда с нулём "
+    "сравнивается дробь, числитель и знаменатель которой — произведения множителей.";
 inline constexpr std::string_view kReadDegreeTooLarge =
     "При раскрытии скобок в «{1}» получается степень выше {2}.";
 inline constexpr std::string_view kReadNumberTooLarge =
@@ -178,9 +202,148 @@ inline constexpr std::string_view kCollectLikeTerms = "Приведём подо
 inline constexpr std::string_view kOrderByPowers = "Запишем слагаемые по убыванию степеней: ";
 // The linear equation's way: unknowns to the left, numbers to the right.
 inline constexpr std::string_view kMoveUnknownsLeft =
-    "Перенесём слагаемые с x в левую часть, а числа — в правую: ";
-inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении x.";
-inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении x.";
+    "Перенесём слагаемые с {1} в левую часть, а числа — в правую: ";
+inline constexpr std::string_view kTrueForEveryX = "Равенство верно при любом значении {1}.";
+inline constexpr std::string_view kTrueForNoX = "Равенство неверно при любом значении {1}.";
+// Equations that reduce to quadratics: a product equal to zero, a power equal to a number, a
+// difference of squares, a substitution, a common factor, grouping, a root among the divisors,
+// and a fractional equation with its domain. A lead is followed by what it introduces.
+inline constexpr std::string_view kProductIsZero =
+    "Произведение равно нулю, когда хотя бы один из множителей равен нулю:";
+inline constexpr std::string_view kDifferenceOfSquares = "По формуле разности квадратов: ";
+inline constexpr std::string_view kTakeOutCommonFactor = "Вынесем общий множитель за скобки: ";
+inline constexpr std::string_view kGroupTerms = "Сгруппируем слагаемые: ";
+// "Подберём корень среди делителей свободного члена: x = 1, так как 1³ − 6 · 1² + … = 0."
+inline constexpr std::string_view kRootAmongDivisors =
+    "Подберём корень среди делителей свободного члена: ";
+inline constexpr std::string_view kRootAmongFractions =
+    "Подберём корень среди дробей, у которых числитель — делитель свободного члена, а "
+    "знаменатель — делитель старшего коэффициента: ";
+inline constexpr std::string_view kBecause = ", так как ";
+inline constexpr std::string_view kDividePolynomial = "Разделим многочлен на ";  // "x − 1: …"
+// "Пусть x² = t, t ≥ 0:" then the equation in t.
+inline constexpr std::string_view kLet = "Пусть ";
+inline constexpr std::string_view kNotNegative = " \u2265 0";  // after "t"
+inline constexpr std::string_view kBackSubstitution = "Вернёмся к замене:";
+// After "t₁ = −4": {1} is the letter of the substitution.
+inline constexpr std::string_view kFailsCondition = " — не удовлетворяет условию {1} \u2265 0";
+// After "x⁴ = −16", as kNegativeSquareHasNoRoots after a square.
+inline constexpr std::string_view kNegativeEvenPowerHasNoRoots =
+    " — корней нет, так как чётная степень числа не может быть отрицательной";
+// The same on a line of its own, when the equation it is about is the line above.
+inline constexpr std::string_view kNoRootsNegativeSquare =
+    "Корней нет, так как квадрат числа не может быть отрицательным.";
+inline constexpr std::string_view kNoRootsNegativeEvenPower =
+    "Корней нет, так как чётная степень числа не может быть отрицательной.";
+inline constexpr std::string_view kDomain = "ОДЗ: ";  // "x ≠ 3, x ≠ 0" follows
+inline constexpr std::string_view kDomainEveryNumber = "ОДЗ: {1} — любое число";
+inline constexpr std::string_view kFactorDenominators = "Разложим знаменатели на множители: ";
+inline constexpr std::string_view kSimplifyFraction = "Упростим дробь: ";
+inline constexpr std::string_view kCommonDenominator = "Общий знаменатель: ";
+inline constexpr std::string_view kInDomain = " — входит в ОДЗ";
+inline constexpr std::string_view kNotInDomain = " — не входит в ОДЗ";
+inline constexpr std::string_view kAnswerAnyNumberExcept = "Ответ: {1} — любое число, кроме ";
+// The heading of the general way for a quadratic that the page solved the short way.
+// {1}: the unknown.
+inline constexpr std::string_view kStandardPathHeading =
+    "Другой способ — через вид a{1}² + b{1} + c = 0:";
+// What the school's methods do not solve. {1}: the power left, as «x⁵»; {2}: where it is.
+inline constexpr std::string_view kNotReducible =
+    "После приведения подобных слагаемых остаётся {1} из «{2}», а такое уравнение школьными "
+    "способами (разложением на множители или заменой) к квадратному не сводится.";
+// {1}: the pupil's equation.
+inline constexpr std::string_view kClearedNotReducible =
+    "После умножения на общий знаменатель уравнение «{1}» не сводится к квадратному школьными "
+    "способами (разложением на множители или заменой).";
+// {1}: the denominator; {2}: the unknown.
+inline constexpr std::string_view kDenominatorNotSolved =
+    "Знаменатель «{1}» обращается в нуль при значениях {2}, которые школьными способами не "
+    "найти.";
+inline constexpr std::string_view kNumbersTooLargeForMethods =
+    "Числа в «{1}» слишком велики, чтобы решить уравнение школьными способами.";
+
+
+// An inequality: the same steps with its own words. Multiplying or dividing both sides by a
+// number ({1}) is followed by the inequality it gives; a negative number turns the sign.
+inline constexpr std::string_view kMultiplyInequalityBy = "Умножим обе части неравенства на {1}: ";
+inline constexpr std::string_view kMultiplyInequalityTurning =
+    "Умножим обе части неравенства на {1} и сменим знак неравенства на противоположный: ";
+inline constexpr std::string_view kDivideInequalityBy = "Разделим обе части неравенства на {1}: ";
+inline constexpr std::string_view kDivideInequalityTurning =
+    "Разделим обе части неравенства на {1} и сменим знак неравенства на противоположный: ";
+inline constexpr std::string_view kSwapSides = "Поменяем части неравенства местами: ";
+inline constexpr std::string_view kInequalityTrueForEveryX =
+    "Неравенство верно при любом значении {1}.";
+inline constexpr std::string_view kInequalityTrueForNoX =
+    "Неравенство неверно при любом значении {1}.";
+// The answer: «Ответ: x ∈ (−∞; 2) ∪ (3; +∞)», «Ответ: x = 3», or none.
+inline constexpr std::string_view kAnswerNoSolutions = "Ответ: решений нет";
+
+// The parabola method. {1} is the function's name, «y» («f(y)» when the unknown is y).
+inline constexpr std::string_view kConsiderFunction = "Рассмотрим функцию ";  // "y = …" follows
+inline constexpr std::string_view kParabolaUp = ", график — парабола, ветви направлены вверх.";
+inline constexpr std::string_view kFunctionZeros = "Найдём нули функции: ";  // "x² − 5x + 6 = 0"
+// Where the parabola lies: {1} and {2} the zeros, {3} and {4} where it is above and below Ox,
+// «при x < 2 и при x > 3», «при 2 < x < 3»; {2} of the second the unknown.
+inline constexpr std::string_view kParabolaCrosses =
+    "Парабола пересекает ось Ox в точках {1} и {2}: выше оси она лежит {3}, ниже — {4}.";
+inline constexpr std::string_view kParabolaTouches =
+    "Парабола касается оси Ox в точке {1}, а при остальных {2} лежит выше неё.";
+inline constexpr std::string_view kParabolaAbove = "Парабола целиком лежит выше оси Ox.";
+// «Значит, y > 0 при x < 2 и при x > 3.»: the function's name, the sign of the inequality and
+// where it holds follow.
+inline constexpr std::string_view kSoFunction = "Значит, ";
+// Where a function or an expression has the sign asked for, in words.
+inline constexpr std::string_view kForEveryX = "при любом {1}";
+inline constexpr std::string_view kForNoX = "ни при каком {1}";
+inline constexpr std::string_view kOnlyAt = "только при ";  // "x = 3" follows
+inline constexpr std::string_view kAt = "при ";             // "x < 2" follows
+inline constexpr std::string_view kAndAt = " и при ";
+
+// The interval method.
+inline constexpr std::string_view kIntervalMethod = "Решим неравенство методом интервалов.";
+inline constexpr std::string_view kIntervalMethodHeading = "Метод интервалов:";
+// Followed by the inequality with every factor's leading coefficient positive.
+inline constexpr std::string_view kTakeOutMinus =
+    "Вынесем −1 из множителей со старшим коэффициентом меньше нуля: ";
+inline constexpr std::string_view kFactorZeros = "Найдём нули множителей:";
+inline constexpr std::string_view kFractionZeros = "Найдём нули числителя и знаменателя:";
+// After a factor without zeros: "Значит, x² + x + 1 > 0 при любом x."
+inline constexpr std::string_view kPositiveForEveryX = " > 0 при любом {1}.";
+// The points marked, then listed: {1} «−3; 2».
+inline constexpr std::string_view kMarkStrict =
+    "Отметим нули на числовой прямой выколотыми точками (неравенство строгое): {1}.";
+inline constexpr std::string_view kMarkNonStrict =
+    "Отметим нули на числовой прямой закрашенными точками (неравенство нестрогое): {1}.";
+inline constexpr std::string_view kMarkStrictFraction =
+    "Отметим нули числителя и знаменателя на числовой прямой выколотыми точками (неравенство "
+    "строгое): {1}.";
+// {1} the zeros of the numerator, {2} those of the denominator.
+inline constexpr std::string_view kMarkNonStrictFraction =
+    "Отметим на числовой прямой нули числителя закрашенными точками (неравенство нестрогое): {1}, "
+    "а нули знаменателя — выколотыми (на нуль делить нельзя): {2}.";
+inline constexpr std::string_view kMarkDenominatorOnly =
+    "Отметим нули знаменателя на числовой прямой выколотыми точками (на нуль делить нельзя): "
+    "{1}.";
+inline constexpr std::string_view kMarkNothing =
+    "Нулей нет: на всей числовой прямой выражение сохраняет знак «+», так как все множители "
+    "положительны.";
+inline constexpr std::string_view kSignsAlternate =
+    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знаки "
+    "чередуются.";
+// {1} the points of even multiplicity, through which the sign stays.
+inline constexpr std::string_view kSignsAlternateButAt =
+    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знак "
+    "меняется в каждой точке, кроме точки {1} чётной кратности.";
+inline constexpr std::string_view kSignsAlternateButAtPoints =
+    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знак "
+    "меняется в каждой точке, кроме точек {1} чётной кратности.";
+inline constexpr std::string_view kChoosePlus = "Выбираем промежутки со знаком «+».";
+inline constexpr std::string_view kChooseMinus = "Выбираем промежутки со знаком «−».";
+inline constexpr std::string_view kChoosePlusAndPoints =
+    "Выбираем промежутки со знаком «+» и закрашенные точки.";
+inline constexpr std::string_view kChooseMinusAndPoints =
+    "Выбираем промежутки со знаком «−» и закрашенные точки.";
 // A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
 // are filled here.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {

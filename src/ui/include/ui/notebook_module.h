@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 class QWidget;
 

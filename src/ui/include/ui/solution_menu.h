@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "solver/solved_equation.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 
 class QAction;
 class QLineEdit;
@@ -51,8 +51,10 @@ class SolutionMenu : public QObject {
     void OpenDetailed();
     // The module, loaded if need be; null after saying in a message box why it cannot be.
     NotebookModule* Module();
-    // The write-up of the sheet shown, composed when it is copied or printed.
-    std::optional<writeup::WorkedSolution> Solution() const;
+    // The model solution of the equation last solved, composed from its coefficients' texts
+    // when it is copied or printed: with the graph for the printed page, without it for the
+    // clipboard's text.
+    std::optional<writeup::WorkedSolution> Solution(bool withGraph) const;
 
     QWidget* window_;
     std::array<QLineEdit*, 3> fields_;

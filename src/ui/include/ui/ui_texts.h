@@ -45,8 +45,11 @@ inline constexpr std::string_view kSwitchSecondFormula = "Формула с D₁
 inline constexpr std::string_view kSwitchVietaGuess = "Подбор корней по теореме Виета";
 inline constexpr std::string_view kSwitchShortcuts = "Свойства коэффициентов";
 inline constexpr std::string_view kSwitchCompletingSquare = "Выделение полного квадрата";
+inline constexpr std::string_view kSwitchVietaCheck = "Проверка по теореме Виета";
 inline constexpr std::string_view kSwitchSubstitution = "Проверка подстановкой";
 inline constexpr std::string_view kSwitchComplexRoots = "Комплексные корни";
+inline constexpr std::string_view kSwitchDiscriminantPath = "Также через дискриминант";
+inline constexpr std::string_view kSwitchIntervalMethod = "Метод интервалов";
 inline constexpr std::string_view kSwitchGraph = "График";
 inline constexpr std::string_view kCopy = "Копировать";
 inline constexpr std::string_view kPrintPreview = "Печать…";
@@ -66,6 +69,7 @@ inline constexpr std::string_view kDescribePage = "Страница с подр�
 inline constexpr std::string_view kDescribeEquationLine =
     "Уравнение. Решение на странице меняется по мере ввода";
 inline constexpr std::string_view kGraphPicture = "График";
+inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
 
 // Accessible descriptions of the main window's controls.
 inline constexpr std::string_view kDescribeA = "Коэффициент при x²";

@@ -79,8 +79,9 @@ struct Equation {
 
 // The value of a tree for a value of the unknown, in any number type with + − · / and unary −;
 // `number` turns a number's exact value into that type. A power is repeated multiplication.
-// Division by zero is the number type's business: in a tree the reader accepted, a divisor
-// never contains the unknown and is never zero.
+// Division by zero is the number type's business: in a tree the reader accepted, a divisor is
+// never zero for every value of the unknown, but one with the unknown in it is zero at the values
+// a fractional equation or an inequality's quotient excludes.
 template <class Value, class FromNumber>
 Value Evaluate(const Node& node, const Value& unknown, const FromNumber& number) {
     switch (node.kind) {

@@ -1,8 +1,11 @@
 // Reads one line of text, as a pupil types or pastes an equation, into the equation as written,
-// both sides with brackets opened and the collected a·x² + b·x + c = 0 (left side minus right
-// side), or into one Russian sentence saying what is wrong and where. Everything is exact; no
-// input makes the call throw (short of running out of memory), crash or take long, and no input
-// is silently misread: a reading that changed more than blanks and symbol forms says so in
+// both sides with brackets opened and the collected left side minus right side (a·x² + b·x + c
+// up to the square, an exact polynomial of any degree), or, when the unknown stands in a
+// denominator, the denominators as written and the values each excludes; or into one Russian
+// sentence saying what is wrong and where. Whether the school's methods solve an equation of a
+// higher degree or a fractional one is the write-up's question, not the reader's. Everything is
+// exact; no input makes the call throw (short of running out of memory), crash or take long, and no
+// input is silently misread: a reading that changed more than blanks and symbol forms says so in
 // showUnderstood.
 //
 // What it accepts:
@@ -11,7 +14,8 @@
 //    the Latin t, y, z, u, v, w (kept as written); one unknown letter per equation, any other
 //    letter is an error;
 //  - + and every minus pages use (- − – — ‐ ‑ ‒ ― ﹣ －); multiplication * × · ⋅ ∙ or implied
-//    («2x», «3(x + 1)», «x(x - 1)», «(x - 1)(x + 3)», «(x + 1)x»); division / ÷ : ∕ ⁄;
+//    («2x», «3(x + 1)», «x(x - 1)», «(x - 1)(x + 3)», «(x + 1)x»); division / ÷ : ∕ ⁄, by a
+//    number or by an expression with the unknown («2/(x - 3)», «1/(1 + 1/x)»);
 //  - powers x², x^2, x**2 (superscript or whole exponent 1 to 9, after ^ or ** also in brackets,
 //    «x^(2)», «x^{2}»), and «x2»: a 2 written right after the unknown, with no blank, is a
 //    square, the only digit read that way («x 2» and «x3» are errors, not guesses);
@@ -21,27 +25,32 @@
 //    \times, \left, \right, «\,» and «\ », and «$…$», «\(…\)» or «{\displaystyle …}» around
 //    the whole; any other command is an error naming it. A reading with TeX always shows
 //    `understood`;
-//  - «=» once, or not at all (then the right side is 0). The signs of an inequality (< > ≤ ≥ ⩽ ⩾,
-//    <= >= =< =>, \le \ge \leq \geq \leqslant \geqslant) are read into Equation::relation, but an
-//    inequality is refused for now, quoting its sign;
+//  - «=» once, or not at all (then the right side is 0); or one sign of an inequality (< > ≤ ≥
+//    ⩽ ⩾, <= >= =< =>, \le \ge \leq \geq \leqslant \geqslant), read into Equation::relation. An
+//    inequality is read as an equation is, and besides, when one side is 0 and the other a
+//    product of factors (Reading::factored), that side may have the unknown in a denominator and
+//    may be above the second degree, which is what the interval method solves;
 //  - one sign before a term or a factor after an operation sign («x + -3», «2 · -3»), read as
 //    if in brackets;
 //  - at most kMaxChars characters; a longer text is refused before any other work. The standard
 //    form (`understood`) must read again, so a text whose standard form would have more than
 //    kMaxChars characters, or brackets more than kMaxNesting deep, is refused too.
 // Bounds that keep every reading fast: exponents 1 to 9, powers of the unknown up to
-// kMaxDegree while brackets are opened, numerators and denominators up to about kMaxDigits
-// decimal digits, and kWorkBudget for the arithmetic on long fractions; past each the reading is
-// refused with its own message.
+// kMaxDegree while brackets are opened (and in the numerator and the denominator of each side of
+// a fractional equation brought to one fraction), numerators and denominators up to about
+// kMaxDigits decimal digits, and kWorkBudget for the arithmetic on long fractions; past each the
+// reading is refused with its own message.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "solver/algebra/polynomial.h"
 #include "solver/equation/expression.h"
 #include "solver/equation/polynomial.h"
 #include "solver/exact/big_number.h"
@@ -76,6 +85,38 @@ enum class Degree {
     Zero = 0,      // c ≠ 0 only: true for no x
     One = 1,
     Two = 2,
+    Higher = 3,  // above the square: Reading::difference has the equation; an inequality above
+                 // the square is read only as factors (Reading::factored), its sides not expanded
+    Fraction = 4,  // an inequality with the unknown in a denominator, read as factors only
+};
+
+// A denominator with the unknown in it, as the pupil wrote it: «x − 3» of «2/(x − 3)», «1 + 1/x»
+// of «1/(1 + 1/x)». The values of the unknown that make it zero are the real roots of `zeros`:
+// the denominator itself for a polynomial, the numerator of its value worked out over the
+// product of its own denominators for one with a fraction inside (whose own denominators are
+// listed separately, so that the restriction each gives is kept even where the nesting cancels).
+struct WrittenDenominator {
+    Node written;               // without the brackets around it
+    algebra::Polynomial zeros;  // never the zero polynomial: that is a division by zero
+};
+
+// A factor with the unknown of a product compared with 0, as the pupil wrote it.
+struct Factor {
+    Node written;          // without its brackets and its power: «x − 2», «x», «x² − 4»
+    int power = 1;         // «(x − 2)³»: 3
+    bool divisor = false;  // it stands under a fraction's bar or after «/»
+    std::vector<Monomial> terms;  // collected, of degree 1 or 2, each power where it first came
+};
+
+// A side written as a product of factors, or as a quotient of such products, whose other side
+// is 0: «x(x − 2)(x + 4) ≥ 0», «(x − 2)/(x + 3) < 0», «−2(x − 1)²(x + 3) ≤ 0».
+struct Factored {
+    bool onRight = false;  // the product is the right side: «0 < …»
+    // The factors without the unknown multiplied together (divided where they divide), with −1
+    // for each minus before a factor: −2 for «−2(x − 1)(x + 3)»; 1 when there are none.
+    BigRational number = 1;
+    bool numberDecimal = false;   // some number among them was written as a decimal
+    std::vector<Factor> factors;  // in the order written; at least one
 };
 
 struct Reading {
@@ -91,12 +132,29 @@ struct Reading {
     // followed a quotient or a caret power («1/2x» read as 1/2 · x, «x^2x» as x² · x).
     bool showUnderstood = false;
     bool squareFromDigit = false;  // some «x2» was read as x²
+    // The rest is for an equation without the unknown in a denominator; for a fractional one,
+    // left and right have no terms, a, b, c, difference are 0 and degree is AllZero: what it
+    // comes to depends on the common denominator, which the write-up chooses. An inequality
+    // read as factors only (degree Higher or Fraction) has nothing here but `factored`.
     ExpandedSide left;
     ExpandedSide right;
-    // left − right collected: a·x² + b·x + c = 0. Signs are as they come (15x = 4x² − 9 gives
-    // a = −4): making a positive is a step of the write-up.
+    // left − right collected: a·x² + b·x + c = 0 up to the square. Signs are as they come
+    // (15x = 4x² − 9 gives a = −4): making a positive is a step of the write-up. For a higher
+    // degree a, b, c are 0 and only `difference` has the equation.
     BigRational a, b, c;
     Degree degree = Degree::AllZero;
+    // left − right collected, of every degree up to kMaxDegree: for Two it is a·x² + b·x + c.
+    algebra::Polynomial difference;
+    // Every denominator with the unknown, each time it is written, in the order of the text, an
+    // inner one before the fraction around it («1/(1 + 1/x)»: x, then 1 + 1/x). Empty unless
+    // the equation is fractional.
+    std::vector<WrittenDenominator> denominators;
+
+    bool fractional() const { return !denominators.empty(); }
+    // An inequality one side of which is 0 and the other a product of factors of degree 1 or 2
+    // (possibly raised to powers) and numbers, or a quotient of such products. A single factor
+    // counts: «x² − 5x + 6 > 0» has one.
+    std::optional<Factored> factored;
 };
 
 struct ReadError {
@@ -105,5 +163,9 @@ struct ReadError {
 };
 
 std::variant<Reading, ReadError> ReadEquation(std::string_view text);
+
+// A piece of the text as the reader's messages quote it between «»: blanks made plain, a long
+// piece cut in the middle. For the messages of a write-up that refuses what the reader accepted.
+std::string QuotedPiece(std::string_view text, Span piece);
 
 }  // namespace morvela::equation

@@ -1,9 +1,10 @@
 // The worked solution of an equation typed as text, the whole way a pupil writes it: the
 // equation, the steps that bring it to a·x² + b·x + c = 0 with whole coefficients (reduction.h),
-// then the solution of those coefficients exactly as the coefficient fields give it; an equation
-// of degree 1 or 0 solved briefly instead (brief_solution.h). Every line writes the pupil's letter
-// for the unknown. Reading is the equation reader's business, solving the solve command's, the
-// lines after the sheet the composer's; this file puts them in order.
+// then the quadratic's page (compose.h); an equation of degree 1 or 0 solved briefly instead
+// (brief_solution.h); a higher degree, a fractional equation or one with a short way as written
+// by reducible/page.h, which also refuses what the school's methods do not reduce; an inequality
+// by its own methods (inequality/inequality.h). Every line writes the pupil's letter for the
+// unknown. Reading is the equation reader's business; this file puts the steps in order.
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@
 #include <variant>
 
 #include "solver/equation/reader.h"
-#include "solver/writeup/worked_solution.h"
+#include "solver/writeup/model/worked_solution.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::writeup {
@@ -21,7 +22,7 @@ namespace morvela::writeup {
 struct TypedSolution {
     WorkedSolution solution;
     // The three coefficient texts the equation was brought to, when it is quadratic: what the main
-    // window's fields would hold for it.
+    // window's fields would hold for it. None for an inequality.
     std::optional<std::array<std::string, 3>> fieldTexts;
 };
 

@@ -1,0 +1,31 @@
+// The worked solution saved as a file: PDF as printed pages (A4, no printer needed), PNG and SVG
+// as the one sheet the window shows; and the pictures alone as PNG for the copied HTML.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "solver/writeup/model/worked_solution.h"
+#include "solver/writeup/render/html_text.h"
+#include "ui/notebook_module.h"
+
+namespace morvela::ui {
+
+// Resolutions of the files.
+inline constexpr int kPdfDpi = 300;
+inline constexpr int kPngDpi = 150;
+inline constexpr int kSvgDpi = 96;
+
+// The file's bytes.
+QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format);
+
+// Writes the file whole or not at all; false when it cannot be written.
+bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path);
+
+// Each picture of the solution (the graph, the number line) drawn alone on its grid as a PNG,
+// placed after its line, in the order of the lines.
+std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& solution);
+
+}  // namespace morvela::ui

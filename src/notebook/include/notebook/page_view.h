@@ -1,0 +1,43 @@
+// The notebook window's page: the worked solution drawn by the printed page's painter on one
+// sheet as tall as the solution, at a zoom. The sheet is laid out once per solution; a paint only
+// draws. Screen readers read it line by line (page_accessible.h).
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "notebook/writeup_page.h"
+#include "solver/writeup/model/worked_solution.h"
+
+namespace morvela::ui {
+
+class PageView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PageView(QWidget* parent = nullptr);
+
+    void SetSolution(const writeup::WorkedSolution& solution);
+
+    // The zoom: 1 shows the sheet at its printed size (by the screen's logical resolution).
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    // The sheet's width at zoom 1, in the widget's pixels.
+    double SheetWidth() const { return layout_.sheet.width(); }
+
+    // The lines on the sheet, for the screen reader: how many, each as spoken, and where.
+    int LineCount() const;
+    QString LineText(int line) const;
+    QRect LineRect(int line) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Resize();
+
+    writeup::WorkedSolution solution_;
+    SheetLayout layout_;
+    double zoom_ = 1;
+};
+
+}  // namespace morvela::ui

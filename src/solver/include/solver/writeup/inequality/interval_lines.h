@@ -1,0 +1,19 @@
+// The lines the interval method writes once the zeros are found, whichever inequality they
+// come from: the points marked on the number line (filled or hollow, and why), the number line
+// itself, how the signs go from the rightmost interval, and which intervals are taken. The
+// expression's factors all have positive leading coefficients, so it is positive right of every
+// point. The answer is the caller's.
+#pragma once
+
+#include <vector>
+
+#include "solver/writeup/inequality/relation.h"
+#include "solver/writeup/inequality/sign_chart.h"
+#include "solver/writeup/model/worked_solution.h"
+
+namespace morvela::writeup {
+
+// The chart's excluded points are the zeros of a denominator.
+std::vector<Line> IntervalLines(const SignChart& chart, Relation relation, bool decimals);
+
+}  // namespace morvela::writeup

@@ -1,0 +1,57 @@
+#include "solver/writeup/inequality/inequality.h"
+
+#include "solver/writeup/inequality/interval_method.h"
+#include "solver/writeup/inequality/linear_inequality.h"
+#include "solver/writeup/inequality/parabola_method.h"
+#include "solver/writeup/methods/reduction.h"
+
+namespace morvela::writeup {
+namespace {
+
+bool HasDecimal(const equation::Node& node) {
+    if (node.kind == equation::NodeKind::Number && node.number.isDecimal()) {
+        return true;
+    }
+    for (const equation::Node& operand : node.operands) {
+        if (HasDecimal(operand)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SolvedByIntervals(const equation::Reading& reading) {
+    return reading.factored &&
+           (reading.degree == equation::Degree::Higher ||
+            reading.degree == equation::Degree::Fraction || reading.factored->factors.size() > 1);
+}
+
+std::vector<Line> InequalityLines(const equation::Reading& reading, std::string_view text,
+                                  const WriteupOptions& options) {
+    const bool decimals = HasDecimal(reading.equation.left) || HasDecimal(reading.equation.right);
+    if (SolvedByIntervals(reading)) {
+        WrittenSteps steps = HeadingSteps(reading, text);
+        for (Line& line : IntervalMethodLines(reading, decimals)) {
+            steps.lines.push_back(std::move(line));
+        }
+        return std::move(steps.lines);
+    }
+    WrittenSteps steps = OpeningSteps(reading, text);
+    if (reading.degree != equation::Degree::Two) {
+        SolveLinearInequality(reading, decimals, options, steps);
+        return std::move(steps.lines);
+    }
+    ParabolaInequality parabola;
+    parabola.whole = ReduceQuadratic(reading, steps);
+    parabola.letter = reading.unknown;
+    parabola.pupilDecimals = decimals;
+    parabola.graphed = {reading.a, reading.b, reading.c};
+    for (Line& line : ParabolaLines(parabola, options)) {
+        steps.lines.push_back(std::move(line));
+    }
+    return std::move(steps.lines);
+}
+
+}  // namespace morvela::writeup

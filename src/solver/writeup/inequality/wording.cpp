@@ -1,0 +1,35 @@
+#include "solver/writeup/inequality/wording.h"
+
+#include <string>
+
+#include "solver/writeup/model/lines.h"
+
+namespace morvela::writeup {
+
+Runs FillRuns(std::string_view pattern, std::initializer_list<Runs> pieces) {
+    Runs out;
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool mark = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+                          pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+        if (!mark) {
+            text += pattern[i];
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+        if (!text.empty()) {
+            Append(out, Txt(text));
+            text.clear();
+        }
+        if (index < pieces.size()) {
+            Append(out, *(pieces.begin() + index));
+        }
+        i += 2;
+    }
+    if (!text.empty()) {
+        Append(out, Txt(text));
+    }
+    return out;
+}
+
+}  // namespace morvela::writeup

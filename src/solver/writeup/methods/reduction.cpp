@@ -1,0 +1,179 @@
+#include "solver/writeup/methods/reduction.h"
+
+#include <algorithm>
+#include <boost/multiprecision/integer.hpp>
+#include <iterator>
+#include <string>
+
+#include "solver/equation/written_line.h"
+#include "solver/texts.h"
+#include "solver/writeup/inequality/relation.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
+
+namespace morvela::writeup {
+namespace {
+
+using equation::Monomial;
+
+bool DescendingPowers(const std::vector<Monomial>& terms) {
+    return std::is_sorted(terms.begin(), terms.end(),
+                          [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
+}
+
+// The whole equation (or inequality), highest power first, the zero terms left out.
+Runs WholeEquationRuns(const std::vector<BigInt>& k, std::string_view letter,
+                       equation::Relation relation) {
+    std::vector<Monomial> terms;
+    for (std::size_t i = k.size(); i-- > 0;) {
+        if (k[i] != 0) {
+            terms.push_back({BigRational(k[i]), static_cast<int>(i), false, {}});
+        }
+    }
+    return TermsEquationRuns(terms, {}, letter, relation);
+}
+
+// «Умножим обе части уравнения на 6: », or of an inequality, whose sign turns when the number
+// is negative: «Разделим обе части неравенства на −2 и сменим знак …: ».
+std::string ScaleLead(bool multiply, const BigInt& by, equation::Relation& relation) {
+    if (relation == equation::Relation::Equal) {
+        const std::string_view lead =
+            multiply ? texts::kMultiplyBothSidesBy : texts::kDivideBothSidesBy;
+        return std::string(lead) + SignedIntText(by) + ": ";
+    }
+    const bool turns = by < 0;
+    if (turns) {
+        relation = Turned(relation);
+    }
+    const std::string_view pattern =
+        multiply ? (turns ? texts::kMultiplyInequalityTurning : texts::kMultiplyInequalityBy)
+                 : (turns ? texts::kDivideInequalityTurning : texts::kDivideInequalityBy);
+    return texts::Fill(pattern, {SignedIntText(by)});
+}
+
+}  // namespace
+
+std::vector<Monomial> NonZeroTerms(const std::vector<Monomial>& terms) {
+    std::vector<Monomial> out;
+    std::copy_if(terms.begin(), terms.end(), std::back_inserter(out),
+                 [](const Monomial& m) { return m.coefficient.sign() != 0; });
+    return out;
+}
+
+void WrittenSteps::Heading(Runs equation) {
+    lines.push_back({LineRole::Equation, std::move(equation)});
+}
+
+void WrittenSteps::Add(std::string_view lead, Runs equation) {
+    Runs runs = Txt(lead);
+    Append(runs, std::move(equation));
+    lines.push_back(StepLine(std::move(runs)));
+}
+
+WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view text) {
+    WrittenSteps steps;
+    Runs school = EquationRunsOf(reading.equation, reading.unknown);
+    if (reading.showUnderstood) {
+        steps.Heading(Txt(equation::WrittenLine(text)));
+        steps.Add(texts::kUnderstoodAs, std::move(school));
+    } else {
+        steps.Heading(std::move(school));
+    }
+    return steps;
+}
+
+void OpenBrackets(const equation::Reading& reading, WrittenSteps& steps) {
+    if (reading.left.bracketsOpened || reading.right.bracketsOpened) {
+        steps.Add(texts::kOpenBrackets,
+                  TermsEquationRuns(reading.left.terms, reading.right.terms, reading.unknown,
+                                    reading.equation.relation));
+    }
+}
+
+WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view text) {
+    WrittenSteps steps = HeadingSteps(reading, text);
+    OpenBrackets(reading, steps);
+    return steps;
+}
+
+WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::string_view letter = reading.unknown;
+    equation::Relation relation = reading.equation.relation;
+    std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
+    const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
+    if (!right.empty()) {
+        for (Monomial m : right) {
+            m.coefficient = -m.coefficient;
+            left.push_back(std::move(m));
+        }
+        steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter, relation));
+    }
+    std::vector<Monomial> collected = equation::CollectLikeTerms(left);
+    if (collected.size() != left.size()) {
+        steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter, relation));
+    }
+    if (!DescendingPowers(collected)) {
+        std::stable_sort(collected.begin(), collected.end(),
+                         [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
+        steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter, relation));
+    }
+
+    // Whole coefficients: times the common denominator, over the common factor of the results.
+    // On the integers only: rational arithmetic in Boost reduces every result by a gcd.
+    BigInt denominators = 1;
+    for (const Monomial& m : collected) {
+        if (Den(m.coefficient) != 1) {
+            denominators = boost::multiprecision::lcm(denominators, Den(m.coefficient));
+        }
+    }
+    const int degree = collected.empty() ? 0 : collected.front().power;
+    std::vector<BigInt> whole(static_cast<std::size_t>(degree) + 1);
+    BigInt factor = 0;
+    for (const Monomial& m : collected) {
+        BigInt& v = whole[static_cast<std::size_t>(m.power)];
+        v = Num(m.coefficient);
+        if (denominators != 1) {
+            v *= denominators / Den(m.coefficient);
+        }
+        factor = boost::multiprecision::gcd(factor, v);
+    }
+    int sign = !collected.empty() && collected.front().coefficient.sign() < 0 ? -1 : 1;
+
+    // The common denominator and the common factor have no prime in common, so multiplying by
+    // the one and dividing by the other gives whole coefficients without a common factor.
+    if (denominators > 1) {
+        for (BigInt& v : whole) {
+            v *= sign;
+        }
+        const std::string lead = ScaleLead(true, sign * denominators, relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
+        sign = 1;
+    }
+    if (factor > 1) {
+        for (BigInt& v : whole) {
+            v /= sign * factor;
+        }
+        const std::string lead = ScaleLead(false, sign * factor, relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
+        sign = 1;
+    }
+    if (sign < 0) {
+        for (BigInt& v : whole) {
+            v = -v;
+        }
+        const std::string lead = ScaleLead(true, BigInt(-1), relation);
+        steps.Add(lead, WholeEquationRuns(whole, letter, relation));
+    }
+    std::vector<BigRational> coefficients(whole.begin(), whole.end());
+    return {algebra::Polynomial(std::move(coefficients)), relation};
+}
+
+WholeCoefficients ReduceQuadratic(const equation::Reading& reading, WrittenSteps& steps) {
+    const WholePolynomial whole = ReduceToWhole(reading, steps);
+    const algebra::Polynomial& p = whole.polynomial;
+    return {Num(p[2]), Num(p[1]), Num(p[0]), whole.relation};
+}
+
+}  // namespace morvela::writeup

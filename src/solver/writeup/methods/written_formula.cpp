@@ -1,0 +1,94 @@
+#include "solver/writeup/methods/written_formula.h"
+
+#include <optional>
+
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
+
+namespace morvela::writeup {
+namespace {
+
+using equation::Node;
+using equation::NodeKind;
+using math::Expr;
+
+// A fraction's part without the brackets the bar makes needless.
+const Node& Unbracketed(const Node& node) {
+    return node.kind == NodeKind::Group ? Unbracketed(node.operands[0]) : node;
+}
+
+// A fraction the pupil wrote in lowest terms, «1/2»: a number, which a line that writes its
+// numbers as decimals writes as one («0,5»). Other quotients stay the pupil's division.
+std::optional<BigRational> WrittenFraction(const Node& node) {
+    const Node& top = node.operands[0];
+    const Node& bottom = node.operands[1];
+    if (top.kind != NodeKind::Number || bottom.kind != NodeKind::Number || top.number.isDecimal() ||
+        bottom.number.isDecimal()) {
+        return std::nullopt;
+    }
+    const BigRational value = top.number.value / bottom.number.value;
+    if (Num(value) != Num(top.number.value) || Den(value) == 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
+    const auto of = [&](const Node& n) { return FormulaOf(n, letter, value); };
+    switch (node.kind) {
+        case NodeKind::Number:
+            return math::Number(node.number.value, node.number.isDecimal());
+        case NodeKind::Unknown:
+            return value != nullptr ? *value : math::Letter(letter);
+        case NodeKind::Group:
+            return math::Bracketed(of(node.operands[0]));
+        case NodeKind::Power:
+            return math::Power(of(node.operands[0]), node.exponent);
+        case NodeKind::Negate:
+            return math::Negated(of(node.operands[0]));
+        case NodeKind::Multiply:
+            return math::Times(of(node.operands[0]), of(node.operands[1]));
+        case NodeKind::Divide:
+            if (const auto fraction = WrittenFraction(node)) {
+                return math::Number(*fraction);
+            }
+            return math::Over(of(Unbracketed(node.operands[0])), of(Unbracketed(node.operands[1])));
+        case NodeKind::Add:
+            return math::Plus(of(node.operands[0]), of(node.operands[1]));
+        case NodeKind::Subtract:
+            return math::Minus(of(node.operands[0]), of(node.operands[1]));
+    }
+    return math::Number(0);
+}
+
+std::string RelationBetween(equation::Relation relation) {
+    return " " + std::string(equation::RelationSign(relation)) + " ";
+}
+
+Runs EquationRunsOf(const equation::Equation& equation, std::string_view letter) {
+    return Chain({FormulaOf(equation.left, letter), FormulaOf(equation.right, letter)},
+                 RelationBetween(equation.relation));
+}
+
+Expr TermsFormula(std::span<const equation::Monomial> terms, std::string_view letter) {
+    if (terms.empty()) {
+        return math::Number(0);
+    }
+    std::vector<Expr> written;
+    written.reserve(terms.size());
+    for (const equation::Monomial& m : terms) {
+        written.push_back(math::Monomial(m.coefficient, m.power, letter, m.decimal));
+    }
+    return math::Terms(std::move(written));
+}
+
+Runs TermsEquationRuns(std::span<const equation::Monomial> left,
+                       std::span<const equation::Monomial> right, std::string_view letter,
+                       equation::Relation relation) {
+    return Chain({TermsFormula(left, letter), TermsFormula(right, letter)},
+                 RelationBetween(relation));
+}
+
+}  // namespace morvela::writeup

@@ -1,0 +1,101 @@
+// Which method solves an equation: a kind that reads it as written first, then by the degree of
+// what it collects to (brackets opened, terms moved and collected, whole coefficients): a linear
+// equation briefly, a quadratic by its own write-up, a higher degree by polynomial_kinds.cpp.
+#include "solve.h"
+#include "solver/writeup/methods/brief_solution.h"
+#include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "tree.h"
+
+namespace morvela::writeup::reducible {
+namespace {
+
+Solved SolveCollected(const equation::Reading& reading, const Context& context) {
+    WrittenSteps steps;
+    OpenBrackets(reading, steps);
+    Solved out;
+    switch (reading.degree) {
+        case equation::Degree::AllZero:
+        case equation::Degree::Zero:
+        case equation::Degree::One:
+            if (const std::optional<BigRational> root = SolveBrieflySteps(reading, steps)) {
+                out.roots.push_back(RationalValue(*root));
+            }
+            out.everyValue = reading.degree == equation::Degree::AllZero;
+            out.lines = std::move(steps.lines);
+            return out;
+        case equation::Degree::Two: {
+            const WholeCoefficients whole = ReduceQuadratic(reading, steps);
+            QuadraticSolution solved = SolveNamedQuadratic(whole.a, whole.b, whole.c, context);
+            out.lines = std::move(steps.lines);
+            for (Line& line : solved.lines) {
+                out.lines.push_back(std::move(line));
+            }
+            out.roots = ValuesOf(solved.roots);
+            return out;
+        }
+        case equation::Degree::Higher:
+            break;
+    }
+    const algebra::Polynomial whole = ReduceToWhole(reading, steps).polynomial;
+    Solved solved = SolvePolynomial(whole, context);
+    out.lines = std::move(steps.lines);
+    for (Line& line : solved.lines) {
+        out.lines.push_back(std::move(line));
+    }
+    out.roots = std::move(solved.roots);
+    return out;
+}
+
+}  // namespace
+
+Solved SolveReading(const equation::Reading& reading, const Context& context) {
+    if (reading.fractional()) {
+        throw NotReducible{};  // a fraction inside a part of the equation: not a school task
+    }
+    if (std::optional<Solved> solved = SolveWrittenKind(reading, context)) {
+        return std::move(*solved);
+    }
+    return SolveCollected(reading, context);
+}
+
+Named SolveNamed(const equation::Reading& reading, const Context& context) {
+    Namer namer;
+    Context naming = context;
+    naming.namer = &namer;
+    Solved solved = SolveReading(reading, naming);
+    RootSet roots(solved.roots, context.letter);
+    namer.Name(solved.lines, roots);
+    return {std::move(solved), std::move(roots)};
+}
+
+QuadraticSolution SolveNamedQuadratic(const BigInt& a, const BigInt& b, const BigInt& c,
+                                      const Context& context) {
+    if (context.namer == nullptr) {
+        return SolveQuadratic(a, b, c, context.letter);
+    }
+    const TwoRootNames marks = context.namer->QuadraticMarks();
+    QuadraticSolution solved = SolveQuadratic(a, b, c, context.letter, marks);
+    if (solved.roots.kind == ExactRoots::Kind::Two) {
+        context.namer->Register(marks, ValuesOf(solved.roots));
+    }
+    return solved;
+}
+
+std::string NameOf(const Context& context, const ExactValue& v) {
+    return context.namer != nullptr ? context.namer->MarkOf(v) : context.letter;
+}
+
+math::Expr Unknown(const Context& context) {
+    return math::Letter(context.letter);
+}
+
+equation::Reading ReadAgain(const equation::Equation& equation, const Context& context) {
+    auto read = equation::ReadEquation(equation::EquationText(equation, context.letter));
+    if (auto* reading = std::get_if<equation::Reading>(&read)) {
+        return std::move(*reading);
+    }
+    throw NotReducible{true};
+}
+
+}  // namespace morvela::writeup::reducible

@@ -1,0 +1,157 @@
+#include "solver/writeup/reducible/page.h"
+
+#include "fractional.h"
+#include "solve.h"
+#include "solver/equation/polynomial.h"
+#include "solver/texts.h"
+#include "solver/writeup/compose.h"
+#include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/model/lines.h"
+
+namespace morvela::writeup::reducible {
+namespace {
+
+using Result = std::optional<std::variant<ReduciblePage, equation::ReadError>>;
+
+equation::ReadError Refused(std::string message, equation::Span where) {
+    return {std::move(message), where};
+}
+
+// The refusal of an equation the methods do not reduce, quoting its highest power where the
+// pupil wrote it, or the whole text.
+equation::ReadError NotReduced(const equation::Reading& reading, std::string_view text,
+                               const NotReducible& why) {
+    const equation::Span whole{0, text.size()};
+    if (why.tooLarge) {
+        return Refused(
+            texts::Fill(texts::kNumbersTooLargeForMethods, {equation::QuotedPiece(text, whole)}),
+            whole);
+    }
+    if (reading.fractional()) {
+        return Refused(
+            texts::Fill(texts::kClearedNotReducible, {equation::QuotedPiece(text, whole)}), whole);
+    }
+    const int top = reading.difference.Degree();
+    for (const auto* side : {&reading.left, &reading.right}) {
+        for (const equation::Monomial& m : side->terms) {
+            if (m.power == top) {
+                return Refused(texts::Fill(texts::kNotReducible,
+                                           {reading.unknown + equation::SuperscriptText(top),
+                                            equation::QuotedPiece(text, m.source)}),
+                               m.source);
+            }
+        }
+    }
+    return Refused(
+        texts::Fill(texts::kNotReducible, {reading.unknown + equation::SuperscriptText(top),
+                                           equation::QuotedPiece(text, whole)}),
+        whole);
+}
+
+std::vector<long double> Approximations(const std::vector<RealRoot>& roots) {
+    std::vector<long double> values;
+    for (const RealRoot& root : roots) {
+        values.push_back(root.approx);
+    }
+    return values;
+}
+
+void AppendLines(std::vector<Line>& lines, std::vector<Line> more) {
+    for (Line& line : more) {
+        lines.push_back(std::move(line));
+    }
+}
+
+// The graph of the left side minus the right, its roots marked: a line, a parabola or a
+// polynomial of a degree the graph draws; none above it.
+std::vector<Line> GraphOf(const equation::Reading& reading, std::vector<long double> roots) {
+    if (reading.degree != equation::Degree::Higher) {
+        return GraphLines({reading.a, reading.b, reading.c, std::move(roots)});
+    }
+    if (reading.difference.Degree() > graph::kMostDegree) {
+        return {};
+    }
+    return GraphLines(
+        graph::PolynomialEquation(reading.difference.Coefficients(), std::move(roots)));
+}
+
+// A quadratic solved the short way: the same equation the general way as its own section, with
+// the answer and the graph after it.
+void StandardPath(const equation::Reading& reading, const WriteupOptions& options,
+                  ReduciblePage& page) {
+    page.lines.push_back(HeadingLine(texts::Fill(texts::kStandardPathHeading, {reading.unknown})));
+    WrittenSteps steps;
+    OpenBrackets(reading, steps);
+    QuadraticPage quadratic;
+    quadratic.whole = ReduceQuadratic(reading, steps);
+    quadratic.letter = reading.unknown;
+    quadratic.written = &reading.equation;
+    quadratic.graphed = {reading.a, reading.b, reading.c};
+    AppendLines(page.lines, std::move(steps.lines));
+    AppendLines(page.lines, QuadraticPageLines(quadratic, options));
+}
+
+// The page of what a method solved, its roots named as the answer names them.
+ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view text,
+                             const WriteupOptions& options, Solved solved, const Namer& namer) {
+    const RootSet roots(solved.roots, reading.unknown);
+    namer.Name(solved.lines, roots);
+    ReduciblePage page;
+    page.lines = HeadingSteps(reading, text).lines;
+    AppendLines(page.lines, std::move(solved.lines));
+    const bool quadratic = reading.degree == equation::Degree::Two;
+    if (quadratic) {
+        WrittenSteps scratch;
+        page.quadratic = ReduceQuadratic(reading, scratch);
+    }
+    page.answer = roots.Real();
+    if (quadratic && options.discriminantPath && solved.shortWay) {
+        StandardPath(reading, options, page);
+        return page;
+    }
+    if (solved.everyValue) {
+        page.lines.push_back(
+            {LineRole::Answer, Txt(texts::Fill(texts::kAnswerAnyNumber, {reading.unknown}))});
+    } else {
+        page.lines.push_back(AnswerLine(page.answer, reading.unknown));
+    }
+    if (options.graph && !solved.everyValue) {
+        AppendLines(page.lines, GraphOf(reading, Approximations(page.answer)));
+    }
+    return page;
+}
+
+}  // namespace
+
+Result ComposeReducible(const equation::Reading& reading, std::string_view text,
+                        const WriteupOptions& options) {
+    Namer namer;
+    const Context context{reading.unknown, &namer};
+    try {
+        if (reading.fractional()) {
+            FractionalSolution solved = SolveFractional(reading, text, context);
+            ReduciblePage page;
+            page.lines = HeadingSteps(reading, text).lines;
+            AppendLines(page.lines, std::move(solved.lines));
+            page.answer = std::move(solved.answer);
+            return page;
+        }
+        std::optional<Solved> found;
+        if (reading.degree == equation::Degree::Higher) {
+            found = SolveReading(reading, context);
+        } else {
+            found = SolveWrittenKind(reading, context);
+        }
+        if (!found) {
+            return std::nullopt;
+        }
+        return PolynomialPage(reading, text, options, std::move(*found), namer);
+    } catch (const NotReducible& why) {
+        return NotReduced(reading, text, why);
+    } catch (const Refusal& refusal) {
+        return Refused(refusal.message, refusal.where);
+    }
+}
+
+}  // namespace morvela::writeup::reducible

@@ -1,0 +1,265 @@
+// P = 0 of degree 3 or more with whole coefficients, by the school's methods in the order a pupil
+// tries them: a power of x alone, a binomial a·xⁿ + c (by its root), a common factor xᵏ taken out,
+// a trinomial a·x^2k + b·x^k + c (substitution), grouping that works on whole coefficients
+// («x²(x + 3) − 4(x + 3) = 0»), and a root found among the divisors of the free term with the
+// polynomial divided by x − r. Anything else is not reduced to quadratics: NotReducible.
+#include "solve.h"
+#include "solver/equation/reader.h"
+#include "solver/texts.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/model/lines.h"
+#include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/render/school_print.h"
+#include "substitution.h"
+
+namespace morvela::writeup::reducible {
+namespace {
+
+using algebra::Polynomial;
+using Kind = std::optional<Solved> (*)(const Polynomial&, const Context&);
+
+std::vector<int> Powers(const Polynomial& p) {
+    std::vector<int> powers;
+    for (int power = p.Degree(); power >= 0; --power) {
+        if (p[power] != 0) {
+            powers.push_back(power);
+        }
+    }
+    return powers;
+}
+
+math::Expr Formula(const Polynomial& p, const Context& context) {
+    std::vector<equation::Monomial> terms;
+    for (int power : Powers(p)) {
+        terms.push_back({p[power], power, false, {}});
+    }
+    return TermsFormula(terms, context.letter);
+}
+
+Line EquationLine(std::string_view lead, const math::Expr& left) {
+    Runs runs = Txt(lead);
+    Append(runs, Chain({left, math::Number(0)}));
+    return StepLine(std::move(runs));
+}
+
+Factor FactorOf(const Polynomial& p, const Context& context) {
+    return {Formula(p, context), p, nullptr};
+}
+
+Solved Then(std::vector<Line> lines, Solved rest) {
+    for (Line& line : rest.lines) {
+        lines.push_back(std::move(line));
+    }
+    rest.lines = std::move(lines);
+    return rest;
+}
+
+// a·xⁿ = 0: x = 0.
+std::optional<Solved> PowerAlone(const Polynomial& p, const Context& context) {
+    if (Powers(p).size() != 1) {
+        return std::nullopt;
+    }
+    Solved out;
+    out.roots = {RationalValue(0)};
+    out.lines.push_back(
+        StepLine(Chain({math::Letter(NameOf(context, out.roots[0])), math::Number(0)})));
+    return out;
+}
+
+// a·xⁿ + c = 0: «a·xⁿ = −c», «xⁿ = v», its root.
+std::optional<Solved> Binomial(const Polynomial& p, const Context& context) {
+    const std::vector<int> powers = Powers(p);
+    if (powers.size() != 2 || powers.back() != 0) {
+        return std::nullopt;
+    }
+    const int n = powers.front();
+    std::vector<Line> lines;
+    if (p[n] != 1) {
+        lines.push_back(
+            StepLine(Chain({math::Monomial(p[n], n, context.letter), math::Number(-p[0])})));
+    }
+    return Then(std::move(lines),
+                SolvePowerOfLinear(Unknown(context), 1, 0, n, RationalValue(-p[0] / p[n]), false,
+                                   std::string(), context));
+}
+
+// xᵏ·Q = 0: the common factor taken out, then the product.
+std::optional<Solved> CommonFactor(const Polynomial& p, const Context& context) {
+    const std::vector<int> powers = Powers(p);
+    const int k = powers.back();
+    if (k == 0) {
+        return std::nullopt;
+    }
+    const Polynomial rest = Divide(p, Polynomial::Term(1, k)).quotient;
+    const math::Expr product =
+        math::Times(math::Monomial(1, k, context.letter), math::Bracketed(Formula(rest, context)));
+    std::vector<Line> lines{EquationLine(texts::kTakeOutCommonFactor, product)};
+    const Factor x{Unknown(context), Polynomial::Term(1, 1), nullptr};
+    return Then(std::move(lines), SolveProduct({x, FactorOf(rest, context)}, context));
+}
+
+// a·x^2k + b·x^k + c = 0, k ≥ 2: «Пусть x^k = t», the quadratic in t, back to x.
+std::optional<Solved> Trinomial(const Polynomial& p, const Context& context) {
+    const std::vector<int> powers = Powers(p);
+    const int n = p.Degree();
+    if (powers.size() != 3 || n % 2 != 0 || n < 4 || powers[1] != n / 2 || powers[2] != 0) {
+        return std::nullopt;
+    }
+    const int k = n / 2;
+    const std::string t = SubstitutionLetter(context);
+    const math::Expr power = math::Power(Unknown(context), k);
+    Solved out;
+    out.lines.push_back(LetLine(power, t, k % 2 == 0));
+    const std::vector<equation::Monomial> inT{
+        {p[n], 2, false, {}}, {p[k], 1, false, {}}, {p[0], 0, false, {}}};
+    out.lines.push_back(StepLine(TermsEquationRuns(inT, {}, t)));
+    QuadraticSolution solved = SolveQuadratic(Num(p[n]), Num(p[k]), Num(p[0]), t);
+    for (Line& line : solved.lines) {
+        out.lines.push_back(std::move(line));
+    }
+    BackSubstitute(
+        t, k % 2 == 0, solved.roots, power,
+        [&](const ExactValue& value) {
+            return SolvePowerOfLinear(Unknown(context), 1, 0, k, value, false, std::nullopt,
+                                      context);
+        },
+        out);
+    return out;
+}
+
+// The content of a whole polynomial, positive.
+BigInt Content(const Polynomial& p) {
+    BigInt g = 0;
+    for (const BigRational& k : p.Coefficients()) {
+        g = Gcd(g, Num(k));
+    }
+    return g;
+}
+
+// The terms from x^s up are g·x^s·A and the rest is μ·A, for whole g and μ: grouped, then A
+// taken out.
+std::optional<Solved> Grouping(const Polynomial& p, const Context& context) {
+    for (int s = p.Degree() - 1; s >= 1; --s) {
+        std::vector<BigRational> high(p.Coefficients().begin() + s, p.Coefficients().end());
+        std::vector<BigRational> low(p.Coefficients().begin(), p.Coefficients().begin() + s);
+        const Polynomial upper(std::move(high));
+        const Polynomial lower(std::move(low));
+        if (upper.Degree() < 1 || lower.Degree() != upper.Degree() || lower.IsZero()) {
+            continue;
+        }
+        const BigInt g = Content(upper);
+        const Polynomial a = upper.Scaled(BigRational(1, g));
+        const BigRational mu = lower.Leading() / a.Leading();
+        if (!IsWhole(mu) || a.Scaled(mu) != lower) {
+            continue;
+        }
+        const math::Expr bracket = math::Bracketed(Formula(a, context));
+        const math::Expr first = math::Times(math::Monomial(g, s, context.letter), bracket);
+        const math::Expr second =
+            Abs(Num(mu)) == 1 ? bracket : math::Times(math::Number(Abs(Num(mu))), bracket);
+        const math::Expr grouped = mu < 0 ? math::Minus(first, second) : math::Plus(first, second);
+        const Polynomial other = Polynomial::Term(g, s) + Polynomial::Constant(mu);
+        const math::Expr product = math::Times(bracket, math::Bracketed(Formula(other, context)));
+        std::vector<Line> lines{EquationLine(texts::kGroupTerms, grouped),
+                                EquationLine(texts::kTakeOutCommonFactor, product)};
+        return Then(std::move(lines),
+                    SolveProduct({FactorOf(a, context), FactorOf(other, context)}, context));
+    }
+    return std::nullopt;
+}
+
+// «P(r)» worked out: every term with r put in for x.
+math::Expr ValueAt(const Polynomial& p, const BigRational& r) {
+    math::Expr sum;
+    bool first = true;
+    for (int power : Powers(p)) {
+        const BigRational& k = p[power];
+        const BigRational magnitude = k < 0 ? BigRational(-k) : k;
+        math::Expr term = math::Power(math::Number(r), power);
+        if (power == 0) {
+            term = math::Number(magnitude);
+        } else if (magnitude != 1) {
+            term = math::Times(math::Number(magnitude), std::move(term));
+        }
+        if (first) {
+            sum = k < 0 ? math::Negated(std::move(term)) : std::move(term);
+        } else {
+            sum = k < 0 ? math::Minus(std::move(sum), std::move(term))
+                        : math::Plus(std::move(sum), std::move(term));
+        }
+        first = false;
+    }
+    return sum;
+}
+
+// The rational root a pupil tries first: the smallest numerator, then denominator, positive
+// before negative.
+BigRational FirstTried(const std::vector<BigRational>& roots) {
+    return *std::min_element(roots.begin(), roots.end(), [](const auto& x, const auto& y) {
+        const auto key = [](const BigRational& v) {
+            return std::make_tuple(Abs(Num(v)), Den(v), v.sign() < 0);
+        };
+        return key(x) < key(y);
+    });
+}
+
+std::optional<Solved> RootAmongDivisors(const Polynomial& p, const Context& context) {
+    const std::optional<std::vector<BigRational>> roots = algebra::RationalRoots(p);
+    if (!roots || roots->empty()) {
+        return std::nullopt;
+    }
+    const BigRational r = FirstTried(*roots);
+    const Polynomial divisor({-Num(r), Den(r)});  // q·x − p
+    const Polynomial quotient = algebra::Divide(p, divisor).quotient;
+    Runs found = Txt(IsWhole(r) ? texts::kRootAmongDivisors : texts::kRootAmongFractions);
+    Append(found, Chain({Unknown(context), math::Number(r)}));
+    Append(found, Txt(texts::kBecause));
+    Append(found, Chain({ValueAt(p, r), math::Number(0)}));
+    Append(found, Txt("."));
+    Runs divided = Txt(texts::kDividePolynomial);
+    Append(divided, Print(Formula(divisor, context)));
+    Append(divided, Txt(": "));
+    Append(divided,
+           Chain({Formula(p, context), math::Times(math::Bracketed(Formula(divisor, context)),
+                                                   math::Bracketed(Formula(quotient, context)))}));
+    std::vector<Line> lines{StepLine(std::move(found)), StepLine(std::move(divided))};
+    return Then(std::move(lines),
+                SolveProduct({FactorOf(divisor, context), FactorOf(quotient, context)}, context));
+}
+
+constexpr Kind kPolynomialKinds[] = {PowerAlone, Binomial, CommonFactor,
+                                     Trinomial,  Grouping, RootAmongDivisors};
+
+}  // namespace
+
+Solved SolvePolynomial(const Polynomial& whole, const Context& context) {
+    for (const BigRational& k : whole.Coefficients()) {
+        if (Bits(Num(k)) > kMaxExactBits) {
+            throw NotReducible{true};
+        }
+    }
+    for (Kind kind : kPolynomialKinds) {
+        if (std::optional<Solved> solved = kind(whole, context)) {
+            return std::move(*solved);
+        }
+    }
+    throw NotReducible{};
+}
+
+Solved SolveWholePolynomial(const Polynomial& whole, const Context& context) {
+    if (whole.Degree() == 1) {
+        const ExactValue root = RationalValue(-whole[0] / whole[1]);
+        Solved out;
+        out.lines.push_back(StepLine(Chain({math::Letter(NameOf(context, root)), root.written})));
+        out.roots = {root};
+        return out;
+    }
+    if (whole.Degree() == 2) {
+        QuadraticSolution solved =
+            SolveNamedQuadratic(Num(whole[2]), Num(whole[1]), Num(whole[0]), context);
+        return {std::move(solved.lines), ValuesOf(solved.roots)};
+    }
+    return SolvePolynomial(whole, context);
+}
+
+}  // namespace morvela::writeup::reducible

@@ -1,0 +1,137 @@
+// y^n = v: the real y, and how a pupil writes them: «±3», «±√5», «±√(3/2) = ±√6/2», «∛2»,
+// «±∜9 = ±√3», «±√((3 + √5)/2)».
+#include <cmath>
+
+#include "solve.h"
+#include "solver/writeup/numbers/exact_number.h"
+
+namespace morvela::writeup::reducible {
+namespace {
+
+// ⌊n-th root of v⌋ for v >= 0.
+BigInt IntegerRoot(const BigInt& v, int n) {
+    if (v < 2) {
+        return v;
+    }
+    BigInt low = 1;
+    BigInt high = BigInt(1) << (Bits(v) / static_cast<std::size_t>(n) + 1);
+    while (low < high) {
+        const BigInt middle = (low + high + 1) / 2;
+        if (boost::multiprecision::pow(middle, static_cast<unsigned>(n)) <= v) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+// The n-th root of v >= 0 when it is rational.
+std::optional<BigRational> RationalRoot(const BigRational& v, int n) {
+    const BigInt top = IntegerRoot(Num(v), n);
+    const BigInt bottom = IntegerRoot(Den(v), n);
+    const auto power = static_cast<unsigned>(n);
+    if (boost::multiprecision::pow(top, power) != Num(v) ||
+        boost::multiprecision::pow(bottom, power) != Den(v)) {
+        return std::nullopt;
+    }
+    return BigRational(top, bottom);
+}
+
+long double RootApprox(long double v, int n) {
+    return std::pow(v, 1.0L / static_cast<long double>(n));
+}
+
+math::Expr PlusMinus(math::Expr e) {
+    return math::WithSign(std::move(e), math::TermSign::PlusMinus);
+}
+
+// ±w for w > 0 of another form.
+PowerRoot Pair(math::Expr w, long double approx) {
+    PowerRoot out;
+    out.values = {OtherValue(math::Negated(w), -approx), OtherValue(w, approx)};
+    out.steps = {PlusMinus(std::move(w))};
+    return out;
+}
+
+// The even root of a positive rational: ±w, ±√v through PlusMinusRootOf, ±∜v = ±√w for a square
+// v = w², or the root sign over v.
+PowerRoot EvenRootOfRational(int n, const BigRational& v, bool decimal) {
+    PowerRoot out;
+    if (const auto w = RationalRoot(v, n)) {
+        out.values = {RationalValue(-*w, decimal), RationalValue(*w, decimal)};
+        out.steps = {PlusMinus(math::Number(*w, decimal))};
+        return out;
+    }
+    if (n == 2) {
+        PlusMinusRoot taken = PlusMinusRootOf(v);
+        out.values = {SurdValue(taken.root, -1), SurdValue(taken.root, 1)};
+        out.steps = std::move(taken.steps);
+        return out;
+    }
+    if (n % 2 == 0) {
+        if (const auto w = RationalRoot(v, 2)) {
+            // ⁿ√v = ⁿᐟ²√w: the root of half the index of the square root of v.
+            PowerRoot inner = EvenRootOfRational(n / 2, *w, decimal);
+            inner.steps.insert(inner.steps.begin(),
+                               PlusMinus(math::NthRoot(math::Number(v, decimal), n)));
+            return inner;
+        }
+    }
+    return Pair(math::NthRoot(math::Number(v, decimal), n), RootApprox(LongDoubleOf(v), n));
+}
+
+// The odd root of a rational: itself when rational, the root sign over |v| with the sign before.
+PowerRoot OddRootOfRational(int n, const BigRational& v, bool decimal) {
+    PowerRoot out;
+    const BigRational magnitude = v.sign() < 0 ? BigRational(-v) : v;
+    if (const auto w = RationalRoot(magnitude, n)) {
+        const BigRational root = v.sign() < 0 ? BigRational(-*w) : *w;
+        out.values = {RationalValue(root, decimal)};
+        out.steps = {math::Number(root, decimal)};
+        return out;
+    }
+    math::Expr root = math::NthRoot(math::Number(magnitude, decimal), n);
+    if (v.sign() < 0) {
+        root = math::Negated(std::move(root));
+    }
+    const long double approx = RootApprox(LongDoubleOf(magnitude), n) * (v.sign() < 0 ? -1 : 1);
+    out.values = {OtherValue(root, approx)};
+    out.steps = {std::move(root)};
+    return out;
+}
+
+}  // namespace
+
+PowerRoot RootOfPower(int n, const ExactValue& v, bool decimal) {
+    const int sign = SignOf(v);
+    if (n == 1) {
+        return {{v}, {v.written}};
+    }
+    if (sign == 0) {
+        return {{RationalValue(0)}, {math::Number(0)}};
+    }
+    if (n % 2 == 0 && sign < 0) {
+        return {};
+    }
+    if (v.form == ExactValue::Form::Rational) {
+        return n % 2 == 0 ? EvenRootOfRational(n, v.rational, decimal)
+                          : OddRootOfRational(n, v.rational, decimal);
+    }
+    // An irrational radicand: the root sign over it, its sign before an odd root.
+    const ExactValue magnitude = sign < 0 ? Affine(v, 0, -1) : v;
+    math::Expr root = math::NthRoot(magnitude.written, n);
+    const long double approx = RootApprox(magnitude.approx, n);
+    if (n % 2 == 0) {
+        return Pair(std::move(root), approx);
+    }
+    if (sign < 0) {
+        root = math::Negated(std::move(root));
+    }
+    PowerRoot out;
+    out.values = {OtherValue(root, sign * approx)};
+    out.steps = {std::move(root)};
+    return out;
+}
+
+}  // namespace morvela::writeup::reducible

@@ -1,0 +1,124 @@
+#include "solver/writeup/render/plain_text.h"
+
+namespace morvela::writeup {
+namespace {
+
+// The blanks around a centred part of a fraction or a radicand are not seen on the sheet, so
+// they are not written either (the sheet's numerator " 3 + 1" reads (3 + 1)/2).
+std::string Trimmed(std::string text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool Contains(const std::string& text, std::string_view piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+// The sheet writes a minus as the hyphen, the write-up as the minus sign.
+bool StartsWithMinus(std::string_view text) {
+    return text.starts_with("-") || text.starts_with("\u2212");
+}
+
+std::string Part(const Runs& runs, bool denominator) {
+    std::string text = Trimmed(LinearText(runs));
+    bool wrap = Contains(text, " ") || Contains(text, "/");
+    if (denominator) {
+        // "/(-2)", and "/(2a)": a product under the bar is kept together.
+        bool digit = text.find_first_of("0123456789") != std::string::npos;
+        bool letter = text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+        wrap = wrap || StartsWithMinus(text) || (digit && letter);
+    }
+    return wrap ? "(" + text + ")" : text;
+}
+
+// Runs of blanks (and other white space) made one blank, none at either end.
+std::string Simplified(std::string_view text) {
+    std::string out;
+    bool blank = false;
+    for (char ch : text) {
+        if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t pos = text.find(from); pos != std::string::npos;
+         pos = text.find(from, pos + to.size())) {
+        text.replace(pos, from.size(), to);
+    }
+}
+
+// A numerator, denominator or radicand of more than one term is said in parentheses.
+std::string Grouped(std::string text) {
+    return Contains(text, " ") ? "(" + text + ")" : text;
+}
+
+std::string FractionText(const Run& run, TextStyle style) {
+    if (style == TextStyle::Spoken) {
+        return Grouped(LinearText(run.upper, style)) + " / " +
+               Grouped(LinearText(run.lower, style));
+    }
+    return Part(run.upper, false) + "/" + Part(run.lower, true);
+}
+
+std::string RadicalText(const Run& run, TextStyle style) {
+    if (style == TextStyle::Spoken) {
+        return "\u221A" + Grouped(LinearText(run.upper, style));
+    }
+    std::string radicand = Trimmed(LinearText(run.upper));
+    bool wrap = Contains(radicand, " ") || Contains(radicand, "/") || StartsWithMinus(radicand);
+    return "\u221A" + (wrap ? "(" + radicand + ")" : radicand);
+}
+
+// Blanks that align columns dropped, signs that speech engines spell out replaced.
+std::string Spoken(std::string_view text) {
+    std::string spoken = Simplified(text);
+    ReplaceAll(spoken, " * ", " \u00D7 ");
+    ReplaceAll(spoken, "+/-", "\u00B1");
+    return spoken;
+}
+
+}  // namespace
+
+std::string LinearText(const Runs& runs, TextStyle style) {
+    std::string text;
+    for (const Run& run : runs) {
+        switch (run.kind) {
+            case Run::Kind::Text:
+                text += run.text;
+                break;
+            case Run::Kind::Fraction:
+                text += FractionText(run, style);
+                break;
+            case Run::Kind::Radical:
+                text += RadicalText(run, style);
+                break;
+        }
+    }
+    return style == TextStyle::Spoken ? Spoken(text) : text;
+}
+
+std::string RenderPlainText(const WorkedSolution& solution) {
+    std::string text;
+    for (const Line& line : solution.lines) {
+        // A picture, which plain text cannot hold, gives its text form if it has one.
+        if (!IsPicture(line.role) || !line.runs.empty()) {
+            text += LinearText(line.runs) + "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace morvela::writeup

@@ -1,0 +1,99 @@
+// Exact polynomials: the arithmetic checked against values at points, division and the gcd
+// against their defining identities, and the rational roots against hand-made products.
+#include "solver/algebra/polynomial.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace morvela::algebra {
+namespace {
+
+Polynomial P(std::initializer_list<long long> coefficients) {
+    std::vector<BigRational> values;
+    for (long long v : coefficients) {
+        values.emplace_back(v);
+    }
+    return Polynomial(std::move(values));
+}
+
+Polynomial Random(std::mt19937& random, int degree) {
+    std::uniform_int_distribution<int> pick(-9, 9);
+    std::vector<BigRational> values;
+    for (int i = 0; i <= degree; ++i) {
+        values.emplace_back(pick(random), std::abs(pick(random)) + 1);
+    }
+    if (values.back().sign() == 0) {
+        values.back() = 1;  // of the degree asked for
+    }
+    return Polynomial(std::move(values));
+}
+
+TEST(Polynomial, ArithmeticAgreesWithValues) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        const Polynomial p = Random(random, round % 5);
+        const Polynomial q = Random(random, (round / 5) % 4);
+        for (const BigRational x : {BigRational(0), BigRational(-3, 2), BigRational(7)}) {
+            EXPECT_EQ((p + q).At(x), p.At(x) + q.At(x));
+            EXPECT_EQ((p - q).At(x), p.At(x) - q.At(x));
+            EXPECT_EQ((p * q).At(x), p.At(x) * q.At(x));
+            EXPECT_EQ(p.Power(3).At(x), p.At(x) * p.At(x) * p.At(x));
+        }
+        EXPECT_EQ((p - p).Degree(), -1);
+    }
+}
+
+TEST(Polynomial, DivisionAndGcdKeepTheirIdentities) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        const Polynomial common = Random(random, 1 + round % 2);
+        const Polynomial p = Random(random, 2) * common;
+        const Polynomial d = Random(random, 1 + round % 3);
+        const Division division = Divide(p, d);
+        EXPECT_EQ(division.quotient * d + division.remainder, p);
+        EXPECT_LT(division.remainder.Degree(), d.Degree());
+        const Polynomial q = common * Random(random, 1);
+        const Polynomial g = Gcd(p, q);
+        EXPECT_TRUE(Divide(g, common).remainder.IsZero());
+        EXPECT_TRUE(Divide(p, g).remainder.IsZero());
+        EXPECT_TRUE(Divide(q, g).remainder.IsZero());
+        EXPECT_EQ(g.Leading(), 1);
+    }
+}
+
+TEST(Polynomial, WholeFormKeepsTheRoots) {
+    const Polynomial p({BigRational(-1, 3), BigRational(1, 2), BigRational(-5, 6)});
+    EXPECT_EQ(p.Primitive(), P({2, -3, 5}));
+    EXPECT_EQ(P({-4, 0, 2}).Primitive(), P({-2, 0, 1}));
+}
+
+TEST(Polynomial, RationalRootsAmongTheDivisors) {
+    const struct {
+        Polynomial p;
+        std::vector<BigRational> roots;
+    } cases[] = {
+        {P({-12, -4, 3, 1}), {-3, -2, 2}},  // x³ + 3x² − 4x − 12 = (x + 3)(x² − 4)
+        {P({0, -4, 0, 1}), {-2, 0, 2}},     // x³ − 4x
+        {P({4, 0, -5, 0, 1}), {-2, -1, 1, 2}},
+        {P({-1, 0, 0, 0, 2}), {}},        // 2x⁴ − 1: roots irrational
+        {P({1, 0, 1}), {}},               // x² + 1
+        {P({-1, 2, 0, -2, 1}), {-1, 1}},  // (x − 1)³(x + 1)
+        {Polynomial::Linear(BigRational(2, 3)) * P({3, 0, 1}), {BigRational(2, 3)}},
+        {P({0, 0, 1}), {0}},
+    };
+    for (const auto& c : cases) {
+        const auto roots = RationalRoots(c.p);
+        ASSERT_TRUE(roots.has_value());
+        EXPECT_EQ(*roots, c.roots);
+    }
+    EXPECT_EQ(Multiplicity(P({-1, 2, 0, -2, 1}), 1), 3);
+    EXPECT_EQ(Multiplicity(P({-1, 2, 0, -2, 1}), -1), 1);
+    EXPECT_EQ(Multiplicity(P({-1, 2, 0, -2, 1}), 2), 0);
+    // A free term too long for its divisors to be listed: no answer rather than a long search.
+    Polynomial huge({BigRational(BigInt("1000000000000000000000000000001")), 0, 1});
+    EXPECT_FALSE(RationalRoots(huge).has_value());
+}
+
+}  // namespace
+}  // namespace morvela::algebra

@@ -1,0 +1,261 @@
+// Generated inequalities (support/generated_inequalities.h) through the whole write-up, checked
+// against the inequality as written rather than against the write-up's own arithmetic:
+//  - the answer line reads back as a set in one of the school's forms, its pieces ascending and
+//    apart; at each end, the end belongs to the set exactly when the inequality as written holds
+//    there (in Q(√m) for an irrational end, no value where a divisor is 0); between the ends,
+//    beyond them and at points on a grid, the same;
+//  - no written line after the pupil's has a form a teacher crosses out
+//  (support/school_notation.h),
+//    by default and with every part on; the number line's hollow points are bracketed numbers,
+//    not terms of a sum.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/equation/expression.h"
+#include "solver/equation/reader.h"
+#include "solver/texts.h"
+#include "solver/writeup/inequality/inequality.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/typed_equation.h"
+#include "support/generated_inequalities.h"
+#include "support/interval_answer.h"
+#include "support/school_notation.h"
+
+namespace morvela::writeup {
+namespace {
+
+using morvela::testing::AnswerEnd;
+using morvela::testing::AnswerPiece;
+using morvela::testing::IntervalAnswer;
+using morvela::testing::SignOf;
+using morvela::testing::Surd;
+
+// Whether the inequality as written holds at x: none where it has no value.
+template <class Value, class FromNumber>
+std::optional<bool> Holds(const equation::Equation& e, const Value& x, const FromNumber& number) {
+    int sign = 0;
+    try {
+        const Value difference =
+            equation::Evaluate(e.left, x, number) - equation::Evaluate(e.right, x, number);
+        if constexpr (std::is_same_v<Value, Surd>) {
+            sign = SignOf(difference);
+        } else {
+            sign = difference.sign();
+        }
+    } catch (const std::exception&) {  // a divisor is 0 there
+        return std::nullopt;
+    }
+    switch (e.relation) {
+        case equation::Relation::Less:
+            return sign < 0;
+        case equation::Relation::Greater:
+            return sign > 0;
+        case equation::Relation::LessOrEqual:
+            return sign <= 0;
+        case equation::Relation::GreaterOrEqual:
+            return sign >= 0;
+        case equation::Relation::Equal:
+            break;
+    }
+    return sign == 0;
+}
+
+std::optional<bool> HoldsAt(const equation::Equation& e, const BigRational& x) {
+    return Holds(e, x, [](const BigRational& v) { return v; });
+}
+
+std::optional<bool> HoldsAt(const equation::Equation& e, const Surd& x) {
+    return Holds(e, x, [&](const BigRational& v) { return Surd{v, 0, x.m}; });
+}
+
+// Surd's == leaves out the radicand, which the ends of one answer need not share.
+bool SameValue(const Surd& x, const Surd& y) {
+    return x.r == y.r && x.s == y.s && (x.s == 0 || x.m == y.m);
+}
+
+long double Approx(const AnswerEnd& end) {
+    return morvela::testing::ValueOf(end.value);
+}
+
+// The pieces ascending and apart: two pieces meet only at a point neither holds, and the forms
+// are the school's: a lone point is «x = 3», not «x ∈ {3}».
+void CheckWellFormed(const IntervalAnswer& answer) {
+    const auto& pieces = answer.pieces;
+    if (answer.form == IntervalAnswer::Form::Set) {
+        ASSERT_FALSE(pieces.empty());
+        EXPECT_FALSE(pieces.size() == 1 && pieces[0].point) << "a lone point written as a set";
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const AnswerPiece& p = pieces[i];
+        if (p.from && p.to && !p.point) {
+            EXPECT_LT(Approx(*p.from), Approx(*p.to));
+        }
+        if (i == 0) {
+            continue;
+        }
+        const AnswerPiece& before = pieces[i - 1];
+        ASSERT_TRUE(before.to && p.from) << "an infinite end inside the answer";
+        const long double gap = Approx(*p.from) - Approx(*before.to);
+        EXPECT_GE(gap, 0) << "pieces out of order or overlapping";
+        if (SameValue(before.to->value, p.from->value)) {
+            EXPECT_FALSE(before.to->included || p.from->included) << "pieces that should be one";
+        }
+    }
+}
+
+// Rational points between the ends and beyond them, and on a grid.
+std::vector<BigRational> TestPoints(const IntervalAnswer& answer) {
+    std::vector<long double> ends;
+    for (const AnswerPiece& p : answer.pieces) {
+        for (const auto& end : {p.from, p.to}) {
+            if (end) {
+                ends.push_back(Approx(*end));
+            }
+        }
+    }
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    std::vector<BigRational> points;
+    const auto rational = [](long double v) {
+        return BigRational(BigInt(static_cast<long long>(std::llround(v * 4096))), BigInt(4096));
+    };
+    if (!ends.empty()) {
+        points.push_back(rational(ends.front() - 1));
+        points.push_back(rational(ends.back() + 1));
+    }
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        points.push_back(rational((ends[i - 1] + ends[i]) / 2));
+    }
+    for (int n = -60; n <= 60; ++n) {
+        points.emplace_back(n, 5);
+    }
+    return points;
+}
+
+void CheckAnswer(const equation::Reading& reading, const IntervalAnswer& answer) {
+    CheckWellFormed(answer);
+    for (const AnswerPiece& piece : answer.pieces) {
+        for (const auto& end : {piece.from, piece.to}) {
+            if (!end) {
+                continue;
+            }
+            const std::optional<bool> holds = HoldsAt(reading.equation, end->value);
+            EXPECT_EQ(holds.value_or(false), end->included)
+                << "at the end " << end->value.r << " + " << end->value.s << "√" << end->value.m;
+        }
+    }
+    for (const BigRational& t : TestPoints(answer)) {
+        EXPECT_EQ(HoldsAt(reading.equation, t).value_or(false), Contains(answer, t))
+            << "at x = " << t;
+    }
+}
+
+struct Reached {
+    int intervals = 0;
+    int fractions = 0;
+    int parabola = 0;
+    int irrational = 0;
+    int lonePoints = 0;
+    int none = 0;
+    int everything = 0;
+};
+
+void Count(const equation::Reading& reading, const IntervalAnswer& answer, Reached& reached) {
+    reached.intervals += SolvedByIntervals(reading);
+    reached.fractions += reading.degree == equation::Degree::Fraction;
+    reached.parabola += !SolvedByIntervals(reading) && reading.degree == equation::Degree::Two;
+    reached.none += answer.form == IntervalAnswer::Form::None;
+    for (const AnswerPiece& p : answer.pieces) {
+        reached.lonePoints += p.point;
+        reached.everything += !p.from && !p.to;
+        reached.irrational += (p.from && p.from->value.s != 0) || (p.to && p.to->value.s != 0);
+    }
+}
+
+const Line& AnswerOf(const std::vector<Line>& lines) {
+    return *std::find_if(lines.rbegin(), lines.rend(),
+                         [](const Line& line) { return line.role == LineRole::Answer; });
+}
+
+TEST(InequalityProperty, TheAnswerIsWhereTheInequalityAsWrittenHolds) {
+    morvela::testing::InequalityGenerator generator(20250302);
+    Reached reached;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string text = i % 2 == 0 ? generator.Factored() : generator.FromEquation();
+        SCOPED_TRACE(text);
+        const auto read = equation::ReadEquation(text);
+        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
+            << std::get<equation::ReadError>(read).message;
+        const equation::Reading& reading = std::get<equation::Reading>(read);
+        const auto composed = ComposeTypedEquation(text);
+        ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
+        const TypedSolution& typed = std::get<TypedSolution>(composed);
+        EXPECT_FALSE(typed.fieldTexts.has_value());
+        const std::string line = LinearText(AnswerOf(typed.solution.lines).runs);
+        const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
+        ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
+        CheckAnswer(reading, *answer);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+        Count(reading, *answer, reached);
+    }
+    // The generator must reach what the checks are for.
+    EXPECT_GT(reached.intervals, 600);
+    EXPECT_GT(reached.fractions, 150);
+    EXPECT_GT(reached.parabola, 400);
+    EXPECT_GT(reached.irrational, 100);
+    EXPECT_GT(reached.lonePoints, 10);
+    EXPECT_GT(reached.none, 20);
+    EXPECT_GT(reached.everything, 20);
+}
+
+// «+ (−3) − [2] +»: its hollow points are numbers in brackets, not terms added or taken.
+bool IsNumberLine(std::string_view line) {
+    if (!line.starts_with("+") && !line.starts_with("\u2212")) {
+        return false;
+    }
+    while (!line.empty()) {
+        if (line.starts_with("\u2212") || line.starts_with("\u221A")) {
+            line.remove_prefix(3);
+        } else if (std::string_view("0123456789 +()[]/,").find(line.front()) !=
+                   std::string_view::npos) {
+            line.remove_prefix(1);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(InequalityProperty, EveryLineInSchoolNotation) {
+    morvela::testing::InequalityGenerator generator(20250303);
+    for (int i = 0; i < 800; ++i) {
+        const std::string text = i % 2 == 0 ? generator.Factored() : generator.FromEquation();
+        SCOPED_TRACE(text);
+        for (const bool everyPart : {false, true}) {
+            const auto composed =
+                ComposeTypedEquation(text, everyPart ? WriteupOptions::All() : WriteupOptions{});
+            ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
+            const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
+            for (std::size_t n = 1; n < lines.size(); ++n) {
+                const std::string line = LinearText(lines[n].runs);
+                if (line.starts_with(texts::kUnderstoodAs)) {
+                    continue;  // the pupil's inequality restated, as it was read
+                }
+                const auto fault = morvela::testing::RuledOutForm(line, !IsNumberLine(line));
+                EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
+            }
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morvela::writeup

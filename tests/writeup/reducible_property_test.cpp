@@ -1,0 +1,357 @@
+// Generated equations of each kind that reduces to quadratics, through the whole write-up, checked
+// against the equation as the pupil wrote it rather than against the write-up's arithmetic:
+//  - every root of «Ответ:» (the page's roots, which its answer line writes) put into both sides
+//    as written makes them exactly equal, in a tower of radicals (support/radical_tower.h);
+//  - no root makes a denominator the pupil wrote zero;
+//  - the answer has as many roots as the equation has (Sturm's theorem on what it collects to,
+//    the values its denominators exclude left out), ascending, each once;
+//  - no written line after the pupil's equation has a form a teacher crosses out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver/algebra/rational_function.h"
+#include "solver/equation/reader.h"
+#include "solver/texts.h"
+#include "solver/writeup/reducible/page.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/school_print.h"
+#include "solver/writeup/typed_equation.h"
+#include "support/radical_tower.h"
+#include "support/real_roots.h"
+#include "support/school_notation.h"
+
+namespace morvela::writeup::reducible {
+namespace {
+
+using algebra::Polynomial;
+using algebra::RationalFunction;
+using testing::RadicalTower;
+using testing::TowerNumber;
+
+class Random {
+  public:
+    explicit Random(unsigned seed) : engine_(seed) {}
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+    int NonZero(int low, int high) {
+        int v = 0;
+        while (v == 0) {
+            v = Int(low, high);
+        }
+        return v;
+    }
+    bool Chance(int oneIn) { return Int(1, oneIn) == 1; }
+    template <class T>
+    const T& Pick(const std::vector<T>& from) {
+        return from[static_cast<std::size_t>(Int(0, static_cast<int>(from.size()) - 1))];
+    }
+
+  private:
+    std::mt19937 engine_;
+};
+
+// «3x^4», «- x^2», «+ 5»: a term of a sum, its sign written before it unless it is the first.
+std::string Term(long long coefficient, const std::string& unknown, bool first) {
+    std::string sign = coefficient < 0 ? (first ? "-" : " - ") : (first ? "" : " + ");
+    const long long magnitude = coefficient < 0 ? -coefficient : coefficient;
+    if (unknown.empty()) {
+        return sign + std::to_string(magnitude);
+    }
+    return sign + (magnitude == 1 ? "" : std::to_string(magnitude)) + unknown;
+}
+
+std::string PolynomialText(const Polynomial& p) {
+    std::string text;
+    for (int power = p.Degree(); power >= 0; --power) {
+        const BigRational& k = p[power];
+        if (k == 0) {
+            continue;
+        }
+        const std::string unknown = power == 0   ? ""
+                                    : power == 1 ? "x"
+                                                 : "x^" + std::to_string(power);
+        text += Term(k.convert_to<long long>(), unknown, text.empty());
+    }
+    return text.empty() ? "0" : text;
+}
+
+Polynomial Linear(long long a, long long b) {
+    return Polynomial({BigRational(b), BigRational(a)});
+}
+
+// a·t² + b·t + c: from two whole roots, or at random (irrational and negative t included).
+std::array<long long, 3> QuadraticInT(Random& random) {
+    if (random.Chance(2)) {
+        const long long r1 = random.NonZero(-9, 9);
+        long long r2 = random.NonZero(-9, 9);
+        if (r1 + r2 == 0) {
+            r2 += 1;
+        }
+        const long long a = random.Int(1, 3);
+        return {a, -a * (r1 + r2), a * r1 * r2};
+    }
+    return {random.Int(1, 4), random.NonZero(-20, 20), random.NonZero(-20, 20)};
+}
+
+std::string Biquadratic(Random& random) {
+    const int k = random.Pick(std::vector<int>{2, 2, 2, 3, 4});
+    auto [a, b, c] = QuadraticInT(random);
+    if (b == 0 || c == 0) {
+        return "x^4 - 5x^2 + 4 = 0";
+    }
+    const std::string high = "x^" + std::to_string(2 * k);
+    const std::string low = "x^" + std::to_string(k);
+    if (random.Chance(3)) {  // the free term on the right
+        return Term(a, high, true) + Term(b, low, false) + " = " + Term(-c, "", true);
+    }
+    const long long sign = random.Chance(4) ? -1 : 1;
+    return Term(sign * a, high, true) + Term(sign * b, low, false) + Term(sign * c, "", false) +
+           " = 0";
+}
+
+std::string Substitution(Random& random) {
+    const std::vector<std::string> linear{"x + 1", "x - 2", "2x - 1", "x + 3"};
+    const std::vector<std::string> quadratic{"x^2 - 2x", "x^2 + x", "x^2 + 3x + 1", "x^2 - 4"};
+    const bool square = random.Chance(3);  // (E)⁴ and (E)² for a linear E
+    const std::string e = square || random.Chance(3) ? random.Pick(linear) : random.Pick(quadratic);
+    auto [a, b, c] = QuadraticInT(random);
+    const std::string high = "(" + e + ")^" + (square ? "4" : "2");
+    const std::string low = square ? "(" + e + ")^2" : "(" + e + ")";
+    if (random.Chance(3)) {
+        return Term(a, high, true) + " = " + Term(-b, low, true) + Term(-c, "", false);
+    }
+    return Term(a, high, true) + Term(b, low, false) + Term(c, "", false) + " = 0";
+}
+
+std::string ShortWay(Random& random) {
+    switch (random.Int(0, 2)) {
+        case 0: {  // a product equal to zero
+            const std::vector<std::string> factors{"x",         "(x - 3)",       "(2x + 1)",
+                                                   "(x^2 - 4)", "(x^2 + x - 6)", "(x^2 + 1)",
+                                                   "(x + 2)",   "(x^2 - 2)",     "(3 - x)"};
+            std::string product = random.Chance(4) ? std::to_string(random.Int(2, 5)) : "";
+            const int count = random.Int(2, 3);
+            for (int i = 0; i < count; ++i) {
+                product += random.Pick(factors);
+            }
+            return product + " = 0";
+        }
+        case 1: {  // a power of x or of a linear bracket equal to a number
+            const std::vector<std::string> bases{"x", "(x - 2)", "(2x + 1)", "(3 - x)"};
+            const std::vector<std::string> values{"0,49", "2,25", "0", "-4", "3", "9", "16", "7"};
+            const std::string coefficient = random.Chance(4) ? "2" : "";
+            return coefficient + random.Pick(bases) + "^" + std::to_string(random.Int(2, 4)) +
+                   " = " + random.Pick(values);
+        }
+        default: {  // a difference of squares
+            const long long c = random.Int(1, 6);
+            const long long k = random.Int(1, 3);
+            const std::string kx = (k == 1 ? "" : std::to_string(k)) + "x";
+            std::string text =
+                "(" + kx + " - " + std::to_string(c) + ")(" + kx + " + " + std::to_string(c) + ")";
+            if (random.Chance(2)) {
+                text += Term(random.NonZero(-5, 5), "x", false);
+            }
+            return text + " = " + std::to_string(random.Int(-10, 20));
+        }
+    }
+}
+
+// Degree 3 or 4 made of factors a pupil's methods find, multiplied out.
+std::string HigherDegree(Random& random) {
+    Polynomial p = Polynomial::Constant(1);
+    const int linear = random.Int(1, 3);
+    for (int i = 0; i < linear; ++i) {
+        p = p *
+            (random.Chance(5) ? Linear(2, random.NonZero(-3, 3)) : Linear(1, random.Int(-4, 4)));
+    }
+    if (p.Degree() < 3) {
+        const std::vector<Polynomial> quadratics{Polynomial({-2, 0, 1}), Polynomial({1, 0, 1}),
+                                                 Polynomial({-1, -1, 1}), Polynomial({-4, 0, 1})};
+        p = p * random.Pick(quadratics);
+    }
+    if (p.Degree() < 3) {
+        p = p * Linear(1, 0);
+    }
+    return PolynomialText(p) + " = 0";
+}
+
+std::string Fractional(Random& random) {
+    const long long p = random.Int(-4, 4);
+    long long q = random.Int(-4, 4);
+    if (q == p) {
+        q = p + 1;
+    }
+    const std::string xp = p == 0 ? "x" : "(x" + Term(-p, "", false) + ")";
+    const std::string xq = q == 0 ? "x" : "(x" + Term(-q, "", false) + ")";
+    const long long a = random.NonZero(-5, 5);
+    const long long b = random.NonZero(-5, 5);
+    const long long c = random.Int(-3, 3);
+    switch (random.Int(0, 5)) {
+        case 0:
+            return std::to_string(a) + "/" + xp + " + " + std::to_string(b) + "/" + xq + " = " +
+                   std::to_string(c);
+        case 1:  // a root the denominator excludes
+            return "x^2/" + xp + " = " + std::to_string(p * p) + "/" + xp;
+        case 2:  // a nested fraction
+            return "1/(1 + 1/" + xp + ") = " + std::to_string(random.NonZero(-3, 3));
+        case 3:  // a denominator taken apart: x² − p² = (x − p)(x + p)
+            return std::to_string(a) + "/(x^2 - " + std::to_string(p * p + 1) +
+                   ") = " + std::to_string(b) + "/(x - " + std::to_string(p * p + 1) + ")";
+        case 4:
+            return "(x" + Term(a, "", false) + ")/" + xp + " = " + std::to_string(b) + "/" + xq +
+                   Term(c, "", false);
+        default:
+            return "1/x + " + std::to_string(a) + "/x^2 = " + std::to_string(random.NonZero(-3, 3));
+    }
+}
+
+RationalFunction ValueOf(const equation::Node& node) {
+    return equation::Evaluate(node, RationalFunction::X(),
+                              [](const BigRational& v) { return RationalFunction(v); });
+}
+
+// The real roots of the equation as written: of what left − right collects to, the values a
+// written denominator excludes left out; −1 for an equation that holds wherever it is defined.
+int ExpectedRoots(const equation::Reading& reading) {
+    if (!reading.fractional()) {
+        return reading.difference.IsZero() ? -1 : testing::DistinctRealRoots(reading.difference);
+    }
+    const Polynomial n =
+        (ValueOf(reading.equation.left) - ValueOf(reading.equation.right)).Numerator();
+    if (n.IsZero()) {
+        return -1;
+    }
+    Polynomial excluded = Polynomial::Constant(1);
+    for (const equation::WrittenDenominator& d : reading.denominators) {
+        excluded = excluded * d.zeros;
+    }
+    return testing::DistinctRealRoots(n) - testing::DistinctRealRoots(algebra::Gcd(n, excluded));
+}
+
+struct Reached {
+    int pages = 0;
+    int roots = 0;
+    int irrational = 0;
+    int excluded = 0;   // a fractional page with a root «не входит в ОДЗ»
+    int rejectedT = 0;  // a substitution with «не удовлетворяет условию»
+    int none = 0;       // «Ответ: корней нет»
+};
+
+void CheckPage(const std::string& text, Reached& reached) {
+    SCOPED_TRACE(text);
+    const auto read = equation::ReadEquation(text);
+    ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
+        << std::get<equation::ReadError>(read).message;
+    const auto& reading = std::get<equation::Reading>(read);
+    WriteupOptions options;
+    options.graph = false;
+    const auto composed = ComposeReducible(reading, text, options);
+    ASSERT_TRUE(composed.has_value()) << "not taken as reducing to quadratics";
+    if (const auto* error = std::get_if<equation::ReadError>(&*composed)) {
+        FAIL() << "refused: " << error->message;
+    }
+    const ReduciblePage& page = std::get<ReduciblePage>(*composed);
+
+    // The typed write-up writes the same page, and its answer line writes these roots.
+    const auto typed = ComposeTypedEquation(text, options);
+    ASSERT_TRUE(std::holds_alternative<TypedSolution>(typed));
+    ASSERT_EQ(std::get<TypedSolution>(typed).solution.lines, page.lines);
+    ASSERT_FALSE(page.lines.empty());
+    const Line& answer = page.lines.back();
+    ASSERT_EQ(answer.role, LineRole::Answer);
+    const std::string answerText = LinearText(answer.runs);
+    if (answerText.find(texts::Fill(texts::kAnswerAnyNumber, {reading.unknown})) == 0 ||
+        answerText.find(texts::Fill(texts::kAnswerAnyNumberExcept, {reading.unknown})) == 0) {
+        EXPECT_EQ(ExpectedRoots(reading), -1);
+        return;
+    }
+    EXPECT_EQ(answer, AnswerLine(page.answer, reading.unknown));
+
+    for (const RealRoot& root : page.answer) {
+        const auto tower = std::make_shared<RadicalTower>();
+        const TowerNumber x = testing::TowerValue(tower, root.exact);
+        const auto number = [&](const BigRational& v) { return TowerNumber::Of(tower, v); };
+        const TowerNumber left = equation::Evaluate(reading.equation.left, x, number);
+        const TowerNumber right = equation::Evaluate(reading.equation.right, x, number);
+        const std::string shown = LinearText(Print(root.exact));
+        EXPECT_FALSE(left.ZeroDenominator() || right.ZeroDenominator()) << shown;
+        EXPECT_TRUE(testing::ExactlyEqual(left, right)) << shown << " is no root";
+        EXPECT_NEAR(static_cast<double>(x.Approx()), static_cast<double>(root.approx),
+                    1e-9 * std::max(1.0, std::fabs(static_cast<double>(root.approx))));
+        for (const equation::WrittenDenominator& d : reading.denominators) {
+            const TowerNumber value = equation::Evaluate(d.written, x, number);
+            EXPECT_FALSE(value.FormallyZero()) << shown << " makes a denominator zero";
+            EXPECT_GT(std::fabs(value.Approx()), 1e-9L) << shown << " makes a denominator zero";
+        }
+        reached.irrational += root.rational ? 0 : 1;
+    }
+    for (std::size_t i = 1; i < page.answer.size(); ++i) {
+        EXPECT_LT(page.answer[i - 1].approx, page.answer[i].approx) << "not ascending or twice";
+    }
+    EXPECT_EQ(static_cast<int>(page.answer.size()), ExpectedRoots(reading));
+
+    for (std::size_t n = 1; n < page.lines.size(); ++n) {
+        const std::string line = LinearText(page.lines[n].runs);
+        if (line.starts_with(texts::kUnderstoodAs)) {
+            continue;
+        }
+        // A root put into the polynomial keeps its brackets: «(−2)³ + (−2)²».
+        const bool substituted = line.starts_with(texts::kRootAmongDivisors) ||
+                                 line.starts_with(texts::kRootAmongFractions);
+        const auto fault = morvela::testing::RuledOutForm(line, !substituted);
+        EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
+        reached.excluded += line.ends_with(texts::kNotInDomain) ? 1 : 0;
+        reached.rejectedT += line.find("не удовлетворяет") != std::string::npos ? 1 : 0;
+    }
+    ++reached.pages;
+    reached.roots += static_cast<int>(page.answer.size());
+    reached.none += page.answer.empty() ? 1 : 0;
+}
+
+Reached Generated(unsigned seed, const std::function<std::string(Random&)>& generate, int count) {
+    Random random(seed);
+    Reached reached;
+    for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+        CheckPage(generate(random), reached);
+    }
+    return reached;
+}
+
+TEST(ReducibleProperty, BiquadraticAndTrinomial) {
+    const Reached reached = Generated(19001, Biquadratic, 300);
+    EXPECT_GT(reached.irrational, 50);
+    EXPECT_GT(reached.rejectedT, 30);
+    EXPECT_GT(reached.none, 5);
+}
+
+TEST(ReducibleProperty, SubstitutionOfARepeatedExpression) {
+    const Reached reached = Generated(19002, Substitution, 300);
+    EXPECT_GT(reached.irrational, 50);
+    EXPECT_GT(reached.rejectedT, 10);
+}
+
+TEST(ReducibleProperty, ShortWays) {
+    const Reached reached = Generated(19003, ShortWay, 300);
+    EXPECT_GT(reached.irrational, 30);
+    EXPECT_GT(reached.none, 5);
+}
+
+TEST(ReducibleProperty, HigherDegreeByFactors) {
+    const Reached reached = Generated(19004, HigherDegree, 300);
+    EXPECT_GT(reached.roots, 600);
+}
+
+TEST(ReducibleProperty, FractionalWithTheirDomain) {
+    const Reached reached = Generated(19005, Fractional, 300);
+    EXPECT_GT(reached.excluded, 20);
+    EXPECT_GT(reached.none, 5);
+    EXPECT_GT(reached.irrational, 20);
+}
+
+}  // namespace
+}  // namespace morvela::writeup::reducible

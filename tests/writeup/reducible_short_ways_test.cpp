@@ -1,0 +1,167 @@
+// The short ways a teacher expects, whole pages line by line: a product equal to zero factor by
+// factor (a root found by two factors written once), a square or another power equal to a number
+// by its root, «x² = 0,49» as it stands, a difference of squares seen as one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "reducible_pages.h"
+#include "solver/graph/view.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/typed_equation.h"
+
+namespace morvela::writeup {
+namespace {
+
+using testing::ExpectPages;
+using testing::PageCase;
+
+TEST(ReducibleShortWays, WholePagesLineByLine) {
+    ExpectPages({
+        // A product equal to zero factor by factor, never multiplied out.
+        {"(x + 2)(x − 3) = 0",
+         {"(x + 2)(x − 3) = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "x + 2 = 0 или x − 3 = 0", "x₁ = −2, x₂ = 3", "Ответ: x₁ = −2; x₂ = 3"}},
+        // A number factor is no factor to solve; x itself is its own root.
+        {"2x(x − 3) = 0",
+         {"2x(x − 3) = 0", "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "x = 0 или x − 3 = 0", "x₁ = 0, x₂ = 3", "Ответ: x₁ = 0; x₂ = 3"}},
+        {"(2x − 1)(3x + 2)(x − 4) = 0",
+         {"(2x − 1)(3x + 2)(x − 4) = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "2x − 1 = 0 или 3x + 2 = 0 или x − 4 = 0", "x₁ = −2/3, x₂ = 1/2, x₃ = 4",
+          "Ответ: x₁ = −2/3; x₂ = 1/2; x₃ = 4"}},
+        // 2 from two factors: named once, as the answer names it.
+        {"x(x² − 4)(x − 2) = 0",
+         {"x(x² − 4)(x − 2) = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "x = 0 или x² − 4 = 0 или x − 2 = 0", "x² = 4", "x = ±2", "x₃ = 2",
+          "Ответ: x₁ = −2; x₂ = 0; x₃ = 2"}},
+        // A square equal to a number by its root.
+        {"(2x − 1)² = 0", {"(2x − 1)² = 0", "2x − 1 = 0", "x = 1/2", "Ответ: x = 0,5"}},
+        {"(x − 2)² = 3",
+         {"(x − 2)² = 3", "x − 2 = ±√3", "x = 2 ± √3", "x₁ = 2 − √3 ≈ 0,27", "x₂ = 2 + √3 ≈ 3,73",
+          "Ответ: x₁ = 2 − √3; x₂ = 2 + √3"}},
+        {"(2x + 1)² = 3",
+         {"(2x + 1)² = 3", "2x + 1 = ±√3", "2x = −1 ± √3", "x = (−1 ± √3)/2",
+          "x₁ = (−1 − √3)/2 ≈ −1,37", "x₂ = (−1 + √3)/2 ≈ 0,37",
+          "Ответ: x₁ = (−1 − √3)/2; x₂ = (−1 + √3)/2"}},
+        // As it stands: no moving, no multiplying by 100.
+        {"x² = 0,49", {"x² = 0,49", "x = ±0,7", "Ответ: x₁ = −0,7; x₂ = 0,7"}},
+        {"(0,5x − 1)² = 0,25",
+         {"(0,5x − 1)² = 0,25", "0,5x − 1 = ±0,5", "0,5x = 1 ± 0,5", "x₁ = 1, x₂ = 3",
+          "Ответ: x₁ = 1; x₂ = 3"}},
+        {"(x − 1)²/2 = 8",
+         {"((x − 1)²)/2 = 8", "Умножим обе части уравнения на 2: (x − 1)² = 16", "x − 1 = ±4",
+          "x = 1 ± 4", "x₁ = −3, x₂ = 5", "Ответ: x₁ = −3; x₂ = 5"}},
+        {"(x + 1)² = −1",
+         {"(x + 1)² = −1", "Корней нет, так как квадрат числа не может быть отрицательным.",
+          "Ответ: корней нет"}},
+        {"x⁴ = 16", {"x⁴ = 16", "x = ±2", "Ответ: x₁ = −2; x₂ = 2"}},
+        {"x³ = −2", {"x³ = −2", "x = −∛2 ≈ −1,26", "Ответ: x = −∛2"}},
+        // A difference of squares seen as one.
+        {"(x − 3)(x + 3) = 7",
+         {"(x − 3)(x + 3) = 7", "По формуле разности квадратов: x² − 9 = 7",
+          "Перенесём все слагаемые в левую часть: x² − 9 − 7 = 0",
+          "Приведём подобные слагаемые: x² − 16 = 0", "x² = 16", "x = ±4",
+          "Ответ: x₁ = −4; x₂ = 4"}},
+        {"(2x + 5)(2x − 5) + 3x = 3x + 11",
+         {"(2x + 5)(2x − 5) + 3x = 3x + 11",
+          "По формуле разности квадратов: 4x² − 25 + 3x = 3x + 11",
+          "Перенесём все слагаемые в левую часть: 4x² − 25 + 3x − 3x − 11 = 0",
+          "Приведём подобные слагаемые: 4x² − 36 = 0",
+          "Разделим обе части уравнения на 4: x² − 9 = 0", "x² = 9", "x = ±3",
+          "Ответ: x₁ = −3; x₂ = 3"}},
+    });
+}
+
+// The general way stays one switch away: after the short way, its own section brings the same
+// equation to a·x² + b·x + c = 0 and solves it by the formula, the answer written once after it.
+TEST(ReducibleShortWays, DiscriminantPathAsItsOwnSection) {
+    WriteupOptions options = testing::WithoutGraph();
+    options.discriminantPath = true;
+    EXPECT_EQ(testing::PageLines("(x + 2)(x − 3) = 0", options),
+              (std::vector<std::string>{
+                  "(x + 2)(x − 3) = 0",
+                  "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+                  "x + 2 = 0 или x − 3 = 0",
+                  "x₁ = −2, x₂ = 3",
+                  "Другой способ — через вид ax² + bx + c = 0:",
+                  "Раскроем скобки: x² − 3x + 2x − 6 = 0",
+                  "Приведём подобные слагаемые: x² − x − 6 = 0",
+                  "a = 1, b = −1, c = −6",
+                  "D = b² − 4ac = (−1)² − 4 · 1 · (−6) = 1 + 24 = 25",
+                  "D > 0, значит, уравнение имеет два корня.",
+                  "x₁ = (1 − 5)/(2 · 1) = −4/2 = −2",
+                  "x₂ = (1 + 5)/(2 · 1) = 6/2 = 3",
+                  "Ответ: x₁ = −2; x₂ = 3",
+              }));
+    // Without a short way there is nothing to add.
+    EXPECT_EQ(testing::PageLines("x² − x − 6 = 0", options), testing::PageLines("x² − x − 6 = 0"));
+    // Nor above the square, where there is no formula to go back to.
+    EXPECT_EQ(testing::PageLines("x³ − 4x = 0", options), testing::PageLines("x³ − 4x = 0"));
+}
+
+// A quadratic solved the short way keeps what a quadratic's page has: the parabola of the pupil's
+// own function after the answer, and the main window's three fields.
+TEST(ReducibleShortWays, QuadraticKeepsItsGraphAndFields) {
+    const auto typed = ComposeTypedEquation("(x + 2)(x − 3) = 0");
+    const TypedSolution& solution = std::get<TypedSolution>(typed);
+    ASSERT_FALSE(solution.solution.lines.empty());
+    const Line& graph = solution.solution.lines.back();
+    ASSERT_EQ(graph.role, LineRole::Graph);
+    ASSERT_TRUE(graph.graph.has_value());
+    EXPECT_EQ(graph.graph->a, 1);
+    EXPECT_EQ(graph.graph->b, -1);
+    EXPECT_EQ(graph.graph->c, -6);
+    EXPECT_EQ(graph.graph->roots, (std::vector<long double>{-2, 3}));
+    EXPECT_EQ(solution.fieldTexts, (std::array<std::string, 3>{"1", "-1", "-6"}));
+}
+
+// Above the square the graph is the left side minus the right, a polynomial with the answer's roots
+// marked, headed by its function; the main window has no fields for it. A fractional equation and
+// a degree the graph does not draw end with the answer.
+TEST(ReducibleShortWays, HigherDegreesGraphTheirPolynomial) {
+    struct Case {
+        const char* text;
+        std::vector<BigRational> coefficients;  // from the free term up
+        std::vector<long double> roots;
+        const char* heading;
+    };
+    const long double root2 = std::sqrt(2.0L);
+    const Case cases[] = {
+        {"x⁴ − 5x² + 4 = 0", {4, 0, -5, 0, 1}, {-2, -1, 1, 2}, "График функции y = x⁴ − 5x² + 4"},
+        {"x(x − 1)(x + 1) = 0", {0, -1, 0, 1}, {-1, 0, 1}, "График функции y = x³ − x"},
+        {"x³ = 2x", {0, -2, 0, 1}, {-root2, 0, root2}, "График функции y = x³ − 2x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto typed = ComposeTypedEquation(c.text);
+        const TypedSolution& page = std::get<TypedSolution>(typed);
+        EXPECT_FALSE(page.fieldTexts.has_value());
+        const std::vector<Line>& lines = page.solution.lines;
+        ASSERT_GE(lines.size(), 2U);
+        const Line& graph = lines.back();
+        ASSERT_EQ(graph.role, LineRole::Graph);
+        ASSERT_TRUE(graph.graph.has_value());
+        EXPECT_EQ(graph::CoefficientsOf(*graph.graph), c.coefficients);
+        ASSERT_EQ(graph.graph->roots.size(), c.roots.size());
+        for (std::size_t i = 0; i < c.roots.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(graph.graph->roots[i]), static_cast<double>(c.roots[i]),
+                        1e-12);
+        }
+        EXPECT_EQ(LinearText(lines[lines.size() - 2].runs), c.heading);
+        EXPECT_TRUE(graph::ViewOf(*graph.graph).has_value());
+    }
+    for (const char* text : {"2/(x − 3) + 1/x = 1", "x⁹ − x = 0"}) {
+        SCOPED_TRACE(text);
+        const auto typed = ComposeTypedEquation(text);
+        const TypedSolution& page = std::get<TypedSolution>(typed);
+        EXPECT_EQ(page.solution.lines.back().role, LineRole::Answer);
+        EXPECT_FALSE(page.fieldTexts.has_value());
+    }
+}
+
+}  // namespace
+}  // namespace morvela::writeup
