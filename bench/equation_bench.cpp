@@ -56,10 +56,10 @@ BENCHMARK_CAPTURE(BM_ReadEquation, standard, kStandard);
 BENCHMARK_CAPTURE(BM_PlainSolve, product, kProduct.coefficients);
 BENCHMARK_CAPTURE(BM_PlainSolve, standard, kStandard.coefficients);
 
-// `term` repeated, alternately added and subtracted, up to nearly 1,000 characters.
-std::string Repeated(std::string_view term) {
+// `term` repeated, alternately added and subtracted, up to nearly `length` characters.
+std::string Repeated(std::string_view term, std::size_t length = 1000) {
     std::string text;
-    for (int i = 0; text.size() + term.size() + 4 < 1000; ++i) {
+    for (int i = 0; text.size() + term.size() + 4 < length; ++i) {
         text.push_back(i % 2 ? '-' : '+');
         text.append(term);
     }
@@ -91,7 +91,9 @@ BENCHMARK_CAPTURE(BM_ReadWorst, fraction_powers,
 BENCHMARK_CAPTURE(BM_ReadWorst, fraction_binomials,
                   Worst{Repeated("(x/(7^9)^9+1/(3^9)^9)^8"), false})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadWorst, bracket_powers, Worst{Repeated("(x+1)^8(x-1)^8"), true})
+// Written back with blanks around its signs, a text of brackets grows by a quarter: the longest
+// that still reads is about 790 characters (the rest refused for its restatement's length).
+BENCHMARK_CAPTURE(BM_ReadWorst, bracket_powers, Worst{Repeated("(x+1)^8(x-1)^8", 790), true})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
