@@ -53,6 +53,13 @@ TEST(LinearText, ParenthesesOnlyWhereAPartIsMoreThanOneNumber) {
         {Frac(Frac(T("1"), T("2")), T("3")), "(1/2)/3"},
         {Frac(T("1"), Frac(T("2"), T("3"))), "1/(2/3)"},
         {Join({T("x = "), Frac(T("1"), T("3")), T(" =  .3333333")}), "x = 1/3 =  .3333333"},
+        // One bracket, raised or not, is already a single part: no second pair around it.
+        {Frac(T("(x − 1)²"), T("2")), "(x − 1)²/2"},
+        {Frac(T("8"), T("(x − 1)²")), "8/(x − 1)²"},
+        {Frac(T("(x − 1)¹⁰"), T("(2x + 1)")), "(x − 1)¹⁰/(2x + 1)"},
+        {Frac(T("(x − 1)(x + 1)"), T("2")), "((x − 1)(x + 1))/2"},
+        {Frac(T("(x − 1)² + 1"), T("2")), "((x − 1)² + 1)/2"},
+        {Frac(T("(x − 1)²x"), T("2")), "((x − 1)²x)/2"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LinearText(c.runs), c.text);

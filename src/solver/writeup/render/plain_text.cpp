@@ -23,8 +23,48 @@ bool StartsWithMinus(std::string_view text) {
     return text.starts_with("-") || text.starts_with("\u2212");
 }
 
+// The text is one bracket, maybe raised to a power: «(x − 1)», «(x − 1)²». A power binds more
+// tightly than the bar, so such a part of a fraction needs no brackets of its own.
+bool OneBracket(std::string_view text) {
+    if (!text.starts_with("(")) {
+        return false;
+    }
+    int depth = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+        if (depth == 0) {
+            break;
+        }
+    }
+    if (i == text.size()) {
+        return false;
+    }
+    std::string_view rest = text.substr(i + 1);
+    static constexpr std::string_view kExponentDigits[] = {
+        "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸",
+        "⁹"};
+    while (!rest.empty()) {
+        bool found = false;
+        for (std::string_view digit : kExponentDigits) {
+            if (rest.starts_with(digit)) {
+                rest.remove_prefix(digit.size());
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Part(const Runs& runs, bool denominator) {
     std::string text = Trimmed(LinearText(runs));
+    if (OneBracket(text)) {
+        return text;
+    }
     bool wrap = Contains(text, " ") || Contains(text, "/");
     if (denominator) {
         // "/(-2)", and "/(2a)": a product under the bar is kept together.
