@@ -6,24 +6,13 @@
 #include <utility>
 
 #include "collect.h"
+#include "parser.h"
 #include "read_failure.h"
 #include "solver/texts.h"
 #include "whole_text.h"
 
 namespace morvela::equation {
 namespace {
-
-bool ContainsUnknown(const Node& node) {
-    if (node.kind == NodeKind::Unknown) {
-        return true;
-    }
-    for (const Node& operand : node.operands) {
-        if (ContainsUnknown(operand)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 const Node& Unbracketed(const Node& node) {
     return node.kind == NodeKind::Group ? Unbracketed(node.operands[0]) : node;
