@@ -68,7 +68,7 @@ TEST(Polynomial, WholeFormKeepsTheRoots) {
     EXPECT_EQ(P({-4, 0, 2}).Primitive(), P({-2, 0, 1}));
 }
 
-TEST(Polynomial, RationalRootsAmongTheDivisors) {
+TEST(Polynomial, RationalRootsFoundExactly) {
     const struct {
         Polynomial p;
         std::vector<BigRational> roots;
@@ -83,16 +83,38 @@ TEST(Polynomial, RationalRootsAmongTheDivisors) {
         {P({0, 0, 1}), {0}},
     };
     for (const auto& c : cases) {
-        const auto roots = RationalRoots(c.p);
-        ASSERT_TRUE(roots.has_value());
-        EXPECT_EQ(*roots, c.roots);
+        EXPECT_EQ(RationalRoots(c.p), c.roots);
     }
     EXPECT_EQ(Multiplicity(P({-1, 2, 0, -2, 1}), 1), 3);
     EXPECT_EQ(Multiplicity(P({-1, 2, 0, -2, 1}), -1), 1);
     EXPECT_EQ(Multiplicity(P({-1, 2, 0, -2, 1}), 2), 0);
-    // A free term too long for its divisors to be listed: no answer rather than a long search.
-    Polynomial huge({BigRational(BigInt("1000000000000000000000000000001")), 0, 1});
-    EXPECT_FALSE(RationalRoots(huge).has_value());
+}
+
+// Free terms far too long for their divisors to be listed: the roots are found all the same.
+TEST(Polynomial, RationalRootsOfLongCoefficients) {
+    const BigRational e20(BigInt("100000000000000000000"));
+    const struct {
+        Polynomial p;
+        std::vector<BigRational> roots;
+    } cases[] = {
+        // x³ = 999999999999999989x + 999999999999999988: x = −1 beside two irrational roots.
+        {P({0, 0, 0, 1}) - Polynomial({BigRational(BigInt("999999999999999988")),
+                                       BigRational(BigInt("999999999999999989"))}),
+         {-1}},
+        {Polynomial({BigRational(BigInt("1000000000000000000000000000001")), 0, 1}), {}},
+        {Polynomial::Linear(e20) * Polynomial::Linear(-3) * P({-2, 7}),
+         {-3, BigRational(2, 7), e20}},
+        {Polynomial::Linear(BigRational(1, 999999999999999989LL)) * P({-2, 0, 1}),
+         {BigRational(1, 999999999999999989LL)}},
+        // Two roots 10¹⁵ ± √2 ever so close, and 10¹⁵ + 1 beside them.
+        {Polynomial({BigRational(BigInt("999999999999999999999999999998")),
+                     BigRational(BigInt("-2000000000000000")), 1}) *
+             Polynomial::Linear(BigRational(BigInt("1000000000000001"))),
+         {BigRational(BigInt("1000000000000001"))}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RationalRoots(c.p), c.roots);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "solver/algebra/polynomial.h"
 
+#include "solver/algebra/real_roots.h"
+
 #include <algorithm>
 #include <boost/multiprecision/integer.hpp>
 #include <cstdint>
@@ -148,71 +150,13 @@ Polynomial Gcd(Polynomial p, Polynomial q) {
     return p.Monic();
 }
 
-namespace {
-
-// The positive divisors of n > 0, below 10^18; none past kMaxRootCandidates of them.
-std::optional<std::vector<std::uint64_t>> Divisors(std::uint64_t n) {
-    std::vector<std::uint64_t> small, large;
-    for (std::uint64_t d = 1; d <= n / d; ++d) {
-        if (d > 2'000'000) {
-            return std::nullopt;  // too long a search for a pupil's numbers
-        }
-        if (n % d == 0) {
-            small.push_back(d);
-            if (d != n / d) {
-                large.push_back(n / d);
-            }
-        }
-    }
-    small.insert(small.end(), large.rbegin(), large.rend());
-    return small;
-}
-
-}  // namespace
-
-std::optional<std::vector<BigRational>> RationalRoots(const Polynomial& p) {
-    if (p.IsZero()) {
-        return std::nullopt;
-    }
-    Polynomial rest = p.Primitive();
+std::vector<BigRational> RationalRoots(const Polynomial& p) {
     std::vector<BigRational> roots;
-    // x = 0 first: a free term of 0 has every number for a divisor.
-    while (rest.Degree() > 0 && rest[0].sign() == 0) {
-        if (roots.empty()) {
-            roots.emplace_back(0);
-        }
-        rest = Divide(rest, Polynomial::Linear(0)).quotient;
-    }
-    if (rest.Degree() <= 0) {
-        return roots;
-    }
-    const BigInt free = Num(rest[0]) < 0 ? BigInt(-Num(rest[0])) : Num(rest[0]);
-    const BigInt lead = Num(rest.Leading());
-    for (const BigInt* v : {&free, &lead}) {
-        if (v->str().size() > kMaxRootSearchDigits) {
-            return std::nullopt;
+    for (const RootInterval& in : IsolateRealRoots(p)) {
+        if (in.Exact()) {
+            roots.push_back(in.low);
         }
     }
-    const auto tops = Divisors(free.convert_to<std::uint64_t>());
-    const auto bottoms = Divisors(lead.convert_to<std::uint64_t>());
-    if (!tops || !bottoms || tops->size() * bottoms->size() * 2 > kMaxRootCandidates) {
-        return std::nullopt;
-    }
-    for (std::uint64_t top : *tops) {
-        for (std::uint64_t bottom : *bottoms) {
-            for (int sign : {-1, 1}) {
-                const BigRational candidate(BigInt(top) * sign, BigInt(bottom));
-                if (Den(candidate) != bottom) {
-                    continue;  // tried already in lower terms
-                }
-                if (std::find(roots.begin(), roots.end(), candidate) == roots.end() &&
-                    rest.At(candidate).sign() == 0) {
-                    roots.push_back(candidate);
-                }
-            }
-        }
-    }
-    std::sort(roots.begin(), roots.end());
     return roots;
 }
 

@@ -54,15 +54,13 @@ Factored FactorDenominator(const Polynomial& d, std::vector<Polynomial>& bases) 
     Polynomial rest = d.Primitive();
     out.content = d.Leading() / rest.Leading();
     std::vector<std::pair<std::size_t, int>> found;
-    if (const auto roots = algebra::RationalRoots(rest)) {
-        for (const BigRational& r : *roots) {
-            const Polynomial linear({-Num(r), Den(r)});
-            const int power = algebra::Multiplicity(rest, r);
-            for (int i = 0; i < power; ++i) {
-                rest = algebra::Divide(rest, linear).quotient;
-            }
-            found.emplace_back(IndexOf(bases, linear), power);
+    for (const BigRational& r : algebra::RationalRoots(rest)) {
+        const Polynomial linear({-Num(r), Den(r)});
+        const int power = algebra::Multiplicity(rest, r);
+        for (int i = 0; i < power; ++i) {
+            rest = algebra::Divide(rest, linear).quotient;
         }
+        found.emplace_back(IndexOf(bases, linear), power);
     }
     if (rest.Degree() > 0) {
         found.emplace_back(IndexOf(bases, rest.Primitive()), 1);

@@ -204,11 +204,11 @@ BigRational FirstTried(const std::vector<BigRational>& roots) {
 }
 
 std::optional<Solved> RootAmongDivisors(const Polynomial& p, const Context& context) {
-    const std::optional<std::vector<BigRational>> roots = algebra::RationalRoots(p);
-    if (!roots || roots->empty()) {
+    const std::vector<BigRational> roots = algebra::RationalRoots(p);
+    if (roots.empty()) {
         return std::nullopt;
     }
-    const BigRational r = FirstTried(*roots);
+    const BigRational r = FirstTried(roots);
     const Polynomial divisor({-Num(r), Den(r)});  // q·x − p
     const Polynomial quotient = algebra::Divide(p, divisor).quotient;
     Runs found = Txt(IsWhole(r) ? texts::kRootAmongDivisors : texts::kRootAmongFractions);

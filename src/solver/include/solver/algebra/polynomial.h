@@ -1,6 +1,6 @@
 // Polynomials in one unknown with exact rational coefficients, and what the school's methods do
 // with them: sums, products, division with a remainder, the greatest common divisor, the value
-// at a point, and the rational roots a pupil finds among the divisors of the free term. Reading
+// at a point, and the rational roots (which a pupil finds among the divisors of the free term). Reading
 // a pupil's equation into them is the reader's job; writing them out, the write-up's.
 #pragma once
 
@@ -64,13 +64,9 @@ Division Divide(const Polynomial& p, const Polynomial& d);
 // The monic greatest common divisor; zero when both are zero.
 Polynomial Gcd(Polynomial p, Polynomial q);
 
-// The distinct rational roots, ascending: the candidates ± (divisor of the free term) / (divisor
-// of the leading coefficient) of the whole form, each tried by division. None when a
-// coefficient is too long for the divisors to be listed quickly (more than
-// kMaxRootSearchDigits digits) or there would be more than kMaxRootCandidates of them.
-inline constexpr std::size_t kMaxRootSearchDigits = 18;
-inline constexpr std::size_t kMaxRootCandidates = 20000;
-std::optional<std::vector<BigRational>> RationalRoots(const Polynomial& p);
+// The distinct rational roots, ascending, however long the coefficients: the real roots'
+// exact points (real_roots.h). None for the zero polynomial.
+std::vector<BigRational> RationalRoots(const Polynomial& p);
 
 // How many times `root` divides p (0 when it is no root); p ≠ 0.
 int Multiplicity(const Polynomial& p, const BigRational& root);
