@@ -5,14 +5,9 @@
 
 #include "solver/writeup/numbers/exact_forms.h"
 #include "solver/writeup/numbers/exact_number.h"
-#include "solver/writeup/render/plain_text.h"
-#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup::reducible {
 namespace {
-
-// Values of another form that agree this closely are one number written two ways.
-constexpr long double kSameValue = 1e-13L;
 
 Decimal DecimalOf(long double v) {
     if (v == 0 || !std::isfinite(v)) {
@@ -47,6 +42,7 @@ ExactValue RationalValue(const BigRational& value, bool decimal) {
     ExactValue v;
     v.rational = value;
     v.written = math::Number(value, decimal);
+    v.exact = ExactReal(value);
     v.approx = LongDoubleOf(value);
     return v;
 }
@@ -60,15 +56,17 @@ ExactValue SurdValue(const Surd& s, int sign) {
     v.surd = s;
     v.sign = sign;
     v.written = SurdExpr(s, sign);
+    v.exact = ExactReal::FromSurd(s, sign);
     v.approx = ApproximateLongDouble(s, sign);
     return v;
 }
 
-ExactValue OtherValue(math::Expr written, long double approx) {
+ExactValue OtherValue(math::Expr written, ExactReal exact) {
     ExactValue v;
     v.form = ExactValue::Form::Other;
     v.written = std::move(written);
-    v.approx = approx;
+    v.approx = exact.Approx();
+    v.exact = std::move(exact);
     return v;
 }
 
@@ -93,7 +91,7 @@ int SignOf(const ExactValue& v) {
         case ExactValue::Form::Other:
             break;
     }
-    return v.approx < 0 ? -1 : v.approx > 0 ? 1 : 0;
+    return v.exact.Sign();
 }
 
 ExactValue Affine(const ExactValue& v, const BigRational& shift, const BigRational& scale) {
@@ -133,7 +131,7 @@ ExactValue Affine(const ExactValue& v, const BigRational& shift, const BigRation
     } else if (scale != 1) {
         moved = math::Over(std::move(moved), math::Number(scale));
     }
-    return OtherValue(std::move(moved), (v.approx - LongDoubleOf(shift)) / LongDoubleOf(scale));
+    return OtherValue(std::move(moved), v.exact.Linear(1 / scale, -shift / scale));
 }
 
 bool Same(const ExactValue& x, const ExactValue& y) {
@@ -147,11 +145,7 @@ bool Same(const ExactValue& x, const ExactValue& y) {
     if (x.form != Form::Other && y.form != Form::Other) {
         return false;  // a rational is never an irrational surd
     }
-    if (Print(x.written) == Print(y.written)) {
-        return true;
-    }
-    const long double scale = std::max({1.0L, std::fabs(x.approx), std::fabs(y.approx)});
-    return std::fabs(x.approx - y.approx) <= kSameValue * scale;
+    return x.exact == y.exact;
 }
 
 RealRoot AsRealRoot(const ExactValue& v) {
@@ -175,11 +169,8 @@ RootSet::RootSet(const std::vector<ExactValue>& found, std::string_view letter) 
             values_.push_back(v);
         }
     }
-    std::stable_sort(values_.begin(), values_.end(), [](const ExactValue& x, const ExactValue& y) {
-        if (x.form == ExactValue::Form::Rational && y.form == ExactValue::Form::Rational) {
-            return x.rational < y.rational;
-        }
-        return x.approx < y.approx;
+    std::sort(values_.begin(), values_.end(), [](const ExactValue& x, const ExactValue& y) {
+        return Compare(x.exact, y.exact) < 0;
     });
 }
 

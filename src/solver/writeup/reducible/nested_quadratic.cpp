@@ -1,8 +1,6 @@
 // E = v for a quadratic E and an irrational v, as a pupil solves a quadratic whose free term is a
 // surd: all terms to the left, whole coefficients, D = b² − 4ac worked out to D₀ + D₁√m, and the
 // roots (−b ± √D)/(2a) with the square factor of D taken out and the fraction cancelled.
-#include <cmath>
-
 #include "solve.h"
 #include "solver/texts.h"
 #include "solver/writeup/methods/written_formula.h"
@@ -63,10 +61,9 @@ Expr NestedRoot(const BigInt& p, const BigInt& q, const Expr& radical, const Big
     return r == 1 ? top : math::Over(std::move(top), math::Number(r));
 }
 
-Line RootLine(std::string name, std::vector<Expr> chain, long double approx) {
+Line RootLine(std::string name, std::vector<Expr> chain, const ExactValue& value) {
     chain.insert(chain.begin(), math::Letter(name));
     Runs runs = Chain(chain);
-    const ExactValue value = OtherValue(math::Number(0), approx);
     Append(runs, Txt(" \u2248 " + ApproximateValueText(value)));
     return StepLine(std::move(runs));
 }
@@ -143,15 +140,13 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
     const BigInt d1 = D1 / (g * g);
     const BigInt k = Gcd(Gcd(B, g), 2 * A);
     const Expr radical = math::Sqrt(SurdSum(d0, d1, m));
-    const long double root =
-        std::sqrt(LongDoubleOf(BigRational(d0)) +
-                  LongDoubleOf(BigRational(d1)) * std::sqrt(LongDoubleOf(BigRational(m))));
+    // √(d₀ + d₁√m), then (−B ± g·√(…))/(2A).
+    const ExactReal root =
+        *ExactReal::FromSurd(Surd{d0, Abs(d1), m, 1}, d1 < 0 ? -1 : 1).Root(2);
     for (const int between : {-1, 1}) {
         const Expr last = NestedRoot(-B / k, g / k, radical, 2 * A / k, between);
-        const long double approx =
-            (LongDoubleOf(BigRational(-B)) + between * LongDoubleOf(BigRational(g)) * root) /
-            LongDoubleOf(BigRational(2 * A));
-        const ExactValue value = OtherValue(last, approx);
+        const ExactValue value =
+            OtherValue(last, root.Linear(BigRational(between * g, 2 * A), BigRational(-B, 2 * A)));
         std::vector<Expr> steps{math::Over(Between(math::Number(-B), math::Sqrt(result), between),
                                            math::Times(math::Number(2), math::Number(A)))};
         if (g != 1) {
@@ -160,7 +155,7 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
         if (k != 1) {
             steps.push_back(last);
         }
-        out.lines.push_back(RootLine(NameOf(context, value), std::move(steps), approx));
+        out.lines.push_back(RootLine(NameOf(context, value), std::move(steps), value));
         out.roots.push_back(value);
     }
     return out;

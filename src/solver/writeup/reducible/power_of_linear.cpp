@@ -102,7 +102,7 @@ Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const Bi
     }
     ExactValue lower = Affine(root.values.front(), q, p);
     ExactValue upper = Affine(w, q, p);
-    if (upper.approx < lower.approx) {  // p < 0
+    if (p.sign() < 0) {  // −w/p above w/p
         std::swap(lower, upper);
     }
     const bool rational = lower.form == ExactValue::Form::Rational;

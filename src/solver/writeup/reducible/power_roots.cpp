@@ -1,30 +1,10 @@
 // y^n = v: the real y, and how a pupil writes them: «±3», «±√5», «±√(3/2) = ±√6/2», «∛2»,
 // «±∜9 = ±√3», «±√((3 + √5)/2)».
-#include <cmath>
-
 #include "solve.h"
 #include "solver/writeup/numbers/exact_number.h"
 
 namespace morvela::writeup::reducible {
 namespace {
-
-// ⌊n-th root of v⌋ for v >= 0.
-BigInt IntegerRoot(const BigInt& v, int n) {
-    if (v < 2) {
-        return v;
-    }
-    BigInt low = 1;
-    BigInt high = BigInt(1) << (Bits(v) / static_cast<std::size_t>(n) + 1);
-    while (low < high) {
-        const BigInt middle = (low + high + 1) / 2;
-        if (boost::multiprecision::pow(middle, static_cast<unsigned>(n)) <= v) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return low;
-}
 
 // The n-th root of v >= 0 when it is rational.
 std::optional<BigRational> RationalRoot(const BigRational& v, int n) {
@@ -38,18 +18,14 @@ std::optional<BigRational> RationalRoot(const BigRational& v, int n) {
     return BigRational(top, bottom);
 }
 
-long double RootApprox(long double v, int n) {
-    return std::pow(v, 1.0L / static_cast<long double>(n));
-}
-
 math::Expr PlusMinus(math::Expr e) {
     return math::WithSign(std::move(e), math::TermSign::PlusMinus);
 }
 
 // ±w for w > 0 of another form.
-PowerRoot Pair(math::Expr w, long double approx) {
+PowerRoot Pair(math::Expr w, const ExactReal& value) {
     PowerRoot out;
-    out.values = {OtherValue(math::Negated(w), -approx), OtherValue(w, approx)};
+    out.values = {OtherValue(math::Negated(w), value.Negated()), OtherValue(w, value)};
     out.steps = {PlusMinus(std::move(w))};
     return out;
 }
@@ -78,7 +54,7 @@ PowerRoot EvenRootOfRational(int n, const BigRational& v, bool decimal) {
             return inner;
         }
     }
-    return Pair(math::NthRoot(math::Number(v, decimal), n), RootApprox(LongDoubleOf(v), n));
+    return Pair(math::NthRoot(math::Number(v, decimal), n), *ExactReal(v).Root(n));
 }
 
 // The odd root of a rational: itself when rational, the root sign over |v| with the sign before.
@@ -95,8 +71,7 @@ PowerRoot OddRootOfRational(int n, const BigRational& v, bool decimal) {
     if (v.sign() < 0) {
         root = math::Negated(std::move(root));
     }
-    const long double approx = RootApprox(LongDoubleOf(magnitude), n) * (v.sign() < 0 ? -1 : 1);
-    out.values = {OtherValue(root, approx)};
+    out.values = {OtherValue(root, *ExactReal(v).Root(n))};
     out.steps = {std::move(root)};
     return out;
 }
@@ -121,15 +96,14 @@ PowerRoot RootOfPower(int n, const ExactValue& v, bool decimal) {
     // An irrational radicand: the root sign over it, its sign before an odd root.
     const ExactValue magnitude = sign < 0 ? Affine(v, 0, -1) : v;
     math::Expr root = math::NthRoot(magnitude.written, n);
-    const long double approx = RootApprox(magnitude.approx, n);
     if (n % 2 == 0) {
-        return Pair(std::move(root), approx);
+        return Pair(std::move(root), *magnitude.exact.Root(n));
     }
     if (sign < 0) {
         root = math::Negated(std::move(root));
     }
     PowerRoot out;
-    out.values = {OtherValue(root, sign * approx)};
+    out.values = {OtherValue(root, *v.exact.Root(n))};
     out.steps = {std::move(root)};
     return out;
 }

@@ -1,7 +1,8 @@
 // The real numbers that the methods for equations reducing to quadratics find, each in the form a
 // pupil writes it: a rational, a quadratic surd (p ± q√m)/r as the quadratic formula gives it, or
-// another form built from these with roots («±√((3 + √5)/2)», «∛2», «1 − √(2 + √5)»), with its
-// value to long double for ordering and «≈»; and the roots of one solution, ascending, each once,
+// another form built from these with roots («±√((3 + √5)/2)», «∛2», «1 − √(2 + √5)»); each
+// carries its exact value (numbers/exact_real.h), by which it is compared and ordered, and its
+// value to long double for pictures and «≈»; and the roots of one solution, ascending, each once,
 // named as its answer names them. Which method finds which root is the methods' business.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "solver/writeup/methods/answer.h"
 #include "solver/writeup/methods/quadratic_solution.h"
 #include "solver/writeup/model/formula.h"
+#include "solver/writeup/numbers/exact_real.h"
 #include "solver/writeup/numbers/surd.h"
 
 namespace morvela::writeup::reducible {
@@ -24,6 +26,7 @@ struct ExactValue {
     Surd surd;             // Surd: the number (p + sign · q√m)/r, never rational
     int sign = 1;
     math::Expr written;  // every form
+    ExactReal exact;     // every form
     long double approx = 0;
 };
 
@@ -31,21 +34,20 @@ struct ExactValue {
 ExactValue RationalValue(const BigRational& value, bool decimal = false);
 // (p + sign · q√m)/r; a rational surd gives a RationalValue.
 ExactValue SurdValue(const Surd& s, int sign);
-ExactValue OtherValue(math::Expr written, long double approx);
+ExactValue OtherValue(math::Expr written, ExactReal exact);
 
 // The quadratic write-up's roots, ascending.
 std::vector<ExactValue> ValuesOf(const ExactRoots& roots);
 
-// −1, 0 or 1: exact for a rational and a surd, from `approx` otherwise.
+// −1, 0 or 1.
 int SignOf(const ExactValue& v);
 
 // (v − shift)/scale, scale ≠ 0: the x with scale · x + shift = v. Worked out and simplified for a
 // rational and a surd; another form is written as it stands, «(∛2 − 1)/2».
 ExactValue Affine(const ExactValue& v, const BigRational& shift, const BigRational& scale);
 
-// Whether two values are the same number: exactly for rationals and surds (whose forms are
-// reduced), and for another form when it is written alike or its value agrees to the precision of
-// long double (a nested radical may equal a surd: √((3 + √5)/2) is (1 + √5)/2).
+// Whether two values are the same number, however differently written: a nested radical may
+// equal a surd (√((3 + √5)/2) is (1 + √5)/2).
 bool Same(const ExactValue& x, const ExactValue& y);
 
 RealRoot AsRealRoot(const ExactValue& v);
