@@ -174,7 +174,7 @@ Expander::Terms Expander::Multiply(const Terms& left, const Terms& right, const 
 
 Monomial Expander::Times(const Monomial& l, const Monomial& r, const Node& whole) {
     if (l.power + r.power > kMaxDegree) {
-        Fail(whole.span,
+        FailAtLimit(ReadLimit::Degree, whole.span,
              Fill(texts::kReadDegreeTooLarge, {Quote(text_, whole.span), WholeText(kMaxDegree)}));
     }
     return {arithmetic_.Times(l.coefficient, r.coefficient), l.power + r.power,
@@ -208,7 +208,7 @@ Expander::Terms Expander::Power(const Node& node) {
         degree = std::max(degree, m.power);
     }
     if (degree * n > kMaxDegree) {
-        Fail(node.span,
+        FailAtLimit(ReadLimit::Degree, node.span,
              Fill(texts::kReadDegreeTooLarge, {Quote(text_, node.span), WholeText(kMaxDegree)}));
     }
     if (n == 1) {
@@ -327,7 +327,8 @@ Expander::Terms Expander::Product(const Terms& left, const Terms& right, const N
 void Expander::Refuse(const LimitReached& limit, Span piece) const {
     const std::string_view pattern =
         limit.work ? texts::kReadTooMuchWork : texts::kReadNumberTooLarge;
-    Fail(piece, Fill(pattern, {Quote(text_, piece), WholeText(kMaxDigits)}));
+    FailAtLimit(limit.work ? ReadLimit::Work : ReadLimit::Digits, piece,
+                Fill(pattern, {Quote(text_, piece), WholeText(kMaxDigits)}));
 }
 
 }  // namespace morvela::equation

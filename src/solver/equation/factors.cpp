@@ -57,7 +57,7 @@ class FactorReader {
                 const Node* outer = power_ != nullptr ? power_ : &node;
                 const int raised = power * node.exponent;
                 if (raised > kMaxDegree) {
-                    Fail(outer->span, Fill(texts::kReadDegreeTooLarge,
+                    FailAtLimit(ReadLimit::Degree, outer->span, Fill(texts::kReadDegreeTooLarge,
                                            {Quote(text_, outer->span), WholeText(kMaxDegree)}));
                 }
                 const Node* saved = power_;
@@ -98,7 +98,8 @@ class FactorReader {
         } catch (const LimitReached& limit) {
             const std::string_view pattern =
                 limit.work ? texts::kReadTooMuchWork : texts::kReadNumberTooLarge;
-            Fail(node.span, Fill(pattern, {Quote(text_, node.span), WholeText(kMaxDigits)}));
+            FailAtLimit(limit.work ? ReadLimit::Work : ReadLimit::Digits, node.span,
+                        Fill(pattern, {Quote(text_, node.span), WholeText(kMaxDigits)}));
         }
         out_.numberDecimal = out_.numberDecimal || collected[0].decimal;
         return true;

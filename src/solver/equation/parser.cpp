@@ -393,7 +393,7 @@ class Parser {
         }
         if (++depth_ > kMaxNesting) {
             const Span piece{outerOpen_, open.span.end() - outerOpen_};
-            Fail(open.span,
+            FailAtLimit(ReadLimit::Nesting, open.span,
                  Fill(texts::kReadTooDeep, {Quote(text_, piece), WholeText(kMaxNesting)}));
         }
         if (At(TokenKind::Close)) {

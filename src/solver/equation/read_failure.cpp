@@ -71,6 +71,10 @@ void Fail(Span where, std::string message) {
     throw ReadFailure{ReadError{std::move(message), where}};
 }
 
+void FailAtLimit(ReadLimit limit, Span where, std::string message) {
+    throw ReadFailure{ReadError{std::move(message), where, limit}};
+}
+
 std::string Quote(std::string_view text, Span piece) {
     const std::vector<std::string> chars = Characters(text, piece);
     if (chars.size() <= kQuoteChars) {

@@ -19,6 +19,8 @@ struct ReadFailure {
 using texts::Fill;
 
 [[noreturn]] void Fail(Span where, std::string message);
+// The same for a bound met rather than a fault in the text.
+[[noreturn]] void FailAtLimit(ReadLimit limit, Span where, std::string message);
 
 // The piece of the text to put between «»: blanks made plain spaces and runs of them one, no
 // blanks at the ends, invisible characters as U+XXXX, a long piece cut in the middle with «…».

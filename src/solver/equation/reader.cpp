@@ -27,7 +27,7 @@ void CheckLength(std::string_view text) {
         return;
     }
     const std::size_t shown = OffsetAfterChars(text, kTooLongQuote);
-    Fail({cap, text.size() - cap},
+    FailAtLimit(ReadLimit::Length, {cap, text.size() - cap},
          Fill(texts::kReadTooLong, {Quote(text, {0, shown}) + "…", WholeText(kMaxChars)}));
 }
 
@@ -45,7 +45,7 @@ void CheckStandardForm(std::string_view text, std::string_view understood) {
     const std::size_t shown = OffsetAfterChars(text, kTooLongQuote);
     const std::string start = Quote(text, {0, shown}) + (shown < text.size() ? "…" : "");
     if (OffsetAfterChars(understood, kMaxChars) < understood.size()) {
-        Fail({0, text.size()},
+        FailAtLimit(ReadLimit::Length, {0, text.size()},
              Fill(texts::kReadUnderstoodTooLong,
                   {start, WholeText(static_cast<std::int64_t>(CharCount(understood))),
                    WholeText(kMaxChars)}));
@@ -54,7 +54,7 @@ void CheckStandardForm(std::string_view text, std::string_view understood) {
     for (char c : understood) {
         depth += c == '(' ? 1 : c == ')' ? -1 : 0;
         if (depth > kMaxNesting) {
-            Fail({0, text.size()},
+            FailAtLimit(ReadLimit::Nesting, {0, text.size()},
                  Fill(texts::kReadUnderstoodTooDeep, {start, WholeText(kMaxNesting)}));
         }
     }
@@ -147,6 +147,20 @@ void ReadInequality(std::string_view text, const Equation& equation, Expander& e
     }
 }
 
+// The second stage: a tree into a reading, `quoted` the text its spans point into.
+Reading ReadTree(Equation equation, std::string_view unknown, std::string_view quoted) {
+    Reading reading;
+    reading.unknown = std::string(unknown);
+    Expander expander(quoted);
+    if (equation.relation == Relation::Equal) {
+        Collect(equation, expander, reading);
+    } else {
+        ReadInequality(quoted, equation, expander, reading);
+    }
+    reading.equation = std::move(equation);
+    return reading;
+}
+
 Reading Read(std::string_view text) {
     CheckLength(text);
     CheckEncoding(text);
@@ -155,19 +169,13 @@ Reading Read(std::string_view text) {
         Fail({0, text.size()}, std::string(texts::kReadEmpty));
     }
     Parsed parsed = Parse(text, lexed);
-    Reading reading;
-    reading.unknown = lexed.unknown;
-    reading.understood = EquationText(parsed.equation, reading.unknown);
-    CheckStandardForm(text, reading.understood);
-    Expander expander(text);
-    if (parsed.equation.relation == Relation::Equal) {
-        Collect(parsed.equation, expander, reading);
-    } else {
-        ReadInequality(text, parsed.equation, expander, reading);
-    }
-    reading.showUnderstood = ShowUnderstood(lexed, parsed, reading.understood);
+    std::string understood = EquationText(parsed.equation, lexed.unknown);
+    CheckStandardForm(text, understood);
+    const bool showUnderstood = ShowUnderstood(lexed, parsed, understood);
+    Reading reading = ReadTree(std::move(parsed.equation), lexed.unknown, text);
+    reading.showUnderstood = showUnderstood;
+    reading.understood = std::move(understood);
     reading.squareFromDigit = parsed.squareFromDigit;
-    reading.equation = std::move(parsed.equation);
     return reading;
 }
 
@@ -176,6 +184,17 @@ Reading Read(std::string_view text) {
 std::variant<Reading, ReadError> ReadEquation(std::string_view text) {
     try {
         return Read(text);
+    } catch (ReadFailure& failure) {
+        return std::move(failure.error);
+    }
+}
+
+std::variant<Reading, ReadError> ReadBuilt(const Equation& equation, std::string_view unknown) {
+    try {
+        std::string understood = EquationText(equation, unknown);
+        Reading reading = ReadTree(equation, unknown, understood);
+        reading.understood = std::move(understood);
+        return reading;
     } catch (ReadFailure& failure) {
         return std::move(failure.error);
     }

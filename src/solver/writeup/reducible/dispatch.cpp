@@ -91,11 +91,13 @@ math::Expr Unknown(const Context& context) {
 }
 
 equation::Reading ReadAgain(const equation::Equation& equation, const Context& context) {
-    auto read = equation::ReadEquation(equation::EquationText(equation, context.letter));
+    auto read = equation::ReadBuilt(equation, context.letter);
     if (auto* reading = std::get_if<equation::Reading>(&read)) {
         return std::move(*reading);
     }
-    throw NotReducible{true};
+    const equation::ReadLimit limit = std::get<equation::ReadError>(read).limit;
+    const bool large = limit == equation::ReadLimit::Digits || limit == equation::ReadLimit::Work;
+    throw NotReducible{large ? NotReducible::Reason::NumbersTooLarge : NotReducible::Reason::Method};
 }
 
 }  // namespace morvela::writeup::reducible

@@ -23,7 +23,7 @@ equation::ReadError Refused(std::string message, equation::Span where) {
 equation::ReadError NotReduced(const equation::Reading& reading, std::string_view text,
                                const NotReducible& why) {
     const equation::Span whole{0, text.size()};
-    if (why.tooLarge) {
+    if (why.reason == NotReducible::Reason::NumbersTooLarge) {
         return Refused(
             texts::Fill(texts::kNumbersTooLargeForMethods, {equation::QuotedPiece(text, whole)}),
             whole);

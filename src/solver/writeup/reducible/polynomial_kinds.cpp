@@ -235,7 +235,7 @@ constexpr Kind kPolynomialKinds[] = {PowerAlone, Binomial, CommonFactor,
 Solved SolvePolynomial(const Polynomial& whole, const Context& context) {
     for (const BigRational& k : whole.Coefficients()) {
         if (Bits(Num(k)) > kMaxExactBits) {
-            throw NotReducible{true};
+            throw NotReducible{NotReducible::Reason::NumbersTooLarge};
         }
     }
     for (Kind kind : kPolynomialKinds) {

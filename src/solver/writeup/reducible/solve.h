@@ -53,7 +53,11 @@ struct Solved {
 // Thrown where the school's methods stop: a polynomial none of them reduces, numbers past what
 // they handle. The page turns it into the refusal of the pupil's equation.
 struct NotReducible {
-    bool tooLarge = false;
+    enum class Reason {
+        Method,           // no school method reduces it
+        NumbersTooLarge,  // its numbers grew past what the exact work is bounded to
+    };
+    Reason reason = Reason::Method;
 };
 
 // Methods, from the most particular: the kinds that read the equation as written
@@ -117,8 +121,8 @@ std::string NameOf(const Context& context, const ExactValue& v);
 // «x = v» lines' pieces.
 math::Expr Unknown(const Context& context);
 
-// Lines for an equation read again from a tree the write-up built or the pupil wrote in part: the
-// reading, or NotReducible when the reader refuses it.
+// The reading of an equation the write-up built (a tree, never its text), or NotReducible with
+// the bound the reader met.
 equation::Reading ReadAgain(const equation::Equation& equation, const Context& context);
 
 }  // namespace morvela::writeup::reducible

@@ -34,7 +34,8 @@
 //    if in brackets;
 //  - at most kMaxChars characters; a longer text is refused before any other work. The standard
 //    form (`understood`) must read again, so a text whose standard form would have more than
-//    kMaxChars characters, or brackets more than kMaxNesting deep, is refused too.
+//    kMaxChars characters, or brackets more than kMaxNesting deep, is refused too. These caps
+//    are the text's: an equation the program builds (ReadBuilt) has none of them.
 // Bounds that keep every reading fast: exponents 1 to 9, powers of the unknown up to
 // kMaxDegree while brackets are opened (and in the numerator and the denominator of each side of
 // a fractional equation brought to one fraction), numerators and denominators up to about
@@ -157,12 +158,23 @@ struct Reading {
     std::optional<Factored> factored;
 };
 
+// Which bound a refused reading met; None for a text that is wrong rather than too large.
+enum class ReadLimit { None, Length, Nesting, Degree, Digits, Work };
+
 struct ReadError {
     std::string message;  // one Russian sentence quoting the piece of the text at fault
     Span where;           // that piece, in bytes of the text, for underlining it
+    ReadLimit limit = ReadLimit::None;
 };
 
+// The pupil's text: read into a tree (the caps of a text: its characters, its nesting, its
+// standard form), then the tree into a reading (the bounds of the work on it).
 std::variant<Reading, ReadError> ReadEquation(std::string_view text);
+
+// The second stage alone, for an equation the program built from a reading: no text and no caps
+// of one, but the degree, number and work bounds as for the pupil's. Its messages quote the
+// equation's standard form.
+std::variant<Reading, ReadError> ReadBuilt(const Equation& equation, std::string_view unknown);
 
 // A piece of the text as the reader's messages quote it between «»: blanks made plain, a long
 // piece cut in the middle. For the messages of a write-up that refuses what the reader accepted.
