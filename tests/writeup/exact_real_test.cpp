@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "solver/writeup/inequality/exact_point.h"
+#include "solver/writeup/numbers/exact_value.h"
 
 namespace morvela::writeup {
 namespace {
@@ -55,7 +55,7 @@ TEST(ExactReal, NearlyEqualAndEqualInOtherForms) {
     EXPECT_NEAR(static_cast<double>(above.Root(2)->Approx()), 31622776.601683816, 1e-7);
 }
 
-// Big surds drawn at random: the order agrees with the inequality's own exact order of surds,
+// Big surds drawn at random: the order agrees with the surds' own exact order in closed form,
 // and the root of a square is the number's magnitude.
 TEST(ExactReal, GeneratedBigSurds) {
     std::mt19937_64 random(1213);
@@ -81,9 +81,9 @@ TEST(ExactReal, GeneratedBigSurds) {
         const int sa = random() % 2 ? 1 : -1;
         const int sb = random() % 2 ? 1 : -1;
         SCOPED_TRACE(round);
-        const ExactPoint pa{std::nullopt, a, sa, 0};
-        const ExactPoint pb{std::nullopt, b, sb, 0};
-        EXPECT_EQ(Compare(ExactReal::FromSurd(a, sa), ExactReal::FromSurd(b, sb)), Compare(pa, pb));
+        // The surds' own order, in closed form, against the order of narrowed intervals.
+        EXPECT_EQ(Compare(ExactReal::FromSurd(a, sa), ExactReal::FromSurd(b, sb)),
+                  Compare(SurdValue(a, sa), SurdValue(b, sb)));
         // ((p + q√m)/r)² = (p² + q²m + 2pq√m)/r², whose root is |(p + q√m)/r|.
         const ExactReal x = ExactReal::FromSurd(a, sa);
         const BigInt cross = 2 * a.p * a.q * sa;

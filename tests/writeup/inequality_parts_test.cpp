@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/writeup/inequality/exact_point.h"
+#include "solver/writeup/numbers/exact_value.h"
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
@@ -24,19 +24,18 @@ namespace morvela::writeup {
 namespace {
 
 // (p + sign · q√m)/r.
-ExactPoint Irrational(long long p, long long q, long long m, long long r, int sign) {
-    const Surd s{p, q, m, r};
-    return {std::nullopt, s, sign, ApproximateLongDouble(s, sign)};
+ExactValue Irrational(long long p, long long q, long long m, long long r, int sign) {
+    return SurdValue(Surd{p, q, m, r}, sign);
 }
 
-ExactPoint Q(const char* text) {
-    return RationalPoint(BigRational(std::string(text)));
+ExactValue Q(const char* text) {
+    return RationalValue(BigRational(std::string(text)));
 }
 
 struct OrderCase {
     const char* what;
-    ExactPoint x;
-    ExactPoint y;
+    ExactValue x;
+    ExactValue y;
     int order;
 };
 

@@ -272,13 +272,13 @@ void CheckPage(const std::string& text, Reached& reached) {
     }
     EXPECT_EQ(answer, AnswerLine(page.answer, reading.unknown));
 
-    for (const RealRoot& root : page.answer) {
+    for (const ExactValue& root : page.answer) {
         const auto tower = std::make_shared<RadicalTower>();
-        const TowerNumber x = testing::TowerValue(tower, root.exact);
+        const TowerNumber x = testing::TowerValue(tower, root.written);
         const auto number = [&](const BigRational& v) { return TowerNumber::Of(tower, v); };
         const TowerNumber left = equation::Evaluate(reading.equation.left, x, number);
         const TowerNumber right = equation::Evaluate(reading.equation.right, x, number);
-        const std::string shown = LinearText(Print(root.exact));
+        const std::string shown = LinearText(Print(root.written));
         EXPECT_FALSE(left.ZeroDenominator() || right.ZeroDenominator()) << shown;
         EXPECT_TRUE(testing::ExactlyEqual(left, right)) << shown << " is no root";
         EXPECT_NEAR(static_cast<double>(x.Approx()), static_cast<double>(root.approx),
@@ -288,7 +288,7 @@ void CheckPage(const std::string& text, Reached& reached) {
             EXPECT_FALSE(value.FormallyZero()) << shown << " makes a denominator zero";
             EXPECT_GT(std::fabs(value.Approx()), 1e-9L) << shown << " makes a denominator zero";
         }
-        reached.irrational += root.rational ? 0 : 1;
+        reached.irrational += root.IsRational() ? 0 : 1;
     }
     for (std::size_t i = 1; i < page.answer.size(); ++i) {
         EXPECT_LT(page.answer[i - 1].approx, page.answer[i].approx) << "not ascending or twice";

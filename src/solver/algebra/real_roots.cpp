@@ -173,7 +173,7 @@ std::vector<RootInterval> IsolateRealRoots(const Polynomial& p) {
 RootInterval ExactIfRational(const Polynomial& q, RootInterval in) {
     // Such a root is k/n for a whole k, n the leading coefficient: once the interval is narrower
     // than 1/n, at most one such fraction lies in it, and that one is tried.
-    const BigInt& lead = Num(q.Leading());
+    const BigInt lead = Num(q.Leading());
     while (!in.Exact() && (in.high - in.low) * lead >= 1) {
         in = Bisected(q, in);
     }

@@ -7,8 +7,9 @@
 namespace morvela::equation {
 namespace {
 
+// 64-bit limbs, as the work is counted (the same on a platform of 32-bit limbs).
 std::uint64_t Limbs(const BigInt& v) {
-    return v.backend().size();
+    return Bits(v) / 64 + 1;
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ Lines Answer(const PartContext& c) {
 }
 
 // The real roots as the graph marks them, ascending.
-std::vector<long double> RootValues(const std::vector<RealRoot>& roots) {
+std::vector<long double> RootValues(const std::vector<ExactValue>& roots) {
     std::vector<long double> values;
-    for (const RealRoot& root : roots) {
+    for (const ExactValue& root : roots) {
         values.push_back(root.approx);
     }
     return values;
@@ -93,7 +93,7 @@ Lines QuadraticPageLines(const QuadraticPage& page, const WriteupOptions& option
     const WholeCoefficients& w = page.whole;
     QuadraticSolution solved = SolveQuadratic(w.a, w.b, w.c, page.letter);
     PartContext context{page, options, {w.a, w.b, w.c, page.letter, solved.roots, {}}};
-    context.facts.real = RealRootsOf(solved.roots);
+    context.facts.real = ValuesOf(solved.roots);
     Lines lines = std::move(solved.lines);
     for (Part part : kParts) {
         for (Line& line : part(context)) {

@@ -11,8 +11,8 @@
 namespace morvela::writeup {
 namespace {
 
-std::vector<ExactPoint> PointsWhere(const SignChart& chart, bool excluded) {
-    std::vector<ExactPoint> points;
+std::vector<ExactValue> PointsWhere(const SignChart& chart, bool excluded) {
+    std::vector<ExactValue> points;
     for (const ChartPoint& point : chart.points) {
         if (point.excluded == excluded) {
             points.push_back(point.value);
@@ -21,8 +21,8 @@ std::vector<ExactPoint> PointsWhere(const SignChart& chart, bool excluded) {
     return points;
 }
 
-std::vector<ExactPoint> AllPoints(const SignChart& chart) {
-    std::vector<ExactPoint> points;
+std::vector<ExactValue> AllPoints(const SignChart& chart) {
+    std::vector<ExactValue> points;
     for (const ChartPoint& point : chart.points) {
         points.push_back(point.value);
     }
@@ -32,8 +32,8 @@ std::vector<ExactPoint> AllPoints(const SignChart& chart) {
 // «Отметим нули на числовой прямой выколотыми точками (неравенство строгое): −3; 2.» The
 // zeros of a denominator are named apart where there are any.
 Line MarkLine(const SignChart& chart, Relation relation, bool decimals) {
-    const std::vector<ExactPoint> filled = PointsWhere(chart, false);
-    const std::vector<ExactPoint> hollow = PointsWhere(chart, true);
+    const std::vector<ExactValue> filled = PointsWhere(chart, false);
+    const std::vector<ExactValue> hollow = PointsWhere(chart, true);
     if (hollow.empty()) {
         return StepLine(FillRuns(Strict(relation) ? texts::kMarkStrict : texts::kMarkNonStrict,
                                  {PointList(filled, decimals)}));
@@ -52,7 +52,7 @@ Line MarkLine(const SignChart& chart, Relation relation, bool decimals) {
 // How the signs go: from «+» on the right, changing at every point but those of even
 // multiplicity.
 Line SignsLine(const SignChart& chart, bool decimals) {
-    std::vector<ExactPoint> even;
+    std::vector<ExactValue> even;
     for (const ChartPoint& point : chart.points) {
         if (point.multiplicity % 2 == 0) {
             even.push_back(point.value);

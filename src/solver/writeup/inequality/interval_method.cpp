@@ -124,7 +124,7 @@ Runs ScaleLead(const BigRational& number, bool decimal, Relation& relation) {
 // A factor's zeros and the lines that find them.
 struct FactorZeros {
     Lines lines;
-    std::vector<ExactPoint> zeros;
+    std::vector<ExactValue> zeros;
     int multiplicity = 1;  // of each zero in the factor itself
 };
 
@@ -140,7 +140,7 @@ FactorZeros LinearZeros(const Factor& f, std::string_view letter) {
         Append(runs, Txt(", "));
     }
     Append(runs, Chain({math::Letter(letter), math::Number(zero, decimal)}));
-    return {{StepLine(std::move(runs))}, {RationalPoint(zero)}, 1};
+    return {{StepLine(std::move(runs))}, {RationalValue(zero)}, 1};
 }
 
 // «x² − 4 = 0», whole and without a common factor if it was not, then its solution; a factor
@@ -167,7 +167,7 @@ FactorZeros QuadraticZeros(const Factor& f, std::string_view letter) {
     for (Line& line : solved.lines) {
         out.lines.push_back(std::move(line));
     }
-    out.zeros = PointsOf(solved.roots);
+    out.zeros = ValuesOf(solved.roots);
     out.multiplicity = solved.roots.kind == ExactRoots::Kind::One ? 2 : 1;
     if (out.zeros.empty()) {
         out.lines.push_back(StepLine(Join(Txt(texts::kSoFunction), Print(written),
@@ -220,7 +220,7 @@ std::vector<ChartPoint> FindZeros(const std::vector<Factor>& factors, std::strin
                 lines.push_back(std::move(line));
             }
         }
-        for (const ExactPoint& zero : found.zeros) {
+        for (const ExactValue& zero : found.zeros) {
             zeros.push_back({zero, found.multiplicity * f.power, f.divisor});
         }
     }

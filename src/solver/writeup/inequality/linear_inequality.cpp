@@ -60,7 +60,7 @@ void SolveLinearInequality(const equation::Reading& reading, bool pupilDecimals,
                Chain({math::Letter(letter), math::Number(x, decimal)}, RelationBetween(relation)));
         steps.lines.push_back(StepLine(std::move(lead)));
     }
-    const SignChart chart = ChartOf({{RationalPoint(x), 1, false}}, 1);
+    const SignChart chart = ChartOf({{RationalValue(x), 1, false}}, 1);
     const SolutionSet set = SolutionOf(chart, relation);
     steps.lines.push_back(SetAnswerLine(set, letter, DecimalPoints(chart.points, pupilDecimals)));
     if (options.graph) {

@@ -41,10 +41,10 @@ Expr Trinomial(const WholeCoefficients& w, std::string_view letter) {
 
 // x − x₀ as a factor: «x − 2», «x + 3», «x», «x − (3 − √5)/2», «x + √2», «x + (1 + √5)/2»:
 // never a minus before a negative number or a numerator that starts with one.
-Expr FactorAt(std::string_view letter, const ExactPoint& zero, bool decimals) {
+Expr FactorAt(std::string_view letter, const ExactValue& zero, bool decimals) {
     const Expr x = math::Letter(letter);
-    if (zero.rational) {
-        const BigRational& v = *zero.rational;
+    if (zero.IsRational()) {
+        const BigRational& v = zero.rational;
         if (v == 0) {
             return x;
         }
@@ -53,31 +53,30 @@ Expr FactorAt(std::string_view letter, const ExactPoint& zero, bool decimals) {
     }
     const Surd& s = zero.surd;
     if (s.p == 0) {  // ±q√m/r: the sign goes before the bar
-        const Expr value = PointExpr({std::nullopt, s, 1, 0}, decimals);
+        const Expr value = SurdValue(s, 1).written;
         return zero.sign < 0 ? math::Plus(x, value) : math::Minus(x, value);
     }
     if (s.p < 0) {  // x − (p ∓ q√m)/r = x + (−p ± q√m)/r
-        return math::Plus(
-            x, PointExpr({std::nullopt, Surd{-s.p, s.q, s.m, s.r}, -zero.sign, 0}, decimals));
+        return math::Plus(x, SurdValue(Surd{-s.p, s.q, s.m, s.r}, -zero.sign).written);
     }
-    return math::Minus(x, PointExpr(zero, decimals));
+    return math::Minus(x, zero.written);
 }
 
 // a(x − x₁)(x − x₂), or a(x − x₀)² for one zero.
 Expr Factored(const WholeCoefficients& w, std::string_view letter,
-              const std::vector<ExactPoint>& zeros, bool decimals) {
+              const std::vector<ExactValue>& zeros, bool decimals) {
     std::vector<Expr> factors;
     if (w.a != 1) {
         factors.push_back(math::Number(w.a));
     }
-    const auto bracketed = [&](const ExactPoint& zero) {
+    const auto bracketed = [&](const ExactValue& zero) {
         const Expr factor = FactorAt(letter, zero, decimals);
         return factor.kind == Expr::Kind::Letter ? factor : math::Bracketed(factor);
     };
     if (zeros.size() == 1) {
         factors.push_back(math::Squared(bracketed(zeros[0])));
     } else {
-        for (const ExactPoint& zero : zeros) {
+        for (const ExactValue& zero : zeros) {
             factors.push_back(bracketed(zero));
         }
     }
@@ -85,7 +84,7 @@ Expr Factored(const WholeCoefficients& w, std::string_view letter,
 }
 
 // The factored trinomial solved by intervals, as a part of its own.
-Lines IntervalPart(const ParabolaInequality& p, const std::vector<ExactPoint>& zeros,
+Lines IntervalPart(const ParabolaInequality& p, const std::vector<ExactValue>& zeros,
                    const SignChart& chart, bool decimals) {
     const Relation relation = p.whole.relation;
     const Expr product = Factored(p.whole, p.letter, zeros, decimals);
@@ -99,9 +98,9 @@ Lines IntervalPart(const ParabolaInequality& p, const std::vector<ExactPoint>& z
 }
 
 // Where the parabola lies against Ox, by its zeros.
-Line PositionLine(const std::vector<ExactPoint>& zeros, const SignChart& chart,
+Line PositionLine(const std::vector<ExactValue>& zeros, const SignChart& chart,
                   std::string_view letter, bool decimals) {
-    const auto point = [&](const ExactPoint& zero) { return Print(PointExpr(zero, decimals)); };
+    const auto point = [&](const ExactValue& zero) { return Print(ValueExpr(zero, decimals)); };
     switch (zeros.size()) {
         case 0:
             return StepLine(Txt(texts::kParabolaAbove));
@@ -117,19 +116,19 @@ Line PositionLine(const std::vector<ExactPoint>& zeros, const SignChart& chart,
 }
 
 // The zeros on the number line: one of a double zero, touching Ox; a > 0, so «+» on the right.
-SignChart ChartOfZeros(const std::vector<ExactPoint>& zeros) {
+SignChart ChartOfZeros(const std::vector<ExactValue>& zeros) {
     std::vector<ChartPoint> marked;
-    for (const ExactPoint& zero : zeros) {
+    for (const ExactValue& zero : zeros) {
         marked.push_back({zero, zeros.size() == 1 ? 2 : 1, false});
     }
     return ChartOf(std::move(marked), 1);
 }
 
 // The pupil's own function, with the solution drawn thick along Ox.
-Lines Graph(const ParabolaInequality& p, const std::vector<ExactPoint>& zeros,
+Lines Graph(const ParabolaInequality& p, const std::vector<ExactValue>& zeros,
             const SolutionSet& set) {
     std::vector<long double> roots;
-    for (const ExactPoint& zero : zeros) {
+    for (const ExactValue& zero : zeros) {
         roots.push_back(zero.approx);
     }
     const auto& k = p.graphed;
@@ -150,7 +149,7 @@ Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) 
     QuadraticSolution solved = SolveQuadratic(w.a, w.b, w.c, p.letter);
     std::move(solved.lines.begin(), solved.lines.end(), std::back_inserter(lines));
 
-    const std::vector<ExactPoint> zeros = PointsOf(solved.roots);
+    const std::vector<ExactValue> zeros = ValuesOf(solved.roots);
     const SignChart chart = ChartOfZeros(zeros);
     const bool decimals = DecimalPoints(chart.points, p.pupilDecimals);
     const SolutionSet set = SolutionOf(chart, w.relation);

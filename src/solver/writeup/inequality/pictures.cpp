@@ -19,7 +19,7 @@ graph::NumberLine NumberLineOf(const SignChart& chart, Relation relation, bool d
     graph::NumberLine line;
     for (const ChartPoint& point : chart.points) {
         line.points.push_back({point.value.approx,
-                               LinearText(Print(PointExpr(point.value, decimals))),
+                               LinearText(Print(ValueExpr(point.value, decimals))),
                                !Strict(relation) && !point.excluded});
     }
     line.signs = chart.signs;

@@ -1,5 +1,7 @@
 #include "solver/writeup/inequality/solution_set.h"
 
+#include "solver/writeup/methods/answer.h"
+
 #include "solver/texts.h"
 #include "solver/writeup/model/lines.h"
 #include "solver/writeup/render/school_print.h"
@@ -41,7 +43,7 @@ struct Elements {
 };
 
 Runs EndRuns(const End& end, bool decimals) {
-    return Print(PointExpr(end.value, decimals));
+    return Print(ValueExpr(end.value, decimals));
 }
 
 Runs PieceRuns(const Piece& piece, bool decimals) {
@@ -168,13 +170,13 @@ Runs SetInWords(const SolutionSet& set, std::string_view letter, bool decimals) 
     return runs;
 }
 
-Runs PointList(const std::vector<ExactPoint>& points, bool decimals) {
+Runs PointList(const std::vector<ExactValue>& points, bool decimals) {
     Runs runs;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i > 0) {
             Append(runs, Txt("; "));
         }
-        Append(runs, Print(PointExpr(points[i], decimals)));
+        Append(runs, Print(ValueExpr(points[i], decimals)));
     }
     return runs;
 }

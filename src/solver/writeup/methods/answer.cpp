@@ -14,42 +14,18 @@ namespace {
 // Places after the comma that an answer still writes as a decimal.
 constexpr unsigned kMaxAnswerPlaces = 4;
 
-RealRoot Rational(const BigRational& v) {
-    return {v, math::Number(v), LongDoubleOf(v)};
-}
-
 }  // namespace
 
-std::vector<RealRoot> RealRootsOf(const ExactRoots& roots) {
-    switch (roots.kind) {
-        case ExactRoots::Kind::None:
-            return {};
-        case ExactRoots::Kind::One:
-            return {Rational(roots.one)};
-        case ExactRoots::Kind::Two:
-            break;
-    }
-    const Surd& s = roots.two;
-    if (s.rational()) {
-        return {Rational(LowerRational(s)), Rational(UpperRational(s))};
-    }
-    std::vector<RealRoot> out;
-    for (int sign : {-1, 1}) {
-        out.push_back({std::nullopt, SurdExpr(s, sign), ApproximateLongDouble(s, sign)});
-    }
-    return out;
-}
-
-bool AnswerInDecimals(const std::vector<RealRoot>& roots) {
+bool AnswerInDecimals(const std::vector<ExactValue>& roots) {
     bool fraction = false;
-    for (const RealRoot& root : roots) {
-        if (!root.rational) {
+    for (const ExactValue& root : roots) {
+        if (!root.IsRational()) {
             return false;
         }
-        if (IsWhole(*root.rational)) {
+        if (IsWhole(root.rational)) {
             continue;
         }
-        const auto places = equation::DecimalPlaces(Den(*root.rational));
+        const auto places = equation::DecimalPlaces(Den(root.rational));
         if (!places || *places > kMaxAnswerPlaces) {
             return false;
         }
@@ -58,11 +34,16 @@ bool AnswerInDecimals(const std::vector<RealRoot>& roots) {
     return fraction;
 }
 
-math::Expr AnswerForm(const RealRoot& root, bool decimals) {
-    return root.rational ? math::Number(*root.rational, decimals) : root.exact;
+bool ShortDecimal(const ExactValue& value) {
+    // The answer's own rule, which asks for some fraction among the roots.
+    return value.IsRational() && (IsWhole(value.rational) || AnswerInDecimals({value}));
 }
 
-Line AnswerLine(const std::vector<RealRoot>& roots, std::string_view letter, bool complexShown) {
+math::Expr AnswerForm(const ExactValue& root, bool decimals) {
+    return ValueExpr(root, decimals);
+}
+
+Line AnswerLine(const std::vector<ExactValue>& roots, std::string_view letter, bool complexShown) {
     if (roots.empty()) {
         return {LineRole::Answer,
                 Txt(complexShown ? texts::kAnswerNoRealRoots : texts::kAnswerNoRoots)};

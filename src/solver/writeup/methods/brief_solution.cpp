@@ -141,7 +141,7 @@ LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps)
 void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
     const std::optional<BigRational> root = SolveBrieflySteps(reading, steps);
     if (root) {
-        steps.lines.push_back(AnswerLine({{*root, math::Number(*root), 0}}, reading.unknown));
+        steps.lines.push_back(AnswerLine({RationalValue(*root)}, reading.unknown));
     } else if (reading.degree == equation::Degree::AllZero) {
         steps.lines.push_back(
             {LineRole::Answer, Txt(texts::Fill(texts::kAnswerAnyNumber, {reading.unknown}))});

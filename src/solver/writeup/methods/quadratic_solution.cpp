@@ -226,4 +226,16 @@ QuadraticSolution SolveQuadratic(const BigInt& a, const BigInt& b, const BigInt&
     return Complete(a, b, c, letter, names);
 }
 
+std::vector<ExactValue> ValuesOf(const ExactRoots& roots) {
+    switch (roots.kind) {
+        case ExactRoots::Kind::None:
+            return {};
+        case ExactRoots::Kind::One:
+            return {RationalValue(roots.one)};
+        case ExactRoots::Kind::Two:
+            break;
+    }
+    return {SurdValue(roots.two, -1), SurdValue(roots.two, 1)};
+}
+
 }  // namespace morvela::writeup

@@ -21,7 +21,7 @@ struct QuadraticFacts {
     BigInt a, b, c;  // the reduced equation: whole, a > 0, no common factor
     std::string letter = "x";
     ExactRoots roots;
-    std::vector<RealRoot> real;  // the same roots, ascending
+    std::vector<ExactValue> real;  // the same roots, ascending
 };
 
 std::vector<Line> SecondFormulaPart(const QuadraticFacts& q);

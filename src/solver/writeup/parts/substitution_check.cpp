@@ -163,15 +163,15 @@ std::vector<Line> SubstitutionCheckPart(const QuadraticFacts& q,
     if (q.real.empty()) {
         return {};
     }
-    if (!q.real.front().rational) {
+    if (!q.real.front().IsRational()) {
         return {HeadingLine(texts::kSubstitutionHeading),
                 NoteLine(Txt(texts::kIrrationalRootsByVieta))};
     }
     const bool preferDecimals =
         AnswerInDecimals(q.real) || HasDecimal(written.left) || HasDecimal(written.right);
     std::vector<Line> lines{HeadingLine(texts::kSubstitutionHeading)};
-    for (const RealRoot& root : q.real) {
-        for (Line& line : RootCheck(written, *root.rational, q.letter, preferDecimals)) {
+    for (const ExactValue& root : q.real) {
+        for (Line& line : RootCheck(written, root.rational, q.letter, preferDecimals)) {
             lines.push_back(std::move(line));
         }
     }

@@ -42,7 +42,7 @@ std::vector<Line> VietaCheckPart(const QuadraticFacts& q) {
     std::vector<Line> lines{HeadingLine(texts::kVietaHeading)};
 
     if (q.real.size() == 1) {
-        const Expr& x = q.real[0].exact;
+        const Expr& x = q.real[0].written;
         lines.push_back(StepLine(Chain({math::Letter(x1), math::Letter(x2), x})));
         lines.push_back(CheckLine({sumOfNames, math::Times(math::Number(2), x), math::Number(sum)},
                                   minusBOverA, sum));
@@ -50,8 +50,8 @@ std::vector<Line> VietaCheckPart(const QuadraticFacts& q) {
             CheckLine({productOfNames, math::Squared(x), math::Number(product)}, cOverA, product));
         return lines;
     }
-    const Expr& first = q.real[0].exact;
-    const Expr& second = q.real[1].exact;
+    const Expr& first = q.real[0].written;
+    const Expr& second = q.real[1].written;
     std::vector<Expr> sumChain{sumOfNames, math::Plus(first, second)};
     std::vector<Expr> productChain{productOfNames, math::Times(first, second)};
     if (q.real[0].rational) {

@@ -12,8 +12,8 @@ std::vector<Line> VietaGuessPart(const QuadraticFacts& q) {
     if (q.a != 1 || q.b == 0 || q.c == 0 || q.real.empty()) {
         return {};
     }
-    for (const RealRoot& root : q.real) {
-        if (!root.rational || !IsWhole(*root.rational)) {
+    for (const ExactValue& root : q.real) {
+        if (!root.IsRational() || !IsWhole(root.rational)) {
             return {};
         }
     }
@@ -24,11 +24,11 @@ std::vector<Line> VietaGuessPart(const QuadraticFacts& q) {
     Append(runs, Chain({math::Times(math::Letter(x1), math::Letter(x2)), math::Number(q.c)}));
     Append(runs, Txt(texts::kVietaGuessFit));
     if (q.real.size() == 1) {
-        Append(runs, Chain({math::Letter(x1), math::Letter(x2), q.real[0].exact}));
+        Append(runs, Chain({math::Letter(x1), math::Letter(x2), q.real[0].written}));
     } else {
-        Append(runs, Chain({math::Letter(x1), q.real[0].exact}));
+        Append(runs, Chain({math::Letter(x1), q.real[0].written}));
         Append(runs, Txt(", "));
-        Append(runs, Chain({math::Letter(x2), q.real[1].exact}));
+        Append(runs, Chain({math::Letter(x2), q.real[1].written}));
     }
     return {HeadingLine(texts::kVietaGuessHeading), StepLine(std::move(runs))};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "solver/texts.h"
+#include "solver/writeup/methods/answer.h"
 #include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/model/lines.h"
 #include "solver/writeup/numbers/exact_number.h"
@@ -402,7 +403,7 @@ FractionalSolution SolveFractional(const equation::Reading& reading, std::string
         out.lines.push_back({LineRole::Answer, std::move(answer)});
         return out;
     }
-    out.answer = RootSet(kept, letter).Real();
+    out.answer = RootSet(kept, letter).Values();
     out.lines.push_back(AnswerLine(out.answer, letter));
     return out;
 }

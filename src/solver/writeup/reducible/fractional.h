@@ -21,7 +21,7 @@ struct Refusal {
 
 struct FractionalSolution {
     std::vector<Line> lines;  // after the heading, the answer included
-    std::vector<RealRoot> answer;
+    std::vector<ExactValue> answer;
 };
 
 // Throws NotReducible (the equation once multiplied) and Refusal.

@@ -49,9 +49,9 @@ equation::ReadError NotReduced(const equation::Reading& reading, std::string_vie
         whole);
 }
 
-std::vector<long double> Approximations(const std::vector<RealRoot>& roots) {
+std::vector<long double> Approximations(const std::vector<ExactValue>& roots) {
     std::vector<long double> values;
-    for (const RealRoot& root : roots) {
+    for (const ExactValue& root : roots) {
         values.push_back(root.approx);
     }
     return values;
@@ -105,7 +105,7 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
         WrittenSteps scratch;
         page.quadratic = ReduceQuadratic(reading, scratch);
     }
-    page.answer = roots.Real();
+    page.answer = roots.Values();
     if (quadratic && options.discriminantPath && solved.shortWay) {
         StandardPath(reading, options, page);
         return page;

@@ -15,7 +15,7 @@
 #include "solver/writeup/methods/quadratic_solution.h"
 #include "solver/writeup/model/formula.h"
 #include "solver/writeup/model/worked_solution.h"
-#include "solver/writeup/reducible/exact_value.h"
+#include "solver/writeup/reducible/root_set.h"
 
 namespace morvela::writeup::reducible {
 

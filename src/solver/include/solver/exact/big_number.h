@@ -6,12 +6,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace morvela {
@@ -19,24 +17,25 @@ namespace morvela {
 using BigInt = boost::multiprecision::cpp_int;
 using BigRational = boost::multiprecision::cpp_rational;
 
-// The parts of a fraction, by reference: Boost's numerator() and denominator() copy.
-inline const BigInt& Num(const BigRational& v) {
-    return v.backend().data().numerator();
+// The parts of a fraction, through Boost's documented interface (copies: a small number is kept
+// in place, without the heap).
+inline BigInt Num(const BigRational& v) {
+    return boost::multiprecision::numerator(v);
 }
-inline const BigInt& Den(const BigRational& v) {
-    return v.backend().data().denominator();
+inline BigInt Den(const BigRational& v) {
+    return boost::multiprecision::denominator(v);
 }
 inline bool IsWhole(const BigRational& v) {
     return Den(v) == 1;
 }
 
-// Bits of an integer's magnitude; 0 for 0. Read from the limbs: no copy, no sign test. A limb is
-// 64 bits where the compiler has a 128-bit type for the products, 32 bits elsewhere (MSVC).
+// Bits of an integer's magnitude; 0 for 0.
 inline std::size_t Bits(const BigInt& value) {
-    constexpr std::size_t kLimbBits = std::numeric_limits<boost::multiprecision::limb_type>::digits;
-    const auto& limbs = value.backend();
-    const std::size_t top = limbs.size() - 1;
-    return top * kLimbBits + static_cast<std::size_t>(std::bit_width(limbs.limbs()[top]));
+    if (value.is_zero()) {
+        return 0;
+    }
+    return 1 + static_cast<std::size_t>(value.sign() > 0 ? boost::multiprecision::msb(value)
+                                                         : boost::multiprecision::msb(BigInt(-value)));
 }
 
 // Arithmetic that keeps whole numbers, the common case, out of Boost's gcd: a fraction's result

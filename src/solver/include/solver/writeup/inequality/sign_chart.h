@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "solver/writeup/inequality/exact_point.h"
+#include "solver/writeup/numbers/exact_value.h"
 
 namespace morvela::writeup {
 
 struct ChartPoint {
-    ExactPoint value;
+    ExactValue value;
     int multiplicity = 1;
     bool excluded = false;  // a zero of a denominator: the expression has no value there
 };

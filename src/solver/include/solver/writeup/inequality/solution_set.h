@@ -16,7 +16,7 @@
 namespace morvela::writeup {
 
 struct End {
-    ExactPoint value;
+    ExactValue value;
     bool included = false;
 };
 
@@ -47,6 +47,6 @@ Line SetAnswerLine(const SolutionSet& set, std::string_view letter, bool decimal
 Runs SetInWords(const SolutionSet& set, std::string_view letter, bool decimals);
 
 // The points listed, ascending: «−3; 2», «(3 − √5)/2; (3 + √5)/2».
-Runs PointList(const std::vector<ExactPoint>& points, bool decimals);
+Runs PointList(const std::vector<ExactValue>& points, bool decimals);
 
 }  // namespace morvela::writeup

@@ -4,7 +4,6 @@
 // exact roots), «Ответ: x = 3», «Ответ: корней нет».
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,25 +13,20 @@
 
 namespace morvela::writeup {
 
-struct RealRoot {
-    std::optional<BigRational> rational;  // when the root is rational
-    math::Expr exact;                     // its exact form; the number itself when rational
-    long double approx = 0;               // its value, for ordering irrational roots and «≈»
-};
-
-// The quadratic's roots, ascending.
-std::vector<RealRoot> RealRootsOf(const ExactRoots& roots);
-
 // Whether the answer writes these roots as decimals: every one rational and whole or with at
 // most four decimal places, and some of them not whole.
-bool AnswerInDecimals(const std::vector<RealRoot>& roots);
+bool AnswerInDecimals(const std::vector<ExactValue>& roots);
+
+// Whether the value is rational with a short decimal form (at most four places), as an answer
+// writes a decimal.
+bool ShortDecimal(const ExactValue& value);
 
 // The root as the answer writes it, in the answer's form.
-math::Expr AnswerForm(const RealRoot& root, bool decimals);
+math::Expr AnswerForm(const ExactValue& root, bool decimals);
 
 // «Ответ: …» for ascending roots; with `complexShown`, no real roots are «действительных корней
 // нет».
-Line AnswerLine(const std::vector<RealRoot>& roots, std::string_view letter,
+Line AnswerLine(const std::vector<ExactValue>& roots, std::string_view letter,
                 bool complexShown = false);
 
 }  // namespace morvela::writeup

@@ -14,6 +14,7 @@
 #include "solver/exact/big_number.h"
 #include "solver/writeup/model/formula.h"
 #include "solver/writeup/model/worked_solution.h"
+#include "solver/writeup/numbers/exact_value.h"
 #include "solver/writeup/numbers/surd.h"
 
 namespace morvela::writeup {
@@ -25,6 +26,9 @@ struct ExactRoots {
     BigRational one;
     Surd two;
 };
+
+// The roots as values, ascending: the one place the quadratic's roots become values.
+std::vector<ExactValue> ValuesOf(const ExactRoots& roots);
 
 struct QuadraticSolution {
     std::vector<Line> lines;

@@ -1,12 +1,12 @@
-#include "solver/writeup/reducible/exact_value.h"
+#include "solver/writeup/numbers/exact_value.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "solver/writeup/numbers/exact_forms.h"
 #include "solver/writeup/numbers/exact_number.h"
 
-namespace morvela::writeup::reducible {
+namespace morvela::writeup {
 namespace {
 
 Decimal DecimalOf(long double v) {
@@ -23,17 +23,53 @@ Decimal DecimalOf(long double v) {
     return {mantissa, whole};
 }
 
-int SurdSign(const Surd& s, int sign) {
-    // p + sign · q√m against 0: compare p² with q²m where the two parts differ in sign.
-    const int p = s.p.sign();
-    if (s.q == 0) {
-        return p;
+// The sign of u + w√m, m > 0.
+int SignOf(const BigInt& u, const BigInt& w, const BigInt& m) {
+    const int su = u.sign();
+    const int sw = w.sign();
+    if (sw == 0 || su == sw) {
+        return su != 0 ? su : sw;
     }
-    if (p == 0 || p == sign) {
-        return sign;
+    if (su == 0) {
+        return sw;
     }
-    const BigInt difference = s.p * s.p - s.q * s.q * s.m;
-    return difference.sign() * p;
+    const BigInt uu = u * u;
+    const BigInt ww = w * w * m;
+    return uu > ww ? su : uu < ww ? sw : 0;
+}
+
+// A rational or a surd as (P + Q√M)/R with whole P, Q, M and R > 0; Q = 0 for a rational.
+struct Parts {
+    BigInt P, Q, M, R;
+};
+
+Parts PartsOf(const ExactValue& x) {
+    if (x.IsRational()) {
+        return {Num(x.rational), 0, 1, Den(x.rational)};
+    }
+    return {x.surd.p, x.sign * x.surd.q, x.surd.m, x.surd.r};
+}
+
+// x against a surd y = (P₂ + Q₂√M₂)/R₂, a root of g(t) = (R₂t − P₂)² − Q₂²M₂, whose roots lie
+// either side of v = P₂/R₂: g(x) < 0 puts x between them, g(x) > 0 outside, on v's side. Exact in
+// closed form, quicker than narrowing intervals for the values the quadratic's formula gives.
+int CompareWithSurd(const Parts& x, const Parts& y) {
+    const BigInt A = y.R * x.P - y.P * x.R;
+    const BigInt B = y.R * x.Q;
+    // R₁² · g(x) = A² + B²M₁ − Q₂²M₂R₁² + 2AB√M₁.
+    const int g = SignOf(A * A + B * B * x.M - y.Q * y.Q * y.M * x.R * x.R, 2 * A * B, x.M);
+    // x − v = (A + B√M₁)/(R₁R₂).
+    const int side = SignOf(A, B, x.M);
+    const bool yUpper = y.Q > 0;
+    if (g < 0) {
+        return yUpper ? -1 : 1;
+    }
+    if (g > 0) {
+        return side;
+    }
+    // x is a root of g: the lower one left of v, the upper one right of it.
+    const bool xUpper = side > 0;
+    return xUpper == yUpper ? 0 : xUpper ? 1 : -1;
 }
 
 }  // namespace
@@ -70,28 +106,30 @@ ExactValue OtherValue(math::Expr written, ExactReal exact) {
     return v;
 }
 
-std::vector<ExactValue> ValuesOf(const ExactRoots& roots) {
-    switch (roots.kind) {
-        case ExactRoots::Kind::None:
-            return {};
-        case ExactRoots::Kind::One:
-            return {RationalValue(roots.one)};
-        case ExactRoots::Kind::Two:
-            break;
-    }
-    return {SurdValue(roots.two, -1), SurdValue(roots.two, 1)};
-}
-
 int SignOf(const ExactValue& v) {
     switch (v.form) {
         case ExactValue::Form::Rational:
             return v.rational.sign();
         case ExactValue::Form::Surd:
-            return SurdSign(v.surd, v.sign);
+            return SignOf(v.surd.p, v.sign * v.surd.q, v.surd.m);
         case ExactValue::Form::Other:
             break;
     }
     return v.exact.Sign();
+}
+
+int Compare(const ExactValue& x, const ExactValue& y) {
+    using Form = ExactValue::Form;
+    if (x.form == Form::Rational && y.form == Form::Rational) {
+        return x.rational < y.rational ? -1 : x.rational > y.rational ? 1 : 0;
+    }
+    if (x.form == Form::Other || y.form == Form::Other) {
+        return Compare(x.exact, y.exact);
+    }
+    if (y.form == Form::Surd) {
+        return CompareWithSurd(PartsOf(x), PartsOf(y));
+    }
+    return -CompareWithSurd(PartsOf(y), PartsOf(x));
 }
 
 ExactValue Affine(const ExactValue& v, const BigRational& shift, const BigRational& scale) {
@@ -101,10 +139,10 @@ ExactValue Affine(const ExactValue& v, const BigRational& shift, const BigRation
         case ExactValue::Form::Surd: {
             // ((p + sign·q√m)/r − a/b) · d/c over whole numbers, then reduced.
             const Surd& s = v.surd;
-            const BigInt& a = Num(shift);
-            const BigInt& b = Den(shift);
-            const BigInt& c = Num(scale);
-            const BigInt& d = Den(scale);
+            const BigInt a = Num(shift);
+            const BigInt b = Den(shift);
+            const BigInt c = Num(scale);
+            const BigInt d = Den(scale);
             BigInt p = (s.p * b - a * s.r) * d;
             BigInt q = s.q * b * d;
             BigInt r = s.r * b * c;
@@ -134,25 +172,8 @@ ExactValue Affine(const ExactValue& v, const BigRational& shift, const BigRation
     return OtherValue(std::move(moved), v.exact.Linear(1 / scale, -shift / scale));
 }
 
-bool Same(const ExactValue& x, const ExactValue& y) {
-    using Form = ExactValue::Form;
-    if (x.form == Form::Rational && y.form == Form::Rational) {
-        return x.rational == y.rational;
-    }
-    if (x.form == Form::Surd && y.form == Form::Surd) {
-        return x.sign == y.sign && x.surd == y.surd;
-    }
-    if (x.form != Form::Other && y.form != Form::Other) {
-        return false;  // a rational is never an irrational surd
-    }
-    return x.exact == y.exact;
-}
-
-RealRoot AsRealRoot(const ExactValue& v) {
-    if (v.form == ExactValue::Form::Rational) {
-        return {v.rational, math::Number(v.rational), v.approx};
-    }
-    return {std::nullopt, v.written, v.approx};
+math::Expr ValueExpr(const ExactValue& v, bool decimal) {
+    return v.IsRational() ? math::Number(v.rational, decimal) : v.written;
 }
 
 std::string ApproximateValueText(const ExactValue& v) {
@@ -162,34 +183,4 @@ std::string ApproximateValueText(const ExactValue& v) {
     return ApproximateText(DecimalOf(v.approx));
 }
 
-RootSet::RootSet(const std::vector<ExactValue>& found, std::string_view letter) : letter_(letter) {
-    for (const ExactValue& v : found) {
-        if (std::none_of(values_.begin(), values_.end(),
-                         [&](const ExactValue& w) { return Same(v, w); })) {
-            values_.push_back(v);
-        }
-    }
-    std::sort(values_.begin(), values_.end(), [](const ExactValue& x, const ExactValue& y) {
-        return Compare(x.exact, y.exact) < 0;
-    });
-}
-
-std::vector<RealRoot> RootSet::Real() const {
-    std::vector<RealRoot> real;
-    for (const ExactValue& v : values_) {
-        real.push_back(AsRealRoot(v));
-    }
-    return real;
-}
-
-std::string RootSet::NameOf(const ExactValue& v) const {
-    const auto count = static_cast<int>(values_.size());
-    for (int i = 0; i < count; ++i) {
-        if (Same(values_[static_cast<std::size_t>(i)], v)) {
-            return RootName(letter_, i + 1, count);
-        }
-    }
-    return letter_;
-}
-
-}  // namespace morvela::writeup::reducible
+}  // namespace morvela::writeup
