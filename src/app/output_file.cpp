@@ -1,55 +1,47 @@
 #include "output_file.h"
 
-#include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <random>
-#include <system_error>
+#include <string_view>
+
+#include "app_texts.h"
+#include "files/staged_files.h"
 
 namespace morvela::app {
 namespace {
 
-bool WriteTo(std::FILE* file, std::string_view bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-           std::fflush(file) == 0 && !std::ferror(file);
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// A name beside `path` that no file has: the file is made with it, exclusively («x»).
-std::FILE* NewFileBeside(const std::string& path, std::string& name) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        char suffix[16];
-        const auto end = std::to_chars(suffix, suffix + sizeof suffix, random(), 16).ptr;
-        name = path + ".morvela-" + std::string(suffix, end);
-        if (std::FILE* file = std::fopen(name.c_str(), "wbx")) {
-            return file;
-        }
-    }
-    return nullptr;
+bool WriteStandardOutput(std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+           std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 }  // namespace
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-    if (path == "-") {
-        return WriteTo(stdout, bytes);
-    }
-    std::string name;
-    std::FILE* file = NewFileBeside(path, name);
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = WriteTo(file, bytes);
-    const bool closed = std::fclose(file) == 0;
-    std::error_code error;
-    if (written && closed) {
-        std::filesystem::rename(std::filesystem::path(name), std::filesystem::path(path), error);
-        if (!error) {
-            return true;
+std::string WritePages(const std::vector<PageOutput>& outputs,
+                       const std::vector<QByteArray>& pages) {
+    files::StagedFiles staged;
+    const QByteArray* standardOutput = nullptr;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string& path = outputs[i].path;
+        if (pages[i].isEmpty()) {
+            return std::string(texts::kPageNotDrawn);
+        }
+        if (path == "-") {
+            standardOutput = &pages[i];
+        } else if (!staged.Stage(path, View(pages[i]))) {
+            return texts::Fill(texts::kCannotWrite, {path});
         }
     }
-    std::filesystem::remove(std::filesystem::path(name), error);
-    return false;
+    if (standardOutput != nullptr && !WriteStandardOutput(View(*standardOutput))) {
+        return std::string(texts::kOutputFailed);
+    }
+    if (const std::optional<std::string> failed = staged.Commit()) {
+        return texts::Fill(texts::kCannotWrite, {*failed});
+    }
+    return {};
 }
 
 }  // namespace morvela::app

@@ -1,14 +1,20 @@
-// A page's bytes written where the command line names, whole or not at all. The name is passed to
-// the system as the bytes it was given, so a name in any encoding is written as given.
+// The pages of one command written where the command line names them. A name is passed to the
+// system as the bytes given, so a name in any encoding is written as given.
 #pragma once
 
+#include <QByteArray>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "command_line.h"
 
 namespace morvela::app {
 
-// "-" is standard output. Any other name: a new file beside it, renamed over it once written, so
-// that a failure leaves whatever was there before. False when it cannot be written.
-bool WriteWholeFile(const std::string& path, std::string_view bytes);
+// Writes pages[i] to outputs[i], «-» being standard output: all or none. Every file is written
+// beside its name first (files/staged_files.h); only when all of them are, and standard output
+// took its page, do they take their places. The message for the user when the pages cannot be
+// written; empty when they are.
+std::string WritePages(const std::vector<PageOutput>& outputs,
+                       const std::vector<QByteArray>& pages);
 
 }  // namespace morvela::app

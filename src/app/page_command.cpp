@@ -36,17 +36,10 @@ int RunPageCommand(int argc, char** argv, const Command& command) {
         ShowHeldQtMessages();
         return Worse(status, kOutputFailed);
     }
-    for (std::size_t i = 0; i < pages->size(); ++i) {
-        const QByteArray& bytes = (*pages)[i];
-        const std::string& path = command.pages[i].path;
-        if (bytes.isEmpty() ||
-            !WriteWholeFile(path, {bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
-            Message(bytes.isEmpty() ? std::string(texts::kPageNotDrawn)
-                    : path == "-"   ? std::string(texts::kOutputFailed)
-                                    : texts::Fill(texts::kCannotWrite, {path}));
-            ShowHeldQtMessages();
-            return Worse(status, kOutputFailed);
-        }
+    if (const std::string fault = WritePages(command.pages, *pages); !fault.empty()) {
+        Message(fault);
+        ShowHeldQtMessages();
+        return Worse(status, kOutputFailed);
     }
     return status;
 }

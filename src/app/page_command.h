@@ -6,8 +6,8 @@
 
 namespace morvela::app {
 
-// Runs a Mode::Pages command; returns its exit status (exit_status.h). Stops at the first file
-// that cannot be written.
+// Runs a Mode::Pages command; returns its exit status (exit_status.h). Its files are written all
+// or none.
 int RunPageCommand(int argc, char** argv, const Command& command);
 
 }  // namespace morvela::app

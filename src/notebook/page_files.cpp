@@ -1,19 +1,20 @@
 #include "notebook/page_files.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "files/staged_files.h"
+#include "notebook/writeup_page.h"
 #include "solver/texts.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
-#include "notebook/writeup_page.h"
 
 namespace morvela::ui {
 namespace {
@@ -97,9 +98,9 @@ QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat for
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format,
                    const QString& path) {
     const QByteArray bytes = PageFileBytes(solution, format);
-    QSaveFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes) == bytes.size() && file.commit();
+    return !bytes.isEmpty() &&
+           files::WriteFile(QFile::encodeName(path).toStdString(),
+                            {bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
 std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& solution) {

@@ -34,7 +34,7 @@ TEST(Polynomial, ArithmeticAgreesWithValues) {
     for (int round = 0; round < 200; ++round) {
         const Polynomial p = Random(random, round % 5);
         const Polynomial q = Random(random, (round / 5) % 4);
-        for (const BigRational x : {BigRational(0), BigRational(-3, 2), BigRational(7)}) {
+        for (const BigRational& x : {BigRational(0), BigRational(-3, 2), BigRational(7)}) {
             EXPECT_EQ((p + q).At(x), p.At(x) + q.At(x));
             EXPECT_EQ((p - q).At(x), p.At(x) - q.At(x));
             EXPECT_EQ((p * q).At(x), p.At(x) * q.At(x));

@@ -3,6 +3,8 @@
 // Qt's messages, each marked as the program's, when a file cannot be written.
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -103,6 +105,62 @@ TEST(PageOutput, QtsMessagesOnlyWhenAFileCannotBeWritten) {
         EXPECT_TRUE(failed.err.substr(start).starts_with("morvela: ")) << failed.err;
     }
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"a.pdf"});
+}
+
+// A file given by a symbolic link: the link stays, its target gets the page and keeps its mode.
+TEST(PageOutput, SymbolicLinkKeepsLinkAndMode) {
+    const testing::TemporaryFolder folder;
+    const std::string target = folder.path() + "/target.pdf";
+    const std::string link = folder.path() + "/link.pdf";
+    const ProgramRun made = RunProgram({"--solve", "x^2 - 1 = 0", "--pdf", target});
+    EXPECT_EQ(made.status, 0) << made.err;
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("target.pdf", link.c_str()), 0);
+    const std::string before = testing::ReadFile(target);
+    const ProgramRun run = RunProgram({"--solve", "x^2 - 4 = 0", "--pdf", link});
+    EXPECT_EQ(run.status, 0) << run.err;
+    struct stat status {};
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(stat(link.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    const std::string after = testing::ReadFile(target);
+    EXPECT_TRUE(IsPdf(after));
+    EXPECT_TRUE(after != before) << "the target was not written";
+    std::vector<std::string> names = NamesIn(folder.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link.pdf", "target.pdf"}));
+}
+
+// A name of NAME_MAX bytes: the new file beside it has a shorter one.
+TEST(PageOutput, LongestFileName) {
+    const testing::TemporaryFolder folder;
+    const std::string name = std::string(251, 'a') + ".png";
+    const ProgramRun run = RunProgram({"--solve", "x^2 = 4", "--png", folder.path() + "/" + name});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(IsPng(testing::ReadFile(folder.path() + "/" + name)));
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{name});
+}
+
+// The pages of one command are written all or none: a file that cannot be written, or standard
+// output on a full disk, leaves the other files as they were.
+TEST(PageOutput, PagesAllOrNone) {
+    const testing::TemporaryFolder folder;
+    const std::string pdf = folder.path() + "/a.pdf";
+    const std::string missing = folder.path() + "/no such folder/b.png";
+    const ProgramRun unwritable =
+        RunProgram({"--solve", "x^2 = 4", "--pdf", pdf, "--png", missing});
+    EXPECT_EQ(unwritable.status, 3);
+    EXPECT_TRUE(
+        unwritable.err.starts_with("morvela: Не удалось записать файл «" + missing + "».\n"))
+        << unwritable.err;
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
+
+    const ProgramRun full =
+        RunProgram({"--solve", "x^2 = 4", "--pdf", pdf, "--png", "-"}, {.outputPath = "/dev/full"});
+    EXPECT_EQ(full.status, 3);
+    EXPECT_TRUE(full.err.starts_with("morvela: решение не удалось записать.\n")) << full.err;
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
 }
 
 // A text that is no equation never starts Qt; one with numbers at the reader's bounds gets its

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -81,6 +82,8 @@ class NotebookPageTest : public QObject {
     void filesAreWritten_data();
     void filesAreWritten();
     void unwritablePathWritesNothing();
+    void savedThroughLinkKeepsLinkAndMode();
+    void longestNameIsWritten();
     void copiedPictureIsTheGraph();
 };
 
@@ -271,6 +274,35 @@ void NotebookPageTest::unwritablePathWritesNothing() {
     const QString path = kOutDir + QStringLiteral("/no such folder/page.pdf");
     QVERIFY(!morvela::ui::WritePageFile(solution, PageFormat::Pdf, path));
     QVERIFY(!QFile::exists(path));
+}
+
+// The window saves as the command line writes: a link's target, in its mode, the link kept.
+void NotebookPageTest::savedThroughLinkKeepsLinkAndMode() {
+    const writeup::WorkedSolution solution = WithGraph({"2x - 4 = 0", 0, 2, -4});
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("target.png"));
+    const QString link = folder.filePath(QStringLiteral("link.png"));
+    QVERIFY(QFile::link(QStringLiteral("target.png"), link));
+    QVERIFY(morvela::ui::WritePageFile(solution, PageFormat::Png, link));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(target, mode));
+    QVERIFY(morvela::ui::WritePageFile(solution, PageFormat::Pdf, link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF-"));
+    QCOMPARE(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), mode);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), 2);
+}
+
+void NotebookPageTest::longestNameIsWritten() {
+    const writeup::WorkedSolution solution = WithGraph({"2x - 4 = 0", 0, 2, -4});
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = QString(251, u'a') + QStringLiteral(".pdf");
+    QVERIFY(morvela::ui::WritePageFile(solution, PageFormat::Pdf, folder.filePath(name)));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 }
 
 void NotebookPageTest::copiedPictureIsTheGraph() {

@@ -251,7 +251,7 @@ TEST(TypedEquationProperty, EveryLineInSchoolNotationAndEachRootWorkedOutOnce) {
             if (everyPart) {
                 continue;
             }
-            for (const std::string name :
+            for (const std::string& name :
                  {letter + "\u2081 = ", letter + "\u2082 = ", letter + " = "}) {
                 const auto count =
                     std::count_if(lines.begin() + 1, lines.end(), [&](const Line& l) {

@@ -21,7 +21,8 @@ inline constexpr int kSvgDpi = 96;
 // The file's bytes.
 QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format);
 
-// Writes the file whole or not at all; false when it cannot be written.
+// Writes the file whole or not at all, as the command line does (files/staged_files.h): a link's
+// target, in its mode. False when it cannot be written.
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path);
 
 // Each picture of the solution (the graph, the number line) drawn alone on its grid as a PNG,

@@ -36,6 +36,10 @@ Solved SolveCollected(const equation::Reading& reading, const Context& context) 
         }
         case equation::Degree::Higher:
             break;
+        case equation::Degree::Fraction:
+            // Only an inequality is read so: its factors, nothing collected. No method for an
+            // equation applies; the equation is refused rather than its empty difference solved.
+            throw NotReducible{};
     }
     const algebra::Polynomial whole = ReduceToWhole(reading, steps).polynomial;
     Solved solved = SolvePolynomial(whole, context);
