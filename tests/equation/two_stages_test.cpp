@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "reading.h"
@@ -22,7 +23,10 @@ TEST(TwoStages, ABuiltEquationHasNoTextCaps) {
     Equation built;
     built.left = term.equation.left;
     for (int i = 0; i < 9; ++i) {
-        built.left = Node{.kind = NodeKind::Add, .operands = {built.left, term.equation.left}};
+        Node sum;
+        sum.kind = NodeKind::Add;
+        sum.operands = {built.left, term.equation.left};
+        built.left = std::move(sum);
     }
     built.right = term.equation.right;
     ASSERT_GT(EquationText(built, "x").size(), kMaxChars);
