@@ -48,6 +48,10 @@ class Notebook final : public NotebookModule {
 }  // namespace
 }  // namespace morvela::ui
 
+extern "C" Q_DECL_EXPORT const char* morvela_notebook_stamp() {
+    return morvela::ui::kBuildStamp;
+}
+
 extern "C" Q_DECL_EXPORT morvela::ui::NotebookModule* morvela_notebook_module() {
     // Made on the first call and never deleted: the module stays loaded until the program ends.
     static auto* module = new morvela::ui::Notebook;

@@ -3,6 +3,8 @@
 #include <QLibrary>
 
 #include "ui/notebook_module.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
 
 namespace morvela::ui {
 namespace {
@@ -17,19 +19,32 @@ QString ModulePath() {
 
 }  // namespace
 
-NotebookModule* LoadNotebookModule(QString* error) {
-    if (loaded != nullptr) {
-        return loaded;
+NotebookModule* LoadModuleAt(QLibrary& library, const QString& path, QString* error) {
+    library.setFileName(path);
+    const auto stamp = reinterpret_cast<NotebookStamp>(library.resolve(kNotebookStampEntry));
+    if (stamp == nullptr) {
+        *error = library.errorString();
+        return nullptr;
     }
-    // Kept loaded until the program ends: the windows it makes run its code.
-    static QLibrary library;
-    library.setFileName(ModulePath());
+    if (QByteArray(stamp()) != QByteArray(kBuildStamp)) {
+        *error = FromUtf8(texts::kNotebookOtherBuild)
+                     .arg(QString::fromUtf8(stamp()), QString::fromUtf8(kBuildStamp));
+        return nullptr;
+    }
     const auto entry = reinterpret_cast<NotebookEntry>(library.resolve(kNotebookEntry));
     if (entry == nullptr) {
         *error = library.errorString();
         return nullptr;
     }
-    loaded = entry();
+    return entry();
+}
+
+NotebookModule* LoadNotebookModule(QString* error) {
+    if (loaded == nullptr) {
+        // Kept loaded until the program ends: the windows it makes run its code.
+        static QLibrary library;
+        loaded = LoadModuleAt(library, ModulePath(), error);
+    }
     return loaded;
 }
 

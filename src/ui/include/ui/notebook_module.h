@@ -13,6 +13,7 @@
 
 #include "solver/writeup/model/worked_solution.h"
 
+class QLibrary;
 class QWidget;
 
 namespace morvela::ui {
@@ -41,9 +42,20 @@ class NotebookModule {
 inline constexpr char kNotebookEntry[] = "morvela_notebook_module";
 using NotebookEntry = NotebookModule* (*)();
 
+// The module's build stamp: the program loads only a module built in the same build as itself
+// (the same version, compiler and configuration), whose interface above is the one it was
+// compiled against. MORVELA_BUILD_STAMP is the build's, given to both.
+inline constexpr char kNotebookStampEntry[] = "morvela_notebook_stamp";
+using NotebookStamp = const char* (*)();
+inline constexpr char kBuildStamp[] = MORVELA_BUILD_STAMP;
+
 // The module, loaded on the first call and kept for the rest of the run; null when it cannot be
-// loaded, with the reason in *error.
+// loaded or is of another build, with the reason in *error.
 NotebookModule* LoadNotebookModule(QString* error);
+
+// The module at `path` (without prefix and suffix) through `library`, which the caller keeps
+// loaded while it uses the module; null as above.
+NotebookModule* LoadModuleAt(QLibrary& library, const QString& path, QString* error);
 
 // The module if an earlier call loaded it, without loading it.
 NotebookModule* LoadedNotebookModule();

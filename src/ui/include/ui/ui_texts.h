@@ -36,6 +36,9 @@ inline constexpr std::string_view kSolutionAreaTip =
     "подробное решение.";
 inline constexpr std::string_view kNotebookMissing =
     "Не удалось загрузить модуль подробного решения и печати. ";
+// After kNotebookMissing: the module found is of another build (its stamp, then the program's).
+inline constexpr std::string_view kNotebookOtherBuild =
+    "Модуль от другой сборки программы: %1, а нужен %2.";
 
 // The notebook window.
 inline constexpr std::string_view kNotebookTitle = "Подробное решение — Morvela";
