@@ -351,13 +351,6 @@ Command Strict(const Scanned& scanned) {
     return command;
 }
 
-// The number of characters of a UTF-8 text: its bytes but the continuation bytes.
-std::size_t Columns(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 std::string NumberText(std::size_t value) {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -394,7 +387,7 @@ std::string HelpText() {
         if (!row.valueName.empty()) {
             name += " " + std::string(row.valueName);
         }
-        width = std::max(width, Columns(name));
+        width = std::max(width, equation::CharacterCount(name));
         names.push_back(std::move(name));
     }
     std::string help = std::string(texts::kHelpUsage) + "\n" +
@@ -402,13 +395,13 @@ std::string HelpText() {
                        std::string(texts::kHelpOptionsHeading);
     const std::size_t indent = 2 + width + 2;
     for (std::size_t i = 0; i < kOptions.size(); ++i) {
-        std::string line = "  " + names[i] + std::string(width + 2 - Columns(names[i]), ' ');
+        std::string line = "  " + names[i] + std::string(width + 2 - equation::CharacterCount(names[i]), ' ');
         std::size_t columns = indent;
         std::string_view rest = kOptions[i].description;
         while (!rest.empty()) {
             const std::string_view word = rest.substr(0, rest.find(' '));
             rest.remove_prefix(std::min(rest.size(), word.size() + 1));
-            if (columns > indent && columns + 1 + Columns(word) > kHelpColumns) {
+            if (columns > indent && columns + 1 + equation::CharacterCount(word) > kHelpColumns) {
                 help += line + "\n";
                 line.assign(indent, ' ');
                 columns = indent;
@@ -417,7 +410,7 @@ std::string HelpText() {
                 ++columns;
             }
             line += word;
-            columns += Columns(word);
+            columns += equation::CharacterCount(word);
         }
         help += line + "\n";
     }

@@ -65,13 +65,9 @@ writeup::WriteupOptions TextOptions(const Command& command) {
 }
 
 // A line of nothing but blanks is skipped, unless it has more characters than the reader takes:
-// that is refused like any line past the cap. (A blank line is valid UTF-8, so its characters are
-// its bytes but the continuation bytes.)
+// that is refused like any line past the cap.
 bool Skipped(const InputLine& line) {
-    const auto characters = std::count_if(line.text.begin(), line.text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-    return !line.cut && static_cast<std::size_t>(characters) <= equation::kMaxChars &&
+    return !line.cut && equation::CharacterCount(line.text) <= equation::kMaxChars &&
            equation::WrittenLine(line.text).empty();
 }
 

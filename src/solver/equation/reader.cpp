@@ -200,6 +200,10 @@ std::variant<Reading, ReadError> ReadBuilt(const Equation& equation, std::string
     }
 }
 
+std::size_t CharacterCount(std::string_view text) {
+    return CharCount(text);
+}
+
 std::string QuotedPiece(std::string_view text, Span piece) {
     return Quote(text, piece);
 }
