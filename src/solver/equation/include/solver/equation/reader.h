@@ -176,6 +176,10 @@ std::variant<Reading, ReadError> ReadEquation(std::string_view text);
 // equation's standard form.
 std::variant<Reading, ReadError> ReadBuilt(const Equation& equation, std::string_view unknown);
 
+// The characters of a UTF-8 text as the reader counts them against kMaxChars: code points, an
+// invalid byte one character. For every count of characters in the program.
+std::size_t CharacterCount(std::string_view text);
+
 // A piece of the text as the reader's messages quote it between «»: blanks made plain, a long
 // piece cut in the middle. For the messages of a write-up that refuses what the reader accepted.
 std::string QuotedPiece(std::string_view text, Span piece);
