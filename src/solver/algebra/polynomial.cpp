@@ -120,7 +120,9 @@ Polynomial Polynomial::Primitive() const {
     for (const BigRational& v : coefficients_) {
         common = boost::multiprecision::gcd(common, BigInt(Num(v) * (denominators / Den(v))));
     }
-    const BigRational factor = BigRational(denominators) / common;
+    // Made as a fraction, not divided: Boost 1.81 gives 1 for a whole rational divided by a
+    // cpp_int (1/2 comes out as 1).
+    const BigRational factor(denominators, common);
     return Scaled(Leading().sign() < 0 ? BigRational(-factor) : factor);
 }
 
