@@ -171,6 +171,10 @@ int Compare(const ExactReal& x, const ExactReal& y) {
     }
     RootInterval a = x.interval_;
     RootInterval b = y.interval_;
+    // Apart already, as most pairs of roots are: no common divisor to work out.
+    if (a.high <= b.low || b.high <= a.low) {
+        return a.high <= b.low ? -1 : 1;
+    }
     // Equal exactly when their common divisor has a root where the intervals meet; its ends are
     // ends of the two intervals, no roots of either polynomial.
     const BigRational low = std::max(a.low, b.low);
