@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "solver/writeup/compose.h"
+#include "solver/writeup/methods/fields_equation.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
-#include "ui/fields_equation.h"
 #include "ui/notebook_module.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
@@ -75,7 +75,7 @@ void SolutionMenu::ShowSolved(SolvedEquation solved) {
     }
     // Only a notebook window already open follows: the module is not loaded for it.
     if (NotebookModule* module = LoadedNotebookModule()) {
-        module->MainWindowSolved(EquationOfFields(solved_->texts));
+        module->MainWindowSolved(QString::fromStdString(writeup::FieldsEquationText(solved_->texts)));
     }
 }
 
@@ -87,7 +87,7 @@ void SolutionMenu::OpenNotebook(const QString& equation) {
 
 void SolutionMenu::OpenDetailed() {
     if (solved_) {
-        OpenNotebook(EquationOfFields(solved_->texts));
+        OpenNotebook(QString::fromStdString(writeup::FieldsEquationText(solved_->texts)));
     }
 }
 

@@ -245,7 +245,7 @@ void NotebookWindowTest::opensFromTheMenuOnTheSheetsEquation_data() {
     QTest::newRow("b = 0") << QStringList{"1", "0", "-4"} << "x² - 4 = 0";
     QTest::newRow("c = 0, a = -1") << QStringList{"-1", "7", "0"} << "-x² + 7x = 0";
     QTest::newRow("fractions and bare points")
-        << QStringList{"-1/2", "1", ".5"} << "-(1/2)x² + x + 0.5 = 0";
+        << QStringList{"-1/2", "1", ".5"} << "-1/2 · x² + x + 0,5 = 0";
     QTest::newRow("ones written longer") << QStringList{"1.00", "-01", "3."} << "x² - x + 3 = 0";
 }
 

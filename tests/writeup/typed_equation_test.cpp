@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solver/texts.h"
+#include "solver/writeup/methods/fields_equation.h"
 #include "solver/writeup/render/plain_text.h"
 
 namespace morvela::writeup {
@@ -351,6 +352,40 @@ TEST(TypedEquation, ReaderErrorsComeBackUnchanged) {
         EXPECT_EQ(std::get<equation::ReadError>(typed).message,
                   std::get<equation::ReadError>(direct).message);
     }
+}
+
+// The main window's fields as the notebook's line: one tree gives both, and the line reads back
+// to the very coefficients the fields hold, however they were written.
+TEST(TypedEquation, FieldsLineReadsBackToTheFields) {
+    struct Case {
+        std::array<std::string, 3> fields;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"2", "3", "-5"}, "2x² + 3x - 5 = 0"},
+        {{"1", "0", "-4"}, "x² - 4 = 0"},
+        {{"-1", "7", "0"}, "-x² + 7x = 0"},
+        {{"-1/2", "1", ".5"}, "-1/2 · x² + x + 0,5 = 0"},
+        {{"1.00", "-01", "3."}, "x² - x + 3 = 0"},
+        {{"0.25", "-2/3", "-1.5"}, "0,25x² - 2/3 · x - 1,5 = 0"},
+        {{"123456789012345678901234567890", "0", "1"},
+         "123456789012345678901234567890x² + 1 = 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(FieldsEquationText(c.fields), c.line);
+        const auto fields = FieldsReading(c.fields);
+        ASSERT_TRUE(fields.has_value());
+        const auto read = equation::ReadEquation(c.line);
+        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read));
+        const auto& reading = std::get<equation::Reading>(read);
+        EXPECT_EQ(reading.a, fields->a);
+        EXPECT_EQ(reading.b, fields->b);
+        EXPECT_EQ(reading.c, fields->c);
+    }
+    // No equation when the fields hold none.
+    EXPECT_EQ(FieldsEquationText({"0", "2", "1"}), "");
+    EXPECT_EQ(FieldsEquationText({"1", "x", "1"}), "");
 }
 
 }  // namespace

@@ -77,4 +77,9 @@ std::optional<equation::Reading> FieldsReading(const std::array<std::string, 3>&
     return reading;
 }
 
+std::string FieldsEquationText(const std::array<std::string, 3>& texts) {
+    const std::optional<equation::Reading> reading = FieldsReading(texts);
+    return reading ? equation::EquationText(reading->equation) : std::string();
+}
+
 }  // namespace morvela::writeup
