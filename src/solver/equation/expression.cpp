@@ -1,5 +1,6 @@
 #include "solver/equation/expression.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "exact_ops.h"
@@ -15,14 +16,36 @@ Node NumberNode(std::string written, BigRational value) {
     return node;
 }
 
+}  // namespace
+
+bool IsSum(const Node& node) {
+    return node.kind == NodeKind::Add || node.kind == NodeKind::Subtract;
+}
+
+bool IsProduct(const Node& node) {
+    return node.kind == NodeKind::Multiply || node.kind == NodeKind::Divide;
+}
+
+bool ContainsUnknown(const Node& node) {
+    return node.kind == NodeKind::Unknown ||
+           std::any_of(node.operands.begin(), node.operands.end(),
+                       [](const Node& n) { return ContainsUnknown(n); });
+}
+
+bool HasDecimal(const Node& node) {
+    if (node.kind == NodeKind::Number) {
+        return node.number.isDecimal();
+    }
+    return std::any_of(node.operands.begin(), node.operands.end(),
+                       [](const Node& n) { return HasDecimal(n); });
+}
+
 Node Operation(NodeKind kind, std::vector<Node> operands) {
     Node node;
     node.kind = kind;
     node.operands = std::move(operands);
     return node;
 }
-
-}  // namespace
 
 Node ValueNode(const BigRational& value, bool decimal) {
     if (value < 0) {

@@ -7,14 +7,6 @@
 namespace morvela::equation {
 namespace {
 
-bool IsSum(const Node& n) {
-    return n.kind == NodeKind::Add || n.kind == NodeKind::Subtract;
-}
-
-bool IsProduct(const Node& n) {
-    return n.kind == NodeKind::Multiply || n.kind == NodeKind::Divide;
-}
-
 bool IsNumberLike(const Node& n) {
     const Node& base = n.kind == NodeKind::Power ? n.operands[0] : n;
     return base.kind == NodeKind::Number;

@@ -75,14 +75,6 @@ Node Binary(NodeKind kind, Node left, Node right) {
     return node;
 }
 
-bool IsSum(const Node& node) {
-    return node.kind == NodeKind::Add || node.kind == NodeKind::Subtract;
-}
-
-bool IsProduct(const Node& node) {
-    return node.kind == NodeKind::Multiply || node.kind == NodeKind::Divide;
-}
-
 // The bracket that closes `open`: ) for (, ] for [, } for {.
 char Closer(std::string_view open) {
     return open == "(" ? ')' : open == "[" ? ']' : '}';
@@ -458,18 +450,6 @@ class Parser {
 };
 
 }  // namespace
-
-bool ContainsUnknown(const Node& node) {
-    if (node.kind == NodeKind::Unknown) {
-        return true;
-    }
-    for (const Node& operand : node.operands) {
-        if (ContainsUnknown(operand)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 Parsed Parse(std::string_view text, const Lexed& lexed) {
     return Parser(text, lexed).Run();

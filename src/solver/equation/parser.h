@@ -28,7 +28,4 @@ struct Parsed {
 // Throws ReadFailure.
 Parsed Parse(std::string_view text, const Lexed& lexed);
 
-// Whether the tree has the unknown anywhere.
-bool ContainsUnknown(const Node& node);
-
 }  // namespace morvela::equation

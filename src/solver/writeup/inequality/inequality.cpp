@@ -6,22 +6,6 @@
 #include "solver/writeup/methods/reduction.h"
 
 namespace morvela::writeup {
-namespace {
-
-bool HasDecimal(const equation::Node& node) {
-    if (node.kind == equation::NodeKind::Number && node.number.isDecimal()) {
-        return true;
-    }
-    for (const equation::Node& operand : node.operands) {
-        if (HasDecimal(operand)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 bool SolvedByIntervals(const equation::Reading& reading) {
     return reading.factored &&
            (reading.degree == equation::Degree::Higher ||

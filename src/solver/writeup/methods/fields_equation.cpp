@@ -8,12 +8,7 @@ namespace {
 using equation::Node;
 using equation::NodeKind;
 
-Node Operation(NodeKind kind, std::vector<Node> operands) {
-    Node node;
-    node.kind = kind;
-    node.operands = std::move(operands);
-    return node;
-}
+using equation::Operation;
 
 // |v| · x^power as the pupil would type it: «3x²», «x», «0,5x», «1/3 · x».
 Node Term(const BigRational& magnitude, bool decimal, int power) {

@@ -113,18 +113,6 @@ Runs SidesRuns(Expr left, Expr right, bool preferDecimals) {
     return Chain({left, right});
 }
 
-bool HasDecimal(const Node& node) {
-    if (node.kind == NodeKind::Number && node.number.isDecimal()) {
-        return true;
-    }
-    for (const Node& operand : node.operands) {
-        if (HasDecimal(operand)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::vector<Line> RootCheck(const equation::Equation& written, const BigRational& root,
                             const std::string& letter, bool preferDecimals) {
     const BigRational left = ValueAt(written.left, root);

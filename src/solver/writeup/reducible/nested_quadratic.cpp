@@ -28,21 +28,13 @@ Expr SurdSum(const BigInt& c0, const BigInt& c1, const BigInt& m) {
 
 // The terms of a worked sum, each added or, when negative, subtracted.
 Expr WorkedTerms(std::vector<std::pair<BigInt, Expr>> terms) {
-    Expr sum;
-    bool first = true;
+    std::vector<Expr> written;
     for (auto& [value, magnitude] : terms) {
-        if (value == 0) {
-            continue;
+        if (value != 0) {
+            written.push_back(value < 0 ? math::Negated(std::move(magnitude)) : std::move(magnitude));
         }
-        if (first) {
-            sum = value < 0 ? math::Negated(std::move(magnitude)) : std::move(magnitude);
-        } else {
-            sum = value < 0 ? math::Minus(std::move(sum), std::move(magnitude))
-                            : math::Plus(std::move(sum), std::move(magnitude));
-        }
-        first = false;
     }
-    return first ? math::Number(0) : sum;
+    return written.empty() ? math::Number(0) : math::Terms(std::move(written));
 }
 
 Expr Between(Expr p, Expr q, int sign) {
@@ -124,7 +116,8 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
                                      {D1, SurdSum(0, Abs(D1), m)}});
     const Expr result = SurdSum(D0, D1, m);
     std::vector<Expr> chain{math::Letter("D"), formula, put, worked};
-    if (Print(worked) != Print(result)) {
+    // B² and −4AC₀ are added up only when both are there; otherwise the worked terms are the result.
+    if (B != 0 && C0 != 0) {
         chain.push_back(result);
     }
     out.lines.push_back(StepLine(Chain(chain)));

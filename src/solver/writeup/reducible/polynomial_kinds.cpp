@@ -170,8 +170,7 @@ std::optional<Solved> Grouping(const Polynomial& p, const Context& context) {
 
 // «P(r)» worked out: every term with r put in for x.
 math::Expr ValueAt(const Polynomial& p, const BigRational& r) {
-    math::Expr sum;
-    bool first = true;
+    std::vector<math::Expr> terms;
     for (int power : Powers(p)) {
         const BigRational& k = p[power];
         const BigRational magnitude = k < 0 ? BigRational(-k) : k;
@@ -181,15 +180,9 @@ math::Expr ValueAt(const Polynomial& p, const BigRational& r) {
         } else if (magnitude != 1) {
             term = math::Times(math::Number(magnitude), std::move(term));
         }
-        if (first) {
-            sum = k < 0 ? math::Negated(std::move(term)) : std::move(term);
-        } else {
-            sum = k < 0 ? math::Minus(std::move(sum), std::move(term))
-                        : math::Plus(std::move(sum), std::move(term));
-        }
-        first = false;
+        terms.push_back(k < 0 ? math::Negated(std::move(term)) : std::move(term));
     }
-    return sum;
+    return math::Terms(std::move(terms));
 }
 
 // The rational root a pupil tries first: the smallest numerator, then denominator, positive

@@ -8,21 +8,6 @@
 namespace morvela::writeup::reducible {
 namespace {
 
-Node Operation(NodeKind kind, std::vector<Node> operands) {
-    Node node;
-    node.kind = kind;
-    node.operands = std::move(operands);
-    return node;
-}
-
-bool IsSum(const Node& node) {
-    return node.kind == NodeKind::Add || node.kind == NodeKind::Subtract;
-}
-
-bool IsProduct(const Node& node) {
-    return node.kind == NodeKind::Multiply || node.kind == NodeKind::Divide;
-}
-
 void CollectFactors(const Node& node, std::vector<const Node*>& out) {
     if (node.kind == NodeKind::Multiply) {
         CollectFactors(node.operands[0], out);
@@ -50,7 +35,7 @@ bool Split(const Node& node, Scaled& out) {
         case NodeKind::Multiply:
             return Split(node.operands[0], out) && Split(node.operands[1], out);
         case NodeKind::Divide:
-            if (HasUnknown(node.operands[1]) || !Split(node.operands[0], out)) {
+            if (ContainsUnknown(node.operands[1]) || !Split(node.operands[0], out)) {
                 return false;
             }
             out.coefficient /= NumberOf(node.operands[1]);
@@ -62,7 +47,7 @@ bool Split(const Node& node, Scaled& out) {
         default:
             break;
     }
-    if (!HasUnknown(node)) {
+    if (!ContainsUnknown(node)) {
         out.coefficient *= NumberOf(node);
         out.decimal = out.decimal || HasDecimal(node);
         return true;
@@ -79,28 +64,12 @@ bool Split(const Node& node, Scaled& out) {
 
 }  // namespace
 
-bool HasUnknown(const Node& node) {
-    if (node.kind == NodeKind::Unknown) {
-        return true;
-    }
-    return std::any_of(node.operands.begin(), node.operands.end(),
-                       [](const Node& n) { return HasUnknown(n); });
-}
-
 bool HasFraction(const Node& node) {
-    if (node.kind == NodeKind::Divide && HasUnknown(node.operands[1])) {
+    if (node.kind == NodeKind::Divide && ContainsUnknown(node.operands[1])) {
         return true;
     }
     return std::any_of(node.operands.begin(), node.operands.end(),
                        [](const Node& n) { return HasFraction(n); });
-}
-
-bool HasDecimal(const Node& node) {
-    if (node.kind == NodeKind::Number) {
-        return node.number.isDecimal();
-    }
-    return std::any_of(node.operands.begin(), node.operands.end(),
-                       [](const Node& n) { return HasDecimal(n); });
 }
 
 const Node& Inside(const Node& node) {
@@ -184,7 +153,7 @@ std::optional<LinearForm> LinearOf(const Node& node) {
             if (node.exponent == 1) {
                 return LinearOf(node.operands[0]);
             }
-            if (HasUnknown(node)) {
+            if (ContainsUnknown(node)) {
                 return std::nullopt;
             }
             return LinearForm{0, NumberOf(node)};
@@ -253,19 +222,12 @@ math::Expr SchoolFormula(const Node& node, std::string_view letter) {
     if (!terms) {
         return writeup::FormulaOf(node, letter);
     }
-    math::Expr sum;
-    bool first = true;
+    std::vector<math::Expr> written;
     for (const auto& [m, negative] : *terms) {
         math::Expr term = math::Monomial(m.coefficient, m.power, letter, m.decimal);
-        if (first) {
-            sum = negative ? math::Negated(std::move(term)) : std::move(term);
-        } else {
-            sum = negative ? math::Minus(std::move(sum), std::move(term))
-                           : math::Plus(std::move(sum), std::move(term));
-        }
-        first = false;
+        written.push_back(negative ? math::Negated(std::move(term)) : std::move(term));
     }
-    return sum;
+    return math::Terms(std::move(written));
 }
 
 Node SchoolNode(const Node& node) {

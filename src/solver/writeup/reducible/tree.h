@@ -20,11 +20,13 @@ namespace morvela::writeup::reducible {
 using equation::Node;
 using equation::NodeKind;
 
-bool HasUnknown(const Node& node);
+using equation::ContainsUnknown;
+using equation::HasDecimal;
+using equation::IsProduct;
+using equation::IsSum;
+using equation::Operation;
 // The unknown in some denominator of the tree.
 bool HasFraction(const Node& node);
-// Some number of the tree written with a decimal comma.
-bool HasDecimal(const Node& node);
 // Without the brackets around it.
 const Node& Inside(const Node& node);
 

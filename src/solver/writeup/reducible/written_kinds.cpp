@@ -32,7 +32,7 @@ std::optional<Solved> ProductEqualToZero(const Reading& reading, const Context& 
     }
     std::vector<Factor> factors;
     for (const Node* factor : FactorsOf(*terms.front().node)) {
-        if (!HasUnknown(*factor)) {
+        if (!ContainsUnknown(*factor)) {
             if (NumberOf(*factor) == 0) {
                 return std::nullopt;
             }
@@ -78,7 +78,7 @@ std::string DivisionLead(const BigRational& k, bool decimal) {
 std::optional<Solved> PowerEqualToNumber(const Reading& reading, const Context& context) {
     const Node& right = reading.equation.right;
     const std::vector<SignedTerm> terms = TermsOf(reading.equation.left);
-    if (HasUnknown(right) || terms.size() != 1) {
+    if (ContainsUnknown(right) || terms.size() != 1) {
         return std::nullopt;
     }
     const std::optional<Scaled> term = AsScaled(terms.front());

@@ -123,6 +123,15 @@ Value Evaluate(const Node& node, const Value& unknown) {
     return Evaluate(node, unknown, [](const BigRational& v) { return Value(v); });
 }
 
+// Questions every step asks of a tree.
+bool IsSum(const Node& node);      // an Add or a Subtract
+bool IsProduct(const Node& node);  // a Multiply or a Divide
+bool ContainsUnknown(const Node& node);
+bool HasDecimal(const Node& node);  // some number written with a decimal comma or point
+
+// A node of `kind` over `operands`, every other field at its default.
+Node Operation(NodeKind kind, std::vector<Node> operands);
+
 // A number as a tree: a Number node, under a Negate when negative, a Divide of two Numbers when
 // not whole, or a Number with a decimal comma when `decimal` and it has a finite decimal form.
 // For writing a value into a tree, as a substitution check does.
