@@ -1,13 +1,13 @@
 #include "command_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "exit_status.h"
 #include "solver/equation/reader.h"
+#include "solver/exact/big_number.h"
 
 #ifdef _WIN32
 #include <QString>
@@ -351,11 +351,6 @@ Command Strict(const Scanned& scanned) {
     return command;
 }
 
-std::string NumberText(std::size_t value) {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
 }  // namespace
 
 Command ReadCommandLine(int argc, char** argv) {
@@ -395,7 +390,8 @@ std::string HelpText() {
                        std::string(texts::kHelpOptionsHeading);
     const std::size_t indent = 2 + width + 2;
     for (std::size_t i = 0; i < kOptions.size(); ++i) {
-        std::string line = "  " + names[i] + std::string(width + 2 - equation::CharacterCount(names[i]), ' ');
+        std::string line =
+            "  " + names[i] + std::string(width + 2 - equation::CharacterCount(names[i]), ' ');
         std::size_t columns = indent;
         std::string_view rest = kOptions[i].description;
         while (!rest.empty()) {
@@ -424,10 +420,10 @@ std::string HelpText() {
                 std::string(part.description) + "\n";
     }
     help += "\n" + std::string(texts::kHelpArguments) + "\n" +
-            Fill(texts::kHelpBatch, {NumberText(equation::kMaxChars)}) + "\n" +
+            Fill(texts::kHelpBatch, {IntText(BigInt(equation::kMaxChars))}) + "\n" +
             std::string(texts::kHelpExitStatusHeading);
     for (const ExitStatusRow& row : kExitStatuses) {
-        help += "  " + NumberText(static_cast<std::size_t>(row.status)) + "  " +
+        help += "  " + IntText(BigInt(static_cast<std::size_t>(row.status))) + "  " +
                 std::string(row.meaning) + "\n";
     }
     help += texts::kHelpExitStatusRule;

@@ -1,7 +1,6 @@
 #include "text_commands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "line_reader.h"
 #include "messages.h"
 #include "solver/equation/written_line.h"
+#include "solver/exact/big_number.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
@@ -51,11 +51,6 @@ class Output {
     std::string buffer_;
     bool failed_ = false;
 };
-
-std::string NumberText(std::size_t value) {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 // The parts asked for, but for the graph: a text has no picture.
 writeup::WriteupOptions TextOptions(const Command& command) {
@@ -114,7 +109,7 @@ ExitStatus SolveEach(std::FILE* in, const Command& command, Output& out) {
         if (Skipped(line)) {
             continue;
         }
-        const std::string number = NumberText(line.number);
+        const std::string number = IntText(BigInt(line.number));
         const Solved solved = Solve(line.text, options, Fill(texts::kLineMessage, {number, ""}));
         status = Worse(status, solved.status);
         if (!solved.solution) {

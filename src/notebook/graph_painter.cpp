@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "notebook/grid_text.h"
+#include "notebook/page_colours.h"
 
 namespace morvela::ui {
 namespace {
 
 using graph::Cell;
-
-// The paper inside a hollow circle.
-const QColor kPaper(255, 255, 255);
 
 void Arrow(QPainter& painter, QPointF tip, QPointF back, QPointF across) {
     const QPointF wing[] = {back + across, tip, back - across};

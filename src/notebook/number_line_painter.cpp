@@ -3,13 +3,12 @@
 #include <QPainter>
 #include <QPen>
 
-#include "solver/graph/view.h"
 #include "notebook/grid_text.h"
+#include "notebook/page_colours.h"
+#include "solver/graph/view.h"
 
 namespace morvela::ui {
 namespace {
-
-const QColor kPaper(255, 255, 255);
 
 // Strokes slanting down to the left, kHatchStepCells apart along the line, cut at the span's ends.
 void Hatch(QPainter& painter, const CellGrid& grid, double lineY, graph::NumberLineView::Span span,

@@ -12,6 +12,7 @@
 #include "notebook/graph_painter.h"
 #include "notebook/line_breaks.h"
 #include "notebook/number_line_painter.h"
+#include "notebook/page_colours.h"
 
 namespace morvela::ui {
 
@@ -30,12 +31,6 @@ constexpr int kTopRows = 2;             // empty rows above the heading
 constexpr int kLeftCells = 2;           // empty cells left of the text
 constexpr int kMarginCells = 4;         // the margin right of the red line, as in school books
 constexpr int kCarriedIndentCells = 1;  // a row that carries a line over starts a cell in
-
-const QColor kPaper(255, 255, 255);
-const QColor kGrid(150, 195, 235);
-const QColor kMargin(225, 70, 70);
-const QColor kInk(20, 35, 110);
-const QColor kNoteInk(80, 90, 130);
 
 struct LineStyle {
     double pointSize;

@@ -31,7 +31,7 @@ constexpr ControlRow SlotLine(Slot slot, int fromX, int fromY, int toX, int toY)
 }
 
 // Earlier rows cover later ones where they overlap. Lines: from (left, top) to (width, height).
-constexpr std::array kControls{
+constexpr std::array kForm1Controls{
     ControlRow{Id(FactorButton), "Command3", Button, kInWindow, 2040, 3840, 3015, 375, W, kCentre,
                kButtonFace, kButtonText, texts::kFactorize, kDisabled | kTabStop},
     ControlRow{Id(CloseButton), "Command2", Button, kInWindow, 5280, 3840, 1695, 375, W, kCentre,
@@ -104,7 +104,7 @@ constexpr std::array kControls{
 }  // namespace
 
 std::span<const ControlRow> Form1Controls() {
-    return kControls;
+    return kForm1Controls;
 }
 
 }  // namespace morvela::ui

@@ -18,7 +18,7 @@ constexpr int kHeightTwips = 945;
 
 enum Form2Control : ControlId { kOkButton, kFactorLine };
 
-constexpr std::array kControls{
+constexpr std::array kForm2Controls{
     ControlRow{kOkButton, "Command1", ControlKind::Button, kInWindow, 2760, 480, 1095, 375,
                FontKey::S, Qt::AlignHCenter, kButtonFace, kButtonText, texts::kOk,
                kTabStop | kDefaultButton},
@@ -38,7 +38,7 @@ Form2::Form2(const QString& line, QWidget* owner)
     setFont(MakeFont(FontKey::W));
     setModal(true);
 
-    const CreatedControls controls = CreateControls(this, kControls);
+    const CreatedControls controls = CreateControls(this, kForm2Controls);
     controls.Get<QLabel>(kFactorLine)->setText(line);
     auto* ok = controls.Get<QPushButton>(kOkButton);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

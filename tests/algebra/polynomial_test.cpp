@@ -6,34 +6,19 @@
 
 #include <random>
 
+#include "test_polynomials.h"
+
 namespace morvela::algebra {
 namespace {
 
-Polynomial P(std::initializer_list<long long> coefficients) {
-    std::vector<BigRational> values;
-    for (long long v : coefficients) {
-        values.emplace_back(v);
-    }
-    return Polynomial(std::move(values));
-}
-
-Polynomial Random(std::mt19937& random, int degree) {
-    std::uniform_int_distribution<int> pick(-9, 9);
-    std::vector<BigRational> values;
-    for (int i = 0; i <= degree; ++i) {
-        values.emplace_back(pick(random), std::abs(pick(random)) + 1);
-    }
-    if (values.back().sign() == 0) {
-        values.back() = 1;  // of the degree asked for
-    }
-    return Polynomial(std::move(values));
-}
+using testing::P;
+using testing::RandomPolynomial;
 
 TEST(Polynomial, ArithmeticAgreesWithValues) {
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
-        const Polynomial p = Random(random, round % 5);
-        const Polynomial q = Random(random, (round / 5) % 4);
+        const Polynomial p = RandomPolynomial(random, round % 5, 9);
+        const Polynomial q = RandomPolynomial(random, (round / 5) % 4, 9);
         for (const BigRational& x : {BigRational(0), BigRational(-3, 2), BigRational(7)}) {
             EXPECT_EQ((p + q).At(x), p.At(x) + q.At(x));
             EXPECT_EQ((p - q).At(x), p.At(x) - q.At(x));
@@ -47,13 +32,13 @@ TEST(Polynomial, ArithmeticAgreesWithValues) {
 TEST(Polynomial, DivisionAndGcdKeepTheirIdentities) {
     std::mt19937 random(11);
     for (int round = 0; round < 200; ++round) {
-        const Polynomial common = Random(random, 1 + round % 2);
-        const Polynomial p = Random(random, 2) * common;
-        const Polynomial d = Random(random, 1 + round % 3);
+        const Polynomial common = RandomPolynomial(random, 1 + round % 2, 9);
+        const Polynomial p = RandomPolynomial(random, 2, 9) * common;
+        const Polynomial d = RandomPolynomial(random, 1 + round % 3, 9);
         const Division division = Divide(p, d);
         EXPECT_EQ(division.quotient * d + division.remainder, p);
         EXPECT_LT(division.remainder.Degree(), d.Degree());
-        const Polynomial q = common * Random(random, 1);
+        const Polynomial q = common * RandomPolynomial(random, 1, 9);
         const Polynomial g = Gcd(p, q);
         EXPECT_TRUE(Divide(g, common).remainder.IsZero());
         EXPECT_TRUE(Divide(p, g).remainder.IsZero());

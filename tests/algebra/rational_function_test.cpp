@@ -6,28 +6,13 @@
 
 #include <random>
 
+#include "test_polynomials.h"
+
 namespace morvela::algebra {
 namespace {
 
-Polynomial P(std::initializer_list<long long> coefficients) {
-    std::vector<BigRational> values;
-    for (long long v : coefficients) {
-        values.emplace_back(v);
-    }
-    return Polynomial(std::move(values));
-}
-
-Polynomial Random(std::mt19937& random, int degree) {
-    std::uniform_int_distribution<int> pick(-6, 6);
-    std::vector<BigRational> values;
-    for (int i = 0; i <= degree; ++i) {
-        values.emplace_back(pick(random), std::abs(pick(random)) + 1);
-    }
-    if (values.back().sign() == 0) {
-        values.back() = 1;
-    }
-    return Polynomial(std::move(values));
-}
+using testing::P;
+using testing::RandomPolynomial;
 
 BigRational At(const RationalFunction& f, const BigRational& x) {
     return f.Numerator().At(x) / f.Denominator().At(x);
@@ -39,8 +24,10 @@ const BigRational kPoints[] = {BigRational(13, 17), BigRational(-29, 11), BigRat
 TEST(RationalFunction, ArithmeticAgreesWithValues) {
     std::mt19937 random(5);
     for (int round = 0; round < 150; ++round) {
-        const RationalFunction f(Random(random, round % 3), Random(random, 1 + round % 2));
-        const RationalFunction g(Random(random, (round / 3) % 3), Random(random, round % 3));
+        const RationalFunction f(RandomPolynomial(random, round % 3, 6),
+                                 RandomPolynomial(random, 1 + round % 2, 6));
+        const RationalFunction g(RandomPolynomial(random, (round / 3) % 3, 6),
+                                 RandomPolynomial(random, round % 3, 6));
         for (const BigRational& x : kPoints) {
             EXPECT_EQ(At(f + g, x), At(f, x) + At(g, x));
             EXPECT_EQ(At(f - g, x), At(f, x) - At(g, x));

@@ -6,16 +6,12 @@
 #include <random>
 #include <string>
 
+#include "test_polynomials.h"
+
 namespace morvela::algebra {
 namespace {
 
-Polynomial P(std::initializer_list<long long> coefficients) {
-    std::vector<BigRational> v;
-    for (long long c : coefficients) {
-        v.emplace_back(c);
-    }
-    return Polynomial(std::move(v));
-}
+using testing::P;
 
 BigRational Big(const std::string& digits) {
     return BigRational(BigInt(digits));
@@ -34,8 +30,10 @@ TEST(RealRoots, EachRootIsolatedOnceInOrder) {
         {"x⁴ − 10x² + 9", P({9, 0, -10, 0, 1}), 4, {true, true, true, true}},
         {"x(x² − 3)", P({0, -3, 0, 1}), 3, {false, true, false}},
         {"x⁵ − x − 1", P({-1, -1, 0, 0, 0, 1}), 1, {false}},
-        {"10¹⁵ ± √2", Polynomial({Big("999999999999999999999999999998"), Big("-2000000000000000"), 1}),
-         2, {false, false}},
+        {"10¹⁵ ± √2",
+         Polynomial({Big("999999999999999999999999999998"), Big("-2000000000000000"), 1}),
+         2,
+         {false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +78,8 @@ TEST(RealRoots, GeneratedProductsOfLargeFactors) {
         Polynomial p = Polynomial::Constant(BigRational(1 + static_cast<int>(random() % 5)));
         const int linear = static_cast<int>(random() % 4);
         for (int i = 0; i < linear; ++i) {
-            const BigInt den = boost::multiprecision::abs(draw(1 + static_cast<int>(random() % 3))) + 1;
+            const BigInt den =
+                boost::multiprecision::abs(draw(1 + static_cast<int>(random() % 3))) + 1;
             const BigRational r(draw(digits), den);
             p = p * Polynomial::Linear(r);
             if (std::find(rational.begin(), rational.end(), r) == rational.end()) {
@@ -103,7 +102,9 @@ TEST(RealRoots, GeneratedProductsOfLargeFactors) {
             } else {
                 ++irrational;
                 // (x − c)² − m changes sign across the interval.
-                const auto f = [&](const BigRational& x) { return BigRational((x - centre) * (x - centre) - m); };
+                const auto f = [&](const BigRational& x) {
+                    return BigRational((x - centre) * (x - centre) - m);
+                };
                 EXPECT_NE(f(in.low).sign(), f(in.high).sign());
             }
         }

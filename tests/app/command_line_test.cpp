@@ -15,6 +15,7 @@
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "support/refusal.h"
 
 namespace morvela::app {
 namespace {
@@ -30,12 +31,6 @@ writeup::WorkedSolution Solution(std::string_view text) {
     auto typed = writeup::ComposeTypedEquation(text, options);
     EXPECT_TRUE(std::holds_alternative<writeup::TypedSolution>(typed)) << text;
     return std::get<writeup::TypedSolution>(typed).solution;
-}
-
-std::string ReadError(std::string_view text) {
-    auto typed = writeup::ComposeTypedEquation(text);
-    EXPECT_TRUE(std::holds_alternative<equation::ReadError>(typed)) << text;
-    return std::get<equation::ReadError>(typed).message;
 }
 
 std::string LastLine(const std::string& text) {
@@ -133,7 +128,7 @@ TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
         const ProgramRun run = RunProgram({"--solve", text});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "morvela: " + ReadError(text) + "\n");
+        EXPECT_EQ(run.err, "morvela: " + morvela::testing::RefusalOf(text) + "\n");
     }
 }
 
@@ -144,7 +139,7 @@ TEST(CommandLine, SolvesOneEquationPerLineOfStandardInput) {
     const std::string input = "x² − 9x = −18\r\n\n  \n1 1/3 = x\n2x = 4\nt^2 = 2\n";
     const ProgramRun run = RunProgram({"--solve", "-"}, {.input = input});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "morvela: строка 4: " + ReadError("1 1/3 = x") + "\n");
+    EXPECT_EQ(run.err, "morvela: строка 4: " + morvela::testing::RefusalOf("1 1/3 = x") + "\n");
     const std::string expected = "№ 1\n" + writeup::RenderPlainText(Solution("x² − 9x = −18")) +
                                  "\n№ 5\n" + writeup::RenderPlainText(Solution("2x = 4")) +
                                  "\n№ 6\n" + writeup::RenderPlainText(Solution("t^2 = 2"));

@@ -15,6 +15,7 @@
 #include "program_run.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "support/refusal.h"
 
 namespace morvela::app {
 namespace {
@@ -38,12 +39,6 @@ struct StatusCase {
     bool firstLine = false;
 };
 
-std::string ReadError(std::string_view text) {
-    auto typed = writeup::ComposeTypedEquation(text);
-    EXPECT_TRUE(std::holds_alternative<equation::ReadError>(typed)) << text;
-    return std::get<equation::ReadError>(typed).message;
-}
-
 TEST(ExitStatus, EachStatusWithItsMessage) {
     const StatusCase cases[] = {
         {"solved", {"--solve", "x^2 = 4"}, {}, kEverythingSolved, ""},
@@ -51,7 +46,7 @@ TEST(ExitStatus, EachStatusWithItsMessage) {
          {"--solve", kNotReducible},
          {},
          kSomeEquationNotRead,
-         "morvela: " + ReadError(kNotReducible) + "\n"},
+         "morvela: " + morvela::testing::RefusalOf(kNotReducible) + "\n"},
         {"usage",
          {"--bogus"},
          {},
@@ -123,14 +118,14 @@ TEST(ExitStatus, TheLargestOfSeveral) {
     const std::string input = kNotReducible + "\n" + kLarge + "\nx^2 = 4\n";
     const ProgramRun run = RunProgram({"--solve", "-"}, {.input = input});
     EXPECT_EQ(run.status, kSomeEquationNotRead);
-    EXPECT_EQ(run.err, "morvela: строка 1: " + ReadError(kNotReducible) + "\n");
+    EXPECT_EQ(run.err, "morvela: строка 1: " + morvela::testing::RefusalOf(kNotReducible) + "\n");
     EXPECT_NE(run.out.find("№ 2\n"), std::string::npos);
     EXPECT_NE(run.out.find("№ 3\n"), std::string::npos);
 
     const ProgramRun lost = RunProgram(
         {"--solve", "-"}, {.input = kNotReducible + "\nx^2 = 4\n", .outputPath = "/dev/full"});
     EXPECT_EQ(lost.status, kOutputFailed);
-    EXPECT_EQ(lost.err, "morvela: строка 1: " + ReadError(kNotReducible) +
+    EXPECT_EQ(lost.err, "morvela: строка 1: " + morvela::testing::RefusalOf(kNotReducible) +
                             "\nmorvela: решение не удалось записать.\n");
 }
 

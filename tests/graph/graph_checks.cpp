@@ -26,12 +26,12 @@ Float ToFloat(const BigRational& v) {
     return Float(numerator(v)) / Float(denominator(v));
 }
 
-BigRational PowerOfTen(int n) {
+}  // namespace
+
+BigRational TenTo(int n) {
     BigInt p = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::abs(n)));
     return n >= 0 ? BigRational(p) : BigRational(BigInt(1), p);
 }
-
-}  // namespace
 
 // A long double (and so a double) exactly: its 64-bit significand times a power of two.
 BigRational Exact(long double v) {
@@ -115,7 +115,7 @@ bool IsRoundStep(const BigRational& step) {
     const int e = static_cast<int>(std::floor(log10(ToFloat(step)).convert_to<double>()));
     // The rounded logarithm may be one off next to a power of ten.
     for (int k : {e - 1, e, e + 1}) {
-        const BigRational m = step / PowerOfTen(k);
+        const BigRational m = step / TenTo(k);
         if (m == 1 || m == 2 || m == 5) {
             return true;
         }
@@ -409,7 +409,7 @@ std::optional<WrittenNumber> ReadNumber(std::string_view t) {
     if (!t.empty()) {
         return std::nullopt;
     }
-    n.lastPlace = PowerOfTen(power - decimals);
+    n.lastPlace = TenTo(power - decimals);
     // cpp_int reads a leading zero as the mark of an octal number.
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
     n.value = BigRational(BigInt(digits)) * n.lastPlace;
@@ -420,7 +420,7 @@ std::optional<WrittenNumber> ReadNumber(std::string_view t) {
 }
 
 BigRational ScaleValue(Scale s) {
-    return s.mantissa * PowerOfTen(s.exponent);
+    return s.mantissa * TenTo(s.exponent);
 }
 
 void CheckAxes(const View& v, GridSize available) {

@@ -12,6 +12,9 @@
 
 namespace morvela::graph::testing {
 
+// 10ⁿ exactly, for any whole n.
+BigRational TenTo(int n);
+
 // The equation with its real roots, as the caller of ViewOf passes them: worked out to 50 digits
 // from the exact coefficients, then rounded.
 Equation WithRoots(const BigRational& a, const BigRational& b, const BigRational& c);

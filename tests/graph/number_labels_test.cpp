@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "graph_checks.h"
+
 namespace morvela::graph {
 namespace {
 
-BigRational TenTo(int n) {
-    BigInt p = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::abs(n)));
-    return n >= 0 ? BigRational(p) : BigRational(BigInt(1), p);
-}
+using testing::TenTo;
 
 TEST(GraphNumbers, ExactValuesInBothForms) {
     struct Case {

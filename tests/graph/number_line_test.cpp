@@ -17,7 +17,7 @@ namespace {
 
 using P = NumberLine::Point;
 
-struct Case {
+struct LineCase {
     std::string name;
     NumberLine line;
     int columns = kExerciseBookGraph.columns;
@@ -28,7 +28,7 @@ Box Band(const NumberLineView& v, const NumberLineView::Span& s) {
     return {s.from, v.lineY - kHatchDepthCells, s.to, v.lineY};
 }
 
-void CheckLayout(const Case& c, const NumberLineView& v) {
+void CheckLayout(const LineCase& c, const NumberLineView& v) {
     SCOPED_TRACE(c.name);
     const auto& points = c.line.points;
     ASSERT_EQ(v.points.size(), points.size());
@@ -109,7 +109,7 @@ void CheckLayout(const Case& c, const NumberLineView& v) {
 }
 
 TEST(NumberLine, TheIntervalMethodsPictures) {
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"x² − 5x + 6 > 0",
          {{P{2, "2", false}, P{3, "3", false}}, {1, -1, 1}, {true, false, true}}},
         {"(x − 2)/(x + 3) ≥ 0",
@@ -136,7 +136,7 @@ TEST(NumberLine, TheIntervalMethodsPictures) {
           {true, false, true, false, true, false, true, false, true}},
          30},
     };
-    for (const Case& c : cases) {
+    for (const LineCase& c : cases) {
         CheckLayout(c, LayOutNumberLine(c.line, c.columns));
     }
 }

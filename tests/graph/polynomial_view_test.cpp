@@ -28,7 +28,7 @@ using testing::ScaleValue;
 using Float = boost::multiprecision::cpp_bin_float_50;
 using Poly = std::vector<BigRational>;  // from the constant term up
 
-Float ToFloat(const BigRational& v) {
+Float Float50(const BigRational& v) {
     return Float(numerator(v)) / Float(denominator(v));
 }
 
@@ -43,7 +43,7 @@ BigRational ValueAt(const Poly& p, const BigRational& x) {
 Float ValueAt(const Poly& p, const Float& x) {
     Float v = 0;
     for (auto c = p.rbegin(); c != p.rend(); ++c) {
-        v = v * x + ToFloat(*c);
+        v = v * x + Float50(*c);
     }
     return v;
 }
@@ -164,15 +164,15 @@ void ExpectNear(double got, const BigRational& want, const char* what) {
 
 // The polynomial in cells, Y(X), and its slope, to 50 digits.
 Float YAt(const Poly& p, const Places& at, double x) {
-    const Float units = (Float(x) - ToFloat(at.ox)) * ToFloat(at.sx);
-    return ToFloat(at.oy) + ValueAt(p, units) / ToFloat(at.sy);
+    const Float units = (Float(x) - Float50(at.ox)) * Float50(at.sx);
+    return Float50(at.oy) + ValueAt(p, units) / Float50(at.sy);
 }
 Float SlopeAt(const Poly& p, const Places& at, double x) {
-    const Float units = (Float(x) - ToFloat(at.ox)) * ToFloat(at.sx);
-    return ValueAt(Derivative(p), units) * ToFloat(at.sx) / ToFloat(at.sy);
+    const Float units = (Float(x) - Float50(at.ox)) * Float50(at.sx);
+    return ValueAt(Derivative(p), units) * Float50(at.sx) / Float50(at.sy);
 }
 
-void CheckCurve(const Poly& p, const View& v, const Places& at) {
+void CheckPolynomialCurve(const Poly& p, const View& v, const Places& at) {
     const std::vector<Cell>& curve = v.curve;
     ASSERT_GE(curve.size(), 2u);
     for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -219,7 +219,7 @@ void ExpectMeans(const std::string& label, const BigRational& value) {
     ASSERT_TRUE(read) << label;
     if (read->approximate) {
         EXPECT_NE(read->value, value) << "an exact value written as rounded: " << label;
-        EXPECT_LE(ToFloat(abs(read->value - value)), ToFloat(read->lastPlace) / 2 * (1 + 1e-12))
+        EXPECT_LE(Float50(abs(read->value - value)), Float50(read->lastPlace) / 2 * (1 + 1e-12))
             << label;
     } else {
         EXPECT_EQ(read->value, value) << label;
@@ -231,7 +231,7 @@ void CheckLabelOf(const Poly& p, const std::string& label, const BigRational& ro
     ASSERT_TRUE(read) << label;
     if (read->approximate) {
         EXPECT_NE(ValueAt(p, read->value), 0) << "a root written as rounded: " << label;
-        EXPECT_LE(ToFloat(abs(read->value - root)), ToFloat(read->lastPlace) / 2 * (1 + 1e-12))
+        EXPECT_LE(Float50(abs(read->value - root)), Float50(read->lastPlace) / 2 * (1 + 1e-12))
             << label;
     } else {
         EXPECT_EQ(ValueAt(p, read->value), 0) << label << " is no root";
@@ -239,7 +239,7 @@ void CheckLabelOf(const Poly& p, const std::string& label, const BigRational& ro
 }
 
 // A polynomial's view, the real roots given as 50-digit numbers (exact ones exactly).
-struct Case {
+struct PolynomialCase {
     std::string name;
     Poly p;
     std::vector<BigRational> roots;  // the roots themselves where rational, else close to them
@@ -247,14 +247,14 @@ struct Case {
     std::vector<AxisPart> solution = {};
 };
 
-Equation EquationOf(const Case& c) {
+Equation EquationOf(const PolynomialCase& c) {
     std::vector<long double> roots;
     for (const BigRational& r : c.roots) {
-        roots.push_back(ToFloat(r).convert_to<long double>());
+        roots.push_back(Float50(r).convert_to<long double>());
     }
     Equation eq = PolynomialEquation(c.p, roots);
     for (const BigRational& h : c.holes) {
-        eq.holes.push_back(ToFloat(h).convert_to<long double>());
+        eq.holes.push_back(Float50(h).convert_to<long double>());
     }
     eq.solution = c.solution;
     return eq;
@@ -264,7 +264,7 @@ bool AtRoot(const BigRational& h, const std::vector<BigRational>& roots) {
     return std::find(roots.begin(), roots.end(), h) != roots.end();
 }
 
-View CheckPolynomial(const Case& c) {
+View CheckPolynomial(const PolynomialCase& c) {
     SCOPED_TRACE(c.name);
     const Equation eq = EquationOf(c);
     const auto view = ViewOf(eq);
@@ -305,7 +305,7 @@ View CheckPolynomial(const Case& c) {
             ExpectMeans(v.intercept->label, c.p.front());
         }
     }
-    CheckCurve(c.p, v, at);
+    CheckPolynomialCurve(c.p, v, at);
     CheckTexts(v);
     return v;
 }
@@ -327,7 +327,7 @@ std::vector<std::string> RootLabels(const View& v) {
 
 TEST(GraphPolynomial, TheChaptersEquations) {
     struct Row {
-        Case c;
+        PolynomialCase c;
         std::vector<std::string> labels;
     };
     const Row rows[] = {
@@ -383,7 +383,7 @@ TEST(GraphPolynomial, RandomProductsOfFactors) {
         if (p.size() > kMostDegree + 1) {
             continue;
         }
-        Case c{"case " + std::to_string(i), p, rs};
+        PolynomialCase c{"case " + std::to_string(i), p, rs};
         if (i % 4 == 1) {
             c.holes.push_back(BigRational(numerator(random), denominator(random)));
         }
@@ -405,7 +405,7 @@ TEST(GraphPolynomial, NoViewBeyondTheDegreeOrTheRange) {
 // out; 2/(x − 3) + 1/x = 1 is x² − 6x + 3 without 0 and 3, points off Ox.
 TEST(GraphHoles, PointsTakenOutOfTheCurve) {
     struct Row {
-        Case c;
+        PolynomialCase c;
         std::vector<std::string> holes;
         std::vector<std::string> roots;
         bool intercept;
@@ -468,7 +468,7 @@ TEST(GraphSolution, PartsOfOxWhereTheDataPutThem) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Case c{row.name, row.p, row.roots, {}, row.solution};
+        PolynomialCase c{row.name, row.p, row.roots, {}, row.solution};
         const View v = CheckPolynomial(c);
         const Places at(v);
         ASSERT_EQ(v.solution.size(), row.solution.size());
@@ -511,7 +511,7 @@ TEST(GraphSolution, PartsOfOxWhereTheDataPutThem) {
 // The example of the page that started it: the vertex of y = −x² − 2x + 3, (−1; 4), stood on
 // the unit mark «4». Every point's value is written, by itself or by a unit mark at its place.
 TEST(GraphLabels, EveryPointSaysItsValueClearOfTheRest) {
-    const Case cases[] = {
+    const PolynomialCase cases[] = {
         {"−x² − 2x + 3", {3, -2, -1}, {-3, 1}},
         {"x² − 2x − 3", {-3, -2, 1}, {-1, 3}},
         {"3x² − 2x − 4",
@@ -523,7 +523,7 @@ TEST(GraphLabels, EveryPointSaysItsValueClearOfTheRest) {
         {"2x − 4", {-4, 2}, {2}},
         {"x⁴ − 5x² + 4", {4, 0, -5, 0, 1}, {-2, -1, 1, 2}},
     };
-    for (const Case& c : cases) {
+    for (const PolynomialCase& c : cases) {
         SCOPED_TRACE(c.name);
         const View v = CheckPolynomial(c);
         auto written = [&](const Mark& m) {

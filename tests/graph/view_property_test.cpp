@@ -16,10 +16,7 @@ using testing::CheckedView;
 using testing::CheckOptions;
 using testing::WithRoots;
 
-BigRational TenTo(int n) {
-    BigInt p = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::abs(n)));
-    return n >= 0 ? BigRational(p) : BigRational(BigInt(1), p);
-}
+using testing::TenTo;
 
 // Zero, school numbers, fractions, and the extremes mixed in every way: a vertex at the origin,
 // double roots, no roots, lines, and coefficients 10^600 apart.

@@ -18,10 +18,7 @@ namespace {
 using testing::CheckedView;
 using testing::WithRoots;
 
-BigRational TenTo(int n) {
-    BigInt p = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::abs(n)));
-    return n >= 0 ? BigRational(p) : BigRational(BigInt(1), p);
-}
+using testing::TenTo;
 
 std::vector<std::string> Labels(const std::vector<Mark>& marks) {
     std::vector<std::string> labels;

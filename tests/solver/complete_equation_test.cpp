@@ -9,7 +9,7 @@ namespace {
 using testing::SheetShows;
 using testing::ShownSlots;
 
-struct SheetCase {
+struct CompleteCase {
     std::array<const char*, 3> texts;
     ShownSlots shown;
     bool factorEnabled;
@@ -26,7 +26,7 @@ const char* const kTwoRoots = "D > 0. Уравнение имеет два ко�
 const char* const kNote = "(Корень из дискриминанта округлён.)";
 
 TEST(SolveComplete, WorkedSheets) {
-    const SheetCase cases[] = {
+    const CompleteCase cases[] = {
         {{"2", "3", "-5"},
          {{Slot::Equation, "2x² + 3x - 5 = 0"},
           {Slot::Discriminant, "D = 3² - 4 * 2 * (-5) = 9 + 40 = 49"},
@@ -152,7 +152,7 @@ TEST(SolveComplete, WorkedSheets) {
           {Slot::SecondValue, "= -40000"}},
          true},
     };
-    for (const SheetCase& c : cases) {
+    for (const CompleteCase& c : cases) {
         EXPECT_TRUE(SheetShows(Solve(c.texts), c.shown, c.factorEnabled))
             << c.texts[0] << ", " << c.texts[1] << ", " << c.texts[2];
     }

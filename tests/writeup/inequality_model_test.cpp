@@ -29,7 +29,7 @@ std::vector<std::string> TextLines(std::string_view text) {
     return lines;
 }
 
-struct ModelCase {
+struct InequalityCase {
     const char* text;
     std::vector<std::string> lines;
 };
@@ -52,7 +52,7 @@ const char kAlternate[] =
     "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знаки "
     "чередуются.";
 
-const ModelCase kModels[] = {
+const InequalityCase kInequalities[] = {
     {"x^2 - 5x + 6 > 0",
      {"x² − 5x + 6 > 0",
       "Рассмотрим функцию y = x² − 5x + 6, график — парабола, ветви направлены вверх.",
@@ -177,7 +177,7 @@ const ModelCase kModels[] = {
 };
 
 TEST(InequalityModel, WholeWriteUpsLineByLine) {
-    for (const ModelCase& model : kModels) {
+    for (const InequalityCase& model : kInequalities) {
         SCOPED_TRACE(model.text);
         EXPECT_EQ(TextLines(model.text), model.lines);
     }

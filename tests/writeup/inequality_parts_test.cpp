@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/writeup/numbers/exact_value.h"
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
+#include "solver/writeup/numbers/exact_value.h"
 #include "solver/writeup/numbers/surd.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
@@ -28,7 +28,7 @@ ExactValue Irrational(long long p, long long q, long long m, long long r, int si
     return SurdValue(Surd{p, q, m, r}, sign);
 }
 
-ExactValue Q(const char* text) {
+ExactValue Exact(const char* text) {
     return RationalValue(BigRational(std::string(text)));
 }
 
@@ -43,13 +43,13 @@ TEST(InequalityParts, PointsAreOrderedExactly) {
     // √2 = 1.41421356237309504880168872420969807…
     const OrderCase cases[] = {
         {"a rational below √2 by 4·10⁻²⁷, which long double cannot tell from it",
-         Q("141421356237309504880168872/100000000000000000000000000"), Irrational(0, 1, 2, 1, 1),
-         -1},
+         Exact("141421356237309504880168872/100000000000000000000000000"),
+         Irrational(0, 1, 2, 1, 1), -1},
         {"and one above by about as much",
-         Q("141421356237309504880168873/100000000000000000000000000"), Irrational(0, 1, 2, 1, 1),
-         1},
+         Exact("141421356237309504880168873/100000000000000000000000000"),
+         Irrational(0, 1, 2, 1, 1), 1},
         {"√2 against −√2", Irrational(0, 1, 2, 1, 1), Irrational(0, 1, 2, 1, -1), 1},
-        {"(3 − √5)/2 against 1/2", Irrational(3, 1, 5, 2, -1), Q("1/2"), -1},
+        {"(3 − √5)/2 against 1/2", Irrational(3, 1, 5, 2, -1), Exact("1/2"), -1},
         {"(1 + √5)/2 against (1 + √3)/2 … the golden ratio is larger", Irrational(1, 1, 5, 2, 1),
          Irrational(1, 1, 3, 2, 1), 1},
         {"1 + √2 against 1 + √2, found apart", Irrational(1, 1, 2, 1, 1), Irrational(1, 1, 2, 1, 1),
@@ -74,7 +74,10 @@ std::string AnswerText(const SignChart& chart, Relation relation) {
 
 // (x + 3)(x − 1)²x / (x − 2): −3 and 0 simple, 1 double, 2 excluded.
 SignChart Mixed() {
-    return ChartOf({{Q("1"), 2, false}, {Q("2"), 1, true}, {Q("-3"), 1, false}, {Q("0"), 1, false}},
+    return ChartOf({{Exact("1"), 2, false},
+                    {Exact("2"), 1, true},
+                    {Exact("-3"), 1, false},
+                    {Exact("0"), 1, false}},
                    1);
 }
 
@@ -87,7 +90,7 @@ TEST(InequalityParts, SignsTurnAtOddPointsAndStayAtEvenOnes) {
     // Equal zeros of different factors are one point of the sum of their multiplicities, and
     // excluded if a denominator has it.
     const SignChart merged =
-        ChartOf({{Q("1"), 1, false}, {Q("1"), 1, true}, {Q("2"), 1, false}}, -1);
+        ChartOf({{Exact("1"), 1, false}, {Exact("1"), 1, true}, {Exact("2"), 1, false}}, -1);
     ASSERT_EQ(merged.points.size(), 2u);
     EXPECT_EQ(merged.points[0].multiplicity, 2);
     EXPECT_TRUE(merged.points[0].excluded);
@@ -101,7 +104,7 @@ TEST(InequalityParts, EachSignGivesItsSetInTheAnswersForms) {
     EXPECT_EQ(AnswerText(chart, Relation::Less), "Ответ: x ∈ (−∞; −3) ∪ (0; 1) ∪ (1; 2)");
     EXPECT_EQ(AnswerText(chart, Relation::LessOrEqual), "Ответ: x ∈ (−∞; −3] ∪ [0; 2)");
 
-    const SignChart square = ChartOf({{Q("3"), 2, false}}, 1);  // (x − 3)²
+    const SignChart square = ChartOf({{Exact("3"), 2, false}}, 1);  // (x − 3)²
     EXPECT_EQ(AnswerText(square, Relation::Greater), "Ответ: x ∈ (−∞; 3) ∪ (3; +∞)");
     EXPECT_EQ(AnswerText(square, Relation::GreaterOrEqual), "Ответ: x ∈ (−∞; +∞)");
     EXPECT_EQ(AnswerText(square, Relation::Less), "Ответ: решений нет");
@@ -115,7 +118,7 @@ TEST(InequalityParts, EachSignGivesItsSetInTheAnswersForms) {
     const SignChart roots =
         ChartOf({{Irrational(3, 1, 5, 2, 1), 1, false}, {Irrational(3, 1, 5, 2, -1), 1, false}}, 1);
     EXPECT_EQ(AnswerText(roots, Relation::LessOrEqual), "Ответ: x ∈ [(3 − √5)/2; (3 + √5)/2]");
-    const SignChart halves = ChartOf({{Q("1/2"), 1, false}, {Q("-5/4"), 1, true}}, 1);
+    const SignChart halves = ChartOf({{Exact("1/2"), 1, false}, {Exact("-5/4"), 1, true}}, 1);
     EXPECT_TRUE(DecimalPoints(halves.points, true));
     EXPECT_FALSE(DecimalPoints(halves.points, false));
     EXPECT_FALSE(DecimalPoints(roots.points, true));
@@ -129,10 +132,10 @@ TEST(InequalityParts, WordsForTheSet) {
     const auto words = [](const SignChart& chart, Relation relation) {
         return LinearText(SetInWords(SolutionOf(chart, relation), "x", false));
     };
-    const SignChart two = ChartOf({{Q("2"), 1, false}, {Q("3"), 1, false}}, 1);
+    const SignChart two = ChartOf({{Exact("2"), 1, false}, {Exact("3"), 1, false}}, 1);
     EXPECT_EQ(words(two, Relation::Greater), "при x < 2 и при x > 3");
     EXPECT_EQ(words(two, Relation::LessOrEqual), "при 2 ≤ x ≤ 3");
-    const SignChart square = ChartOf({{Q("3"), 2, false}}, 1);
+    const SignChart square = ChartOf({{Exact("3"), 2, false}}, 1);
     EXPECT_EQ(words(square, Relation::Greater), "при x ≠ 3");
     EXPECT_EQ(words(square, Relation::GreaterOrEqual), "при любом x");
     EXPECT_EQ(words(square, Relation::Less), "ни при каком x");
@@ -176,7 +179,7 @@ TEST(InequalityParts, ThePartsOfOxForTheGraph) {
     EXPECT_FALSE(spans[2].to.has_value());
 }
 
-std::vector<std::string> TextLines(std::string_view text, const WriteupOptions& options) {
+std::vector<std::string> LinesWithGraph(std::string_view text, const WriteupOptions& options) {
     auto typed = ComposeTypedEquation(text, options);
     std::vector<std::string> lines;
     if (auto* error = std::get_if<equation::ReadError>(&typed)) {
@@ -193,7 +196,7 @@ TEST(InequalityParts, TheIntervalMethodAfterTheParabolaWhenAskedFor) {
     WriteupOptions options;
     options.graph = false;
     options.intervalMethod = true;
-    const std::vector<std::string> lines = TextLines("x^2 - 5x + 6 > 0", options);
+    const std::vector<std::string> lines = LinesWithGraph("x^2 - 5x + 6 > 0", options);
     const std::vector<std::string> tail(lines.end() - 9, lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
                         "Значит, y > 0 при x < 2 и при x > 3.",
@@ -210,7 +213,7 @@ TEST(InequalityParts, TheIntervalMethodAfterTheParabolaWhenAskedFor) {
                     }));
     // A double zero, an irrational pair, a leading coefficient; no zeros, no part.
     const auto factored = [&](std::string_view text) {
-        const std::vector<std::string> all = TextLines(text, options);
+        const std::vector<std::string> all = LinesWithGraph(text, options);
         const auto heading = std::find(all.begin(), all.end(), "Метод интервалов:");
         return heading == all.end() ? std::string() : *(heading + 1);
     };

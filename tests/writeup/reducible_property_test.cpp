@@ -30,8 +30,8 @@ namespace {
 
 using algebra::Polynomial;
 using algebra::RationalFunction;
-using testing::RadicalTower;
-using testing::TowerNumber;
+using morvela::testing::RadicalTower;
+using morvela::testing::TowerNumber;
 
 class Random {
   public:
@@ -219,7 +219,9 @@ RationalFunction ValueOf(const equation::Node& node) {
 // written denominator excludes left out; −1 for an equation that holds wherever it is defined.
 int ExpectedRoots(const equation::Reading& reading) {
     if (!reading.fractional()) {
-        return reading.difference.IsZero() ? -1 : testing::DistinctRealRoots(reading.difference);
+        return reading.difference.IsZero()
+                   ? -1
+                   : morvela::testing::DistinctRealRoots(reading.difference);
     }
     const Polynomial n =
         (ValueOf(reading.equation.left) - ValueOf(reading.equation.right)).Numerator();
@@ -230,7 +232,8 @@ int ExpectedRoots(const equation::Reading& reading) {
     for (const equation::WrittenDenominator& d : reading.denominators) {
         excluded = excluded * d.zeros;
     }
-    return testing::DistinctRealRoots(n) - testing::DistinctRealRoots(algebra::Gcd(n, excluded));
+    return morvela::testing::DistinctRealRoots(n) -
+           morvela::testing::DistinctRealRoots(algebra::Gcd(n, excluded));
 }
 
 struct Reached {
@@ -274,13 +277,13 @@ void CheckPage(const std::string& text, Reached& reached) {
 
     for (const ExactValue& root : page.answer) {
         const auto tower = std::make_shared<RadicalTower>();
-        const TowerNumber x = testing::TowerValue(tower, root.written);
+        const TowerNumber x = morvela::testing::TowerValue(tower, root.written);
         const auto number = [&](const BigRational& v) { return TowerNumber::Of(tower, v); };
         const TowerNumber left = equation::Evaluate(reading.equation.left, x, number);
         const TowerNumber right = equation::Evaluate(reading.equation.right, x, number);
         const std::string shown = LinearText(Print(root.written));
         EXPECT_FALSE(left.ZeroDenominator() || right.ZeroDenominator()) << shown;
-        EXPECT_TRUE(testing::ExactlyEqual(left, right)) << shown << " is no root";
+        EXPECT_TRUE(morvela::testing::ExactlyEqual(left, right)) << shown << " is no root";
         EXPECT_NEAR(static_cast<double>(x.Approx()), static_cast<double>(root.approx),
                     1e-9 * std::max(1.0, std::fabs(static_cast<double>(root.approx))));
         for (const equation::WrittenDenominator& d : reading.denominators) {

@@ -158,7 +158,7 @@ TEST(RenderHtml, WellFormedDocumentsForEveryKind) {
                                                   {"3", "0", "0"},
                                                   {"1/2", "1/3", "-1"},
                                                   {"1", "99999999999999999999", "1"}}) {
-        std::string html = RenderHtml(*testing::ComposedFor(texts));
+        std::string html = RenderHtml(*morvela::testing::ComposedFor(texts));
         EXPECT_TRUE(html.starts_with("<!DOCTYPE html>")) << texts[0];
         EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
         EXPECT_TRUE(WellFormed(html)) << html;
@@ -246,7 +246,7 @@ std::string LineLevelText(const html_table::Table& table) {
 TEST(RenderHtml, BlanksBesideFractionsSurviveTheImport) {
     for (Texts texts : {Texts{"3", "-2", "-4"}, Texts{"2", "3", "-5"}, Texts{"1/2", "-1/3", "-1"},
                         Texts{"3", "0", "-5"}, Texts{"1", "-2", "1"}}) {
-        const WorkedSolution solution = *testing::ComposedFor(texts);
+        const WorkedSolution solution = *morvela::testing::ComposedFor(texts);
         const auto tables = html_table::TopTables(RenderHtml(solution));
         std::size_t table = 0;
         for (const Line& line : solution.lines) {

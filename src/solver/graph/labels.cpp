@@ -18,8 +18,8 @@ enum class Side { Right, Left, Above, Below, AboveRight, AboveLeft, BelowRight, 
 // point's.
 constexpr double kNear = 0.12;
 constexpr std::array kRings = {0.0, 0.35, 0.8};
-// «x» stands under the arrow of Ox and «y» left of that of Oy, this far back from the tip.
-constexpr double kLetterBack = 0.3;
+// «x» stands under the arrow of Ox and «y» left of that of Oy, kLetterBackCells back from the
+// tip, or farther back in steps.
 constexpr double kLetterStep = 0.5;
 // Half the pen the curve is drawn with, in cells (0,4 mm), and the axes' (0,3 mm).
 constexpr double kCurveHalf = 0.04;
@@ -251,8 +251,8 @@ Label Writer::Letter(const std::string& text, Cell tip, Cell back, Side first, S
     const TextSize size = SizeOf(text);
     const std::array sides = {first, second};
     for (int step = 0; step < 4; ++step) {
-        const Anchor p{{tip.x + back.x * (kLetterBack + step * kLetterStep),
-                        tip.y + back.y * (kLetterBack + step * kLetterStep)},
+        const Anchor p{{tip.x + back.x * (kLetterBackCells + step * kLetterStep),
+                        tip.y + back.y * (kLetterBackCells + step * kLetterStep)},
                        kArrowRoom};
         for (Side side : sides) {
             const Box box = Beside(p, 0, size, side);
@@ -262,8 +262,9 @@ Label Writer::Letter(const std::string& text, Cell tip, Cell back, Side first, S
             }
         }
     }
-    const Box box = Beside(
-        {{tip.x + back.x * kLetterBack, tip.y + back.y * kLetterBack}, kArrowRoom}, 0, size, first);
+    const Box box =
+        Beside({{tip.x + back.x * kLetterBackCells, tip.y + back.y * kLetterBackCells}, kArrowRoom},
+               0, size, first);
     Take(box);
     return {text, box};
 }

@@ -22,7 +22,6 @@ constexpr double kLeastStep = 4;
 // and «x».
 constexpr double kLeastLead = 3;
 constexpr double kLeastTail = 3;
-constexpr double kLetterBack = 0.3;
 constexpr double kLetterBelow = 0.3;
 // The hatching of an interval running on to +∞ stops short of the arrow's head.
 constexpr double kBeforeArrow = 0.6;
@@ -60,8 +59,9 @@ NumberLineView LayOutNumberLine(const NumberLine& line, int columns) {
     const double firstHalf = n ? sizes.front().width / 2 : 0;
     const double lastHalf = n ? sizes.back().width / 2 : 0;
     const int lead = std::max(static_cast<int>(kLeastLead), WholeCells(firstHalf + kTextGap / 2));
-    const int tail = std::max(static_cast<int>(kLeastTail),
-                              WholeCells(lastHalf + kTextGap + letterSize.width + kLetterBack));
+    const int tail =
+        std::max(static_cast<int>(kLeastTail),
+                 WholeCells(lastHalf + kTextGap + letterSize.width + kLetterBackCells));
 
     // One row of values where it fits, else every other value a row lower.
     int step = StepFor(sizes, 1);
@@ -103,7 +103,7 @@ NumberLineView LayOutNumberLine(const NumberLine& line, int columns) {
             v.hatched.push_back({from, to});
         }
     }
-    v.letter = Centred(letter, v.lineEnd - kLetterBack, kLineY - kLetterBelow);
+    v.letter = Centred(letter, v.lineEnd - kLetterBackCells, kLineY - kLetterBelow);
     return v;
 }
 

@@ -13,6 +13,9 @@ namespace morvela::graph {
 
 // The labels' em in cells: digits about 1,7 mm wide and 1,9 mm tall on 5 mm cells.
 inline constexpr double kLabelEmCells = 0.52;
+// An axis's letter («x» of Ox and of the number line, «y» of Oy) stands this far back from the
+// tip of its arrow.
+inline constexpr double kLetterBackCells = 0.3;
 
 // A rectangle in cells, y up.
 struct Box {
