@@ -90,7 +90,4 @@ struct Command {
 
 Command ReadCommandLine(int argc, char** argv);
 
-// The help text, built from the options table and the exit statuses' table.
-std::string HelpText();
-
 }  // namespace morvela::app

@@ -8,6 +8,7 @@
 
 #include "app_texts.h"
 #include "exit_status.h"
+#include "help_text.h"
 #include "line_reader.h"
 #include "messages.h"
 #include "solver/equation/written_line.h"

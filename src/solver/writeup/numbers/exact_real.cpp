@@ -21,15 +21,16 @@ RootInterval Apart(const Polynomial& p, RootInterval in, const BigRational& x) {
 }
 
 // Rational bounds of the n-th root of a > 0, to `bits` binary places.
+// ⌊a · 2^(n·bits)⌋: the n-th root of it, over 2^bits, is a's n-th root to `bits` binary places.
+BigInt ScaledWhole(const BigRational& a, int n, unsigned bits) {
+    const BigRational scaled = a * BigRational(BigInt(1) << (static_cast<unsigned>(n) * bits));
+    return Num(scaled) / Den(scaled);
+}
 BigRational RootBelow(const BigRational& a, int n, unsigned bits) {
-    const BigInt scale = BigInt(1) << bits;
-    const BigRational scaled = a * BigRational(boost::multiprecision::pow(scale, static_cast<unsigned>(n)));
-    return BigRational(IntegerRoot(Num(scaled) / Den(scaled), n), scale);
+    return BigRational(IntegerRoot(ScaledWhole(a, n, bits), n), BigInt(1) << bits);
 }
 BigRational RootAbove(const BigRational& a, int n, unsigned bits) {
-    const BigInt scale = BigInt(1) << bits;
-    const BigRational scaled = a * BigRational(boost::multiprecision::pow(scale, static_cast<unsigned>(n)));
-    return BigRational(IntegerRoot(Num(scaled) / Den(scaled) + 1, n) + 1, scale);
+    return BigRational(IntegerRoot(ScaledWhole(a, n, bits) + 1, n) + 1, BigInt(1) << bits);
 }
 
 }  // namespace
@@ -62,8 +63,8 @@ ExactReal ExactReal::FromSurd(const Surd& s, int sign) {
     v.polynomial_ = Polynomial({s.p * s.p - s.q * s.q * s.m, -2 * s.p * s.r, s.r * s.r});
     const BigRational centre(s.p, s.r);
     const BigRational reach(s.q * (ISqrt(s.m) + 1), s.r);
-    v.interval_ = sign < 0 ? RootInterval{centre - reach, centre}
-                           : RootInterval{centre, centre + reach};
+    v.interval_ =
+        sign < 0 ? RootInterval{centre - reach, centre} : RootInterval{centre, centre + reach};
     return v;
 }
 
