@@ -86,48 +86,19 @@ std::string PartNames() {
     return names;
 }
 
-// A command line with an option of the program's table.
-Command Strict(const Scanned& scanned) {
-    const auto given = [&](OptionId id) {
-        std::vector<std::string> values;
-        for (const Given& option : scanned.options) {
-            if (option.row->id == id) {
-                values.push_back(option.value);
-            }
-        }
-        return values;
-    };
-    const auto has = [&](OptionId id) { return !given(id).empty(); };
-    Command command;
-    if (has(OptionId::Help)) {
-        command.mode = Mode::Help;
-        return command;
-    }
-    if (has(OptionId::Version)) {
-        command.mode = Mode::Version;
-        return command;
-    }
-    const std::string first = "--" + std::string(scanned.options.front().row->longName);
-    if (!scanned.qtArguments.empty()) {
-        return UsageError(Fill(texts::kWindowOption, {scanned.firstQtOption, first}));
-    }
-    if (!scanned.plain.empty()) {
-        return UsageError(Fill(texts::kExtraArgument, {scanned.plain.front()}));
-    }
-    const std::vector<std::string> equations = given(OptionId::Solve);
-    if (equations.empty()) {
-        return UsageError(Fill(texts::kNeedsSolve, {first}));
-    }
-    if (equations.size() > 1) {
-        return UsageError(std::string(texts::kSolveTwice));
-    }
-    command.equation = EquationArgument(equations.front());
-    command.html = has(OptionId::Html);
-    for (const std::string& list : given(OptionId::Parts)) {
-        if (const auto unknown = AddParts(list, command.parts)) {
-            return UsageError(Fill(texts::kUnknownPart, {*unknown, PartNames()}));
+// The values given with the option, in order; one empty value for each switch given.
+std::vector<std::string> ValuesOf(const Scanned& scanned, OptionId id) {
+    std::vector<std::string> values;
+    for (const Given& option : scanned.options) {
+        if (option.row->id == id) {
+            values.push_back(option.value);
         }
     }
+    return values;
+}
+
+// The pages --pdf and --png ask for, in order: a solve to write them, or a fault of their use.
+Command WithPages(Command command, const Scanned& scanned) {
     for (const Given& option : scanned.options) {
         if (option.row->id == OptionId::Pdf || option.row->id == OptionId::Png) {
             const auto format =
@@ -150,6 +121,38 @@ Command Strict(const Scanned& scanned) {
     }
     command.mode = Mode::Pages;
     return command;
+}
+
+// A command line with an option of the program's table.
+Command Strict(const Scanned& scanned) {
+    const auto has = [&](OptionId id) { return !ValuesOf(scanned, id).empty(); };
+    Command command;
+    if (has(OptionId::Help) || has(OptionId::Version)) {
+        command.mode = has(OptionId::Help) ? Mode::Help : Mode::Version;
+        return command;
+    }
+    const std::string first = "--" + std::string(scanned.options.front().row->longName);
+    if (!scanned.qtArguments.empty()) {
+        return UsageError(Fill(texts::kWindowOption, {scanned.firstQtOption, first}));
+    }
+    if (!scanned.plain.empty()) {
+        return UsageError(Fill(texts::kExtraArgument, {scanned.plain.front()}));
+    }
+    const std::vector<std::string> equations = ValuesOf(scanned, OptionId::Solve);
+    if (equations.empty()) {
+        return UsageError(Fill(texts::kNeedsSolve, {first}));
+    }
+    if (equations.size() > 1) {
+        return UsageError(std::string(texts::kSolveTwice));
+    }
+    command.equation = EquationArgument(equations.front());
+    command.html = has(OptionId::Html);
+    for (const std::string& list : ValuesOf(scanned, OptionId::Parts)) {
+        if (const auto unknown = AddParts(list, command.parts)) {
+            return UsageError(Fill(texts::kUnknownPart, {*unknown, PartNames()}));
+        }
+    }
+    return WithPages(std::move(command), scanned);
 }
 
 }  // namespace

@@ -98,9 +98,13 @@ WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view tex
     return steps;
 }
 
-WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps) {
+namespace {
+
+// Every term on the left, like terms collected, the powers in descending order: each change a
+// step of its own.
+std::vector<Monomial> CollectedTerms(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
-    equation::Relation relation = reading.equation.relation;
+    const equation::Relation relation = reading.equation.relation;
     std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
     const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
     if (!right.empty()) {
@@ -119,43 +123,64 @@ WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& st
                          [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
         steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter, relation));
     }
+    return collected;
+}
 
-    // Whole coefficients: times the common denominator, over the common factor of the results.
-    // On the integers only: rational arithmetic in Boost reduces every result by a gcd.
+// The collected terms times their common denominator, by power, with that denominator, the
+// common factor of the results and the sign of the leading term. On the integers only: rational
+// arithmetic in Boost reduces every result by a gcd.
+struct WholeTerms {
+    std::vector<BigInt> whole;
     BigInt denominators = 1;
+    BigInt factor = 0;
+    int sign = 1;
+};
+
+WholeTerms ScaledTerms(const std::vector<Monomial>& collected) {
+    WholeTerms out;
     for (const Monomial& m : collected) {
         if (Den(m.coefficient) != 1) {
-            denominators = boost::multiprecision::lcm(denominators, Den(m.coefficient));
+            out.denominators = boost::multiprecision::lcm(out.denominators, Den(m.coefficient));
         }
     }
     const int degree = collected.empty() ? 0 : collected.front().power;
-    std::vector<BigInt> whole(static_cast<std::size_t>(degree) + 1);
-    BigInt factor = 0;
+    out.whole.resize(static_cast<std::size_t>(degree) + 1);
     for (const Monomial& m : collected) {
-        BigInt& v = whole[static_cast<std::size_t>(m.power)];
+        BigInt& v = out.whole[static_cast<std::size_t>(m.power)];
         v = Num(m.coefficient);
-        if (denominators != 1) {
-            v *= denominators / Den(m.coefficient);
+        if (out.denominators != 1) {
+            v *= out.denominators / Den(m.coefficient);
         }
-        factor = boost::multiprecision::gcd(factor, v);
+        out.factor = boost::multiprecision::gcd(out.factor, v);
     }
-    int sign = !collected.empty() && collected.front().coefficient.sign() < 0 ? -1 : 1;
+    out.sign = !collected.empty() && collected.front().coefficient.sign() < 0 ? -1 : 1;
+    return out;
+}
 
+}  // namespace
+
+WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::string_view letter = reading.unknown;
+    equation::Relation relation = reading.equation.relation;  // turned by a negative factor
+    WholeTerms scaled = ScaledTerms(CollectedTerms(reading, steps));
+    std::vector<BigInt>& whole = scaled.whole;
+    int sign = scaled.sign;
     // The common denominator and the common factor have no prime in common, so multiplying by
-    // the one and dividing by the other gives whole coefficients without a common factor.
-    if (denominators > 1) {
+    // the one and dividing by the other gives whole coefficients without a common factor. Each
+    // lead is made before its line: a negative factor turns an inequality's sign.
+    if (scaled.denominators > 1) {
         for (BigInt& v : whole) {
             v *= sign;
         }
-        const std::string lead = ScaleLead(true, sign * denominators, relation);
+        const std::string lead = ScaleLead(true, sign * scaled.denominators, relation);
         steps.Add(lead, WholeEquationRuns(whole, letter, relation));
         sign = 1;
     }
-    if (factor > 1) {
+    if (scaled.factor > 1) {
         for (BigInt& v : whole) {
-            v /= sign * factor;
+            v /= sign * scaled.factor;
         }
-        const std::string lead = ScaleLead(false, sign * factor, relation);
+        const std::string lead = ScaleLead(false, sign * scaled.factor, relation);
         steps.Add(lead, WholeEquationRuns(whole, letter, relation));
         sign = 1;
     }
