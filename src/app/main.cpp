@@ -39,7 +39,11 @@ int main(int argc, char* argv[]) {
         }
         case morvela::app::Mode::Pages:
             return morvela::app::RunPageCommand(argc, argv, command);
-        default:
-            return morvela::app::RunTextCommand(command, morvela::app::kVersion);
+        case morvela::app::Mode::Help:
+        case morvela::app::Mode::Version:
+        case morvela::app::Mode::Solve:
+        case morvela::app::Mode::UsageError:
+            break;
     }
+    return morvela::app::RunTextCommand(command, morvela::app::kVersion);
 }

@@ -57,8 +57,9 @@ class FactorReader {
                 const Node* outer = power_ != nullptr ? power_ : &node;
                 const int raised = power * node.exponent;
                 if (raised > kMaxDegree) {
-                    FailAtLimit(ReadLimit::Degree, outer->span, Fill(texts::kReadDegreeTooLarge,
-                                           {Quote(text_, outer->span), WholeText(kMaxDegree)}));
+                    FailAtLimit(ReadLimit::Degree, outer->span,
+                                Fill(texts::kReadDegreeTooLarge,
+                                     {Quote(text_, outer->span), WholeText(kMaxDegree)}));
                 }
                 const Node* saved = power_;
                 power_ = outer;
@@ -66,9 +67,13 @@ class FactorReader {
                 power_ = saved;
                 return read;
             }
-            default:
-                return Factor(node, power, divisor);
+            case NodeKind::Number:
+            case NodeKind::Unknown:
+            case NodeKind::Add:
+            case NodeKind::Subtract:
+                break;
         }
+        return Factor(node, power, divisor);
     }
 
     Factored Take() { return std::move(out_); }

@@ -120,9 +120,9 @@ LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps)
     const std::vector<Monomial> left = equation::CollectLikeTerms(sides.left);
     const std::vector<Monomial> right = equation::CollectLikeTerms(sides.right);
     if (left.size() != sides.left.size() || right.size() != sides.right.size()) {
-        steps.Add(texts::kCollectLikeTerms, Chain({CollectedSide(left, power, letter),
-                                                   CollectedSide(right, 0, letter)},
-                                                  RelationBetween(relation)));
+        steps.Add(texts::kCollectLikeTerms,
+                  Chain({CollectedSide(left, power, letter), CollectedSide(right, 0, letter)},
+                        RelationBetween(relation)));
     }
     // Without the unknown, the numbers stayed on the left.
     LinearSides out{0, false, SumOf(right), AnyDecimal(right)};
@@ -161,7 +161,10 @@ std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading,
         case equation::Degree::Zero:
             steps.lines.push_back(StepLine(Txt(texts::Fill(texts::kTrueForNoX, {letter}))));
             return std::nullopt;
-        default:
+        case equation::Degree::One:
+        case equation::Degree::Two:
+        case equation::Degree::Higher:
+        case equation::Degree::Fraction:
             break;
     }
     // Collected: b·x = d.

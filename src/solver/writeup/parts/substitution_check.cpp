@@ -69,9 +69,12 @@ Expr BracketsWorkedOut(const Node& node, const BigRational& x) {
             return math::Plus(of(node.operands[0]), of(node.operands[1]));
         case NodeKind::Subtract:
             return math::Minus(of(node.operands[0]), of(node.operands[1]));
-        default:
-            return math::Number(ValueAt(node, x));
+        case NodeKind::Number:
+        case NodeKind::Unknown:
+        case NodeKind::Group:
+            break;
     }
+    return math::Number(ValueAt(node, x));
 }
 
 // The terms of a sum with their signs, in order: a - b + c is (+a) (−b) (+c).

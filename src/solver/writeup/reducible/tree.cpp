@@ -44,7 +44,12 @@ bool Split(const Node& node, Scaled& out) {
         case NodeKind::Negate:
             out.coefficient = -out.coefficient;
             return Split(node.operands[0], out);
-        default:
+        case NodeKind::Number:
+        case NodeKind::Unknown:
+        case NodeKind::Group:
+        case NodeKind::Power:
+        case NodeKind::Add:
+        case NodeKind::Subtract:
             break;
     }
     if (!ContainsUnknown(node)) {
@@ -191,9 +196,13 @@ std::optional<MonomialForm> AsMonomial(const Node& node) {
             return MonomialForm{left.number.value * right->coefficient, right->power,
                                 left.number.isDecimal()};
         }
-        default:
-            return std::nullopt;
+        case NodeKind::Group:
+        case NodeKind::Divide:
+        case NodeKind::Add:
+        case NodeKind::Subtract:
+            break;
     }
+    return std::nullopt;
 }
 
 namespace {

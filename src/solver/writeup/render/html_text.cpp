@@ -25,9 +25,13 @@ std::string_view RoleStyle(LineRole role) {
             return "text-decoration:underline;";
         case LineRole::Note:
             return "font-style:italic;";
-        default:
-            return "";
+        case LineRole::Step:
+        case LineRole::Answer:
+        case LineRole::Graph:
+        case LineRole::NumberLine:
+            break;
     }
+    return "";
 }
 
 std::string LineHtml(const Line& line) {

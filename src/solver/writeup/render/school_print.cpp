@@ -32,9 +32,14 @@ bool StartsWithMinus(const Expr& e) {
             return e.signs.front() != TermSign::Plus || StartsWithMinus(e.parts.front());
         case Kind::Product:
             return StartsWithMinus(e.parts.front());
-        default:
-            return false;
+        case Kind::Letter:
+        case Kind::Fraction:
+        case Kind::Power:
+        case Kind::Root:
+        case Kind::Group:
+            break;
     }
+    return false;
 }
 
 bool NeedsBrackets(const Expr& e, Place place) {
