@@ -17,6 +17,7 @@ inline constexpr std::string_view kHelpUsage =
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] [--html]\n"
     "  morvela --solve - [--parts СПИСОК] [--html] < ФАЙЛ\n"
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --pdf ФАЙЛ [--png ФАЙЛ]\n"
+    "  morvela --check ФАЙЛ              проверить решение ученика по строкам\n"
     "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n";
 inline constexpr std::string_view kHelpDescription =
     "Morvela решает квадратные уравнения и записывает решение так, как его пишут в школьной\n"
@@ -45,18 +46,29 @@ inline constexpr std::string_view kHelpBatch =
     "строки ввода, и отделяются пустой строкой. Строка, которую не удалось прочитать, и строка\n"
     "длиннее {1} знаков пропускаются, а сообщение о них с номером строки выводится в\n"
     "стандартный поток ошибок; следующие строки решаются.\n";
+inline constexpr std::string_view kHelpCheck =
+    "С --check читается решение ученика: в первой строке условие (уравнение или неравенство),\n"
+    "дальше строки решения, как их пишут в тетради. Каждая строка выводится снова, а перед ней\n"
+    "отметка: «✓» — верно, «✗» — ошибка, «·» — строка не проверяется (слова, пояснения). Под\n"
+    "первой ошибкой — объяснение, в конце — итог одной строкой. Несколько решений в одном\n"
+    "файле разделяют пустой строкой; они проверяются по очереди, каждое под строкой «№ N».\n"
+    "Вместо ФАЙЛА «-» — стандартный ввод.\n";
 inline constexpr std::string_view kHelpExitStatusHeading = "Код завершения:\n";
 inline constexpr std::string_view kHelpExitStatusRule =
     "Если случилось несколько из этого, код завершения — наибольший из них.\n";
 
 // The exit statuses, for the table in exit_status.h.
 inline constexpr std::string_view kStatusSolved = "все уравнения прочитаны, и их решения записаны";
-inline constexpr std::string_view kStatusNotRead = "хотя бы одно уравнение прочитать не удалось";
+inline constexpr std::string_view kStatusNotRead =
+    "хотя бы одно уравнение прочитать не удалось; с --check: в решении найдена ошибка";
 inline constexpr std::string_view kStatusUsage = "параметры записаны неверно";
 inline constexpr std::string_view kStatusOutputFailed =
     "решение не удалось записать в стандартный вывод или в файл";
 inline constexpr std::string_view kStatusInputFailed = "стандартный ввод не удалось прочитать";
 inline constexpr std::string_view kStatusNoDisplay = "окно не открылось: нет дисплея";
+inline constexpr std::string_view kStatusNotChecked =
+    "с --check: решение не удалось проверить — нет условия, условие не прочитано или файл не "
+    "открылся";
 
 // The options, for the table in command_line.h.
 inline constexpr std::string_view kOptionHelp = "показать эту справку и выйти";
@@ -70,6 +82,8 @@ inline constexpr std::string_view kOptionPng =
     "записать страницу решения с графиком в PNG (вместе с --solve; окно не нужно)";
 inline constexpr std::string_view kOptionParts =
     "добавить к решению части из СПИСКА, через запятую (их названия ниже; all — все)";
+inline constexpr std::string_view kOptionCheck =
+    "проверить решение ученика из ФАЙЛА по строкам; «-» — со стандартного ввода";
 inline constexpr std::string_view kValueParts = "СПИСОК";
 inline constexpr std::string_view kValueEquation = "УРАВНЕНИЕ";
 inline constexpr std::string_view kValueFile = "ФАЙЛ";
@@ -103,6 +117,8 @@ inline constexpr std::string_view kExtraArgument =
     "лишний аргумент «{1}»: уравнение пишут сразу после --solve, в кавычках.";
 inline constexpr std::string_view kExtraWindowArgument =
     "лишний аргумент «{1}»: уравнение пишут в кавычках, одним аргументом.";
+inline constexpr std::string_view kCheckAlone =
+    "параметр --check указывают без других параметров: он проверяет готовое решение.";
 inline constexpr std::string_view kSeeHelp = "Справка: morvela --help\n";
 
 // Messages on standard error: "morvela: " and the message.
@@ -119,6 +135,13 @@ inline constexpr std::string_view kNoDisplay =
     "morvela --solve \"УРАВНЕНИЕ\".";
 
 // A batch: the line over each solution, and the title of its HTML document.
+// --check: an explanation's indent, the marks, and a solution that could not be checked.
+inline constexpr std::string_view kMarkRight = "✓";
+inline constexpr std::string_view kMarkWrong = "✗";
+inline constexpr std::string_view kMarkNotJudged = "·";
+inline constexpr std::string_view kSolutionMessage = "решение № {1}: {2}";
+inline constexpr std::string_view kFileNotOpened = "файл «{1}» не удалось открыть.";
+inline constexpr std::string_view kFileTooLong = "файл «{1}» слишком длинный для решения.";
 inline constexpr std::string_view kSolutionNumber = "№ {1}";
 inline constexpr std::string_view kBatchTitle = "Решения уравнений";
 

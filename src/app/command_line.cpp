@@ -132,6 +132,15 @@ Command Strict(const Scanned& scanned) {
         return command;
     }
     const std::string first = "--" + std::string(scanned.options.front().row->longName);
+    if (const std::vector<std::string> files = ValuesOf(scanned, OptionId::Check); !files.empty()) {
+        if (files.size() > 1 || scanned.options.size() > 1 || !scanned.plain.empty() ||
+            !scanned.qtArguments.empty()) {
+            return UsageError(std::string(texts::kCheckAlone));
+        }
+        command.mode = Mode::Check;
+        command.checkFile = EquationArgument(files.front());
+        return command;
+    }
     if (!scanned.qtArguments.empty()) {
         return UsageError(Fill(texts::kWindowOption, {scanned.firstQtOption, first}));
     }

@@ -17,7 +17,7 @@
 
 namespace morvela::app {
 
-enum class OptionId { Help, Version, Solve, Parts, Html, Pdf, Png };
+enum class OptionId { Help, Version, Solve, Parts, Html, Pdf, Png, Check };
 
 struct OptionRow {
     OptionId id;
@@ -37,6 +37,7 @@ inline constexpr std::array kOptions{
     OptionRow{OptionId::Html, "", "html", "", texts::kOptionHtml},
     OptionRow{OptionId::Pdf, "", "pdf", texts::kValueFile, texts::kOptionPdf},
     OptionRow{OptionId::Png, "", "png", texts::kValueFile, texts::kOptionPng},
+    OptionRow{OptionId::Check, "", "check", texts::kValueFile, texts::kOptionCheck},
 };
 
 // Qt's own options, which the window passes on to Qt: QGuiApplication's, QApplication's and the
@@ -64,7 +65,7 @@ inline constexpr std::array kQtOptions{
 };
 
 // What the program does.
-enum class Mode { Window, Help, Version, Solve, Pages, UsageError };
+enum class Mode { Window, Help, Version, Solve, Pages, Check, UsageError };
 
 // A file the page of the equation is written to (Mode::Pages).
 struct PageOutput {
@@ -81,6 +82,7 @@ struct Command {
     bool html = false;              // Solve: HTML instead of plain text
     writeup::WriteupOptions parts;  // Solve and Pages: the optional parts asked for by --parts
     std::vector<PageOutput> pages;  // Pages: the files, in the order given
+    std::string checkFile;          // Check: the pupil's solution, or "-" for standard input
     // Window: what Qt gets after the program's name: its own options with their values, then the
     // equation when one was given («--» left out).
     std::vector<std::string> windowArguments;

@@ -17,7 +17,11 @@ enum ExitStatus {
     kOutputFailed = 3,  // standard output, or a page's file, could not be written
     kInputFailed = 4,   // standard input could not be read
     kNoDisplay = 5,     // the window could not start
+    kNotChecked = 6,    // --check: no task, a task that does not read, a file that does not open
 };
+// --check: a solution with a mistake is an answer, not a fault, and has the low status a found
+// difference has in diff.
+inline constexpr ExitStatus kMistakeFound = kSomeEquationNotRead;
 
 struct ExitStatusRow {
     ExitStatus status;
@@ -31,6 +35,7 @@ inline constexpr std::array kExitStatuses{
     ExitStatusRow{kOutputFailed, texts::kStatusOutputFailed},
     ExitStatusRow{kInputFailed, texts::kStatusInputFailed},
     ExitStatusRow{kNoDisplay, texts::kStatusNoDisplay},
+    ExitStatusRow{kNotChecked, texts::kStatusNotChecked},
 };
 
 // When several things went wrong, the status is the largest of theirs.

@@ -95,6 +95,7 @@ std::string HelpText() {
            std::string(texts::kHelpParts) + PartsTable() + "\n" +
            std::string(texts::kHelpArguments) + "\n" +
            texts::Fill(texts::kHelpBatch, {IntText(BigInt(equation::kMaxChars))}) + "\n" +
+           std::string(texts::kHelpCheck) + "\n" +
            std::string(texts::kHelpExitStatusHeading) + ExitStatusTable() +
            std::string(texts::kHelpExitStatusRule);
 }

@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
         case morvela::app::Mode::Help:
         case morvela::app::Mode::Version:
         case morvela::app::Mode::Solve:
+        case morvela::app::Mode::Check:
         case morvela::app::Mode::UsageError:
             break;
     }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app_texts.h"
+#include "check_command.h"
 #include "exit_status.h"
 #include "help_text.h"
 #include "line_reader.h"
@@ -157,6 +158,10 @@ int RunTextCommand(const Command& command, std::string_view version) {
         case Mode::Solve:
             status =
                 command.equation == "-" ? SolveEach(stdin, command, out) : SolveOne(command, out);
+            break;
+        case Mode::Check:
+            status =
+                CheckSolutions(command.checkFile, [&](std::string_view text) { out.Write(text); });
             break;
         case Mode::Window:
         case Mode::Pages:

@@ -63,6 +63,18 @@ TEST(ExitStatus, EachStatusWithItsMessage) {
          kInputFailed,
          "morvela: стандартный ввод не удалось прочитать; решены только строки, прочитанные до "
          "ошибки.\n"},
+        {"mistake found",
+         {"--check", "-"},
+         {.input = "x^2 = 4\nx = 2\nОтвет: x = 2\n"},
+         kMistakeFound,
+         ""},
+        {"not checked",
+         {"--check", "-"},
+         {.input = "Решение:\nx = 2\n"},
+         kNotChecked,
+         "morvela: Условие не прочитано. Непонятное обозначение «Решение» в начале строки: "
+         "неизвестное пишут буквой x (или одной из букв t, y, z, u, v, w).",
+         true},
         {"no display",
          {"x^2 = 4"},
          {},

@@ -6,7 +6,7 @@
 #include "signs.h"
 #include "solver/texts.h"
 #include "tex_commands.h"
-#include "utf8.h"
+#include "solver/equation/utf8.h"
 #include "whole_text.h"
 
 namespace morvela::equation {

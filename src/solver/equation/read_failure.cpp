@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "solver/texts.h"
-#include "utf8.h"
+#include "solver/equation/utf8.h"
 
 namespace morvela::equation {
 namespace {

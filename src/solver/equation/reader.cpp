@@ -11,7 +11,7 @@
 #include "parser.h"
 #include "read_failure.h"
 #include "solver/texts.h"
-#include "utf8.h"
+#include "solver/equation/utf8.h"
 #include "whole_text.h"
 
 namespace morvela::equation {

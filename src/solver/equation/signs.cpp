@@ -158,3 +158,42 @@ bool TwoCharRelation(char first, char second, Relation& relation) {
 }
 
 }  // namespace morvela::equation
+
+namespace morvela::equation {
+
+SignForm SignFormOf(char32_t c) {
+    TokenKind kind{};
+    if (!SignKind(c, kind)) {
+        return SignForm::None;
+    }
+    switch (kind) {
+        case TokenKind::Plus:
+            return SignForm::Plus;
+        case TokenKind::Minus:
+            return SignForm::Minus;
+        case TokenKind::Times:
+            return SignForm::Times;
+        case TokenKind::Divide:
+            return SignForm::Divide;
+        case TokenKind::Caret:
+            return SignForm::Caret;
+        case TokenKind::Open:
+            return SignForm::Open;
+        case TokenKind::Close:
+            return SignForm::Close;
+        case TokenKind::Number:
+        case TokenKind::Letter:
+        case TokenKind::DoubleStar:
+        case TokenKind::Superscript:
+        case TokenKind::Relation:
+        case TokenKind::Frac:
+            break;
+    }
+    return SignForm::None;
+}
+
+int SuperscriptDigitOf(char32_t c) {
+    return SuperscriptDigit(c);
+}
+
+}  // namespace morvela::equation

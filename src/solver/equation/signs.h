@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lexer.h"
+#include "solver/equation/sign_forms.h"
 
 namespace morvela::equation {
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "solver/equation/utf8.h"
 
 namespace morvela::equation {
 

@@ -1,6 +1,6 @@
 #include "solver/equation/written_line.h"
 
-#include "utf8.h"
+#include "solver/equation/utf8.h"
 
 namespace morvela::equation {
 namespace {

@@ -1,0 +1,416 @@
+#include <charconv>
+#include <cmath>
+
+#include "judge_state.h"
+#include "solver/check_texts.h"
+#include "solver/texts.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/numbers/exact_forms.h"
+#include "solver/writeup/numbers/surd.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/school_print.h"
+
+namespace morvela::check {
+namespace {
+
+using algebra::Polynomial;
+using texts::Fill;
+
+// «x1» as the pupil writes it: «x₁».
+std::string ShownName(const std::string& key) {
+    std::string out(1, key.front());
+    for (std::size_t i = 1; i < key.size(); ++i) {
+        out += writeup::SubscriptText(key[i] - '0');
+    }
+    return out;
+}
+
+bool SameValues(const std::vector<QuadValue>& a, const std::vector<QuadValue>& b) {
+    const auto inside = [](const std::vector<QuadValue>& x, const std::vector<QuadValue>& y) {
+        return std::all_of(x.begin(), x.end(), [&](const QuadValue& v) {
+            return std::find(y.begin(), y.end(), v) != y.end();
+        });
+    };
+    return inside(a, b) && inside(b, a);
+}
+
+std::string ValuesText(const std::vector<QuadValue>& values) {
+    std::string out;
+    for (const QuadValue& v : values) {
+        out += (out.empty() ? "" : "; ") + ValueText(v);
+    }
+    return out;
+}
+
+// Decimal places of a shown approximation «3,24»: 2.
+unsigned PlacesOf(std::string_view shown) {
+    const std::size_t comma = shown.find_first_of(",.");
+    return comma == std::string_view::npos ? 0 : static_cast<unsigned>(shown.size() - comma - 1);
+}
+
+std::string Rounded(const QuadValue& v, unsigned places) {
+    const long double value =
+        writeup::LongDoubleOf(v.p) +
+        writeup::LongDoubleOf(v.q) * std::sqrt(static_cast<long double>(v.m.convert_to<double>()));
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                   std::chars_format::fixed, static_cast<int>(places))
+                         .ptr;
+    std::string text(buffer, end);
+    std::string out;
+    for (char c : text) {
+        if (c == '.') {
+            out += ',';
+        } else if (c == '-') {
+            out += writeup::kMinusSign;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QuadValue ValueAt(const Polynomial& p, const QuadValue& x) {
+    QuadValue out = Rational(0);
+    for (int power = p.Degree(); power >= 0; --power) {
+        out = *Add(*Multiply(out, x), Rational(p[power]));
+    }
+    return out;
+}
+
+// a, b, c (and k) as the pupil gave them, or the quadratic's.
+Letters WithCoefficients(const JudgeState& state) {
+    Letters letters = state.letters;
+    if (state.quadratic) {
+        letters.try_emplace("a", Rational(state.quadratic->a));
+        letters.try_emplace("b", Rational(state.quadratic->b));
+        letters.try_emplace("c", Rational(state.quadratic->c));
+        letters.try_emplace("k", Rational(state.quadratic->b / 2));
+    }
+    return letters;
+}
+
+std::optional<BigRational> RationalLetter(const Letters& letters, const std::string& name) {
+    const auto found = letters.find(name);
+    if (found == letters.end() || !found->second.IsRational()) {
+        return std::nullopt;
+    }
+    return found->second.p;
+}
+
+// The denominator of the task that is zero at v, as written.
+std::string VanishingDenominator(const JudgeState& state, const QuadValue& v) {
+    for (const equation::WrittenDenominator& d : state.denominators) {
+        if (Sign(ValueAt(d.zeros, v)) == 0) {
+            return writeup::LinearText(
+                writeup::Print(writeup::FormulaOf(d.written, state.unknown)));
+        }
+    }
+    return {};
+}
+
+// The equation a root belongs to: the last one in its letter; under an inequality, the
+// equation of its zeros, written or not.
+std::optional<Step> RootTarget(const JudgeState& state, char letter) {
+    if (state.substitution && std::string(1, letter) == state.substitution->letter) {
+        return state.lastSub;
+    }
+    if (state.task.inequality && state.zeros) {
+        return state.zeros;
+    }
+    const Step& last = state.last ? *state.last : state.task;
+    if (last.inequality) {
+        Step zeros = last;
+        zeros.set = ZerosOf(last);
+        zeros.inequality = false;
+        return zeros;
+    }
+    return last;
+}
+
+void Record(Letters& letters, const std::string& name, const std::vector<QuadValue>& values) {
+    if (values.size() == 2 && name.size() == 3) {  // «x₁,₂»
+        letters[name.substr(0, 2)] = values[0];
+        letters[name.substr(0, 1) + name.substr(2, 1)] = values[1];
+    } else if (!values.empty()) {
+        letters[name] = values.back();
+    }
+}
+
+// «x = 5» written after an equation with more roots, as a pupil writes it after dividing by x.
+std::optional<Step> EquationOfOneRoot(const JudgeState& state, const PupilLine& line,
+                                      const ChainValues& chain, std::string_view written) {
+    if (line.items.size() != 1 || line.items.front().name.size() != 1 ||
+        line.items.front().links.size() != 1 || chain.values.size() != 1 ||
+        !chain.values.front().IsRational() || state.splitting || state.substitution ||
+        line.items.front().name != state.unknown || state.task.inequality) {
+        return std::nullopt;
+    }
+    const Step& target = state.last ? *state.last : state.task;
+    const PointList points = PointsOf(Both(target.set, state.domain));
+    if (!points.finite || points.points.size() < 2) {
+        return std::nullopt;
+    }
+    Step step;
+    step.letter = state.unknown;
+    const Polynomial linear = Polynomial::Linear(chain.values.front().p);
+    step.value = algebra::RationalFunction(linear);
+    step.set = OfCondition(PolynomialIs(linear, Rel::Equal));
+    step.text = std::string(written);
+    return step;
+}
+
+// Two different roots where D = 0, or a root where D < 0, for the quadratic in the roots' letter.
+std::optional<Judged> RootCountAgainstD(const JudgeState& state, const PupilLine& line) {
+    if (!state.quadratic) {
+        return std::nullopt;
+    }
+    std::vector<QuadValue> values;
+    for (const NamedLinks& item : line.items) {
+        const ChainValues chain = WorkChain(item, WithCoefficients(state));
+        values.insert(values.end(), chain.values.begin(), chain.values.end());
+    }
+    const Quadratic& q = *state.quadratic;
+    const BigRational d = q.b * q.b - 4 * q.a * q.c;
+    if (d == 0 && values.size() >= 2 && !(values[0] == values[1])) {
+        return Judged{Mark::Wrong, {std::string(texts::kOneRootAtZeroD)}};
+    }
+    if (d < 0 && !values.empty()) {
+        return Judged{Mark::Wrong, {std::string(texts::kNoRootsAtNegativeD)}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Contains(const TruthSet& set, const QuadValue& v) {
+    return Within(OfCondition(PointIs(v, Rel::Equal)), set);
+}
+
+ChainValues WorkChain(const NamedLinks& named, const Letters& letters) {
+    ChainValues chain;
+    chain.worked = true;
+    std::optional<std::vector<QuadValue>> previous;
+    std::string previousLink;
+    for (const std::string& link : named.links) {
+        const ExprValue value = ValueOf(link, letters);
+        if (value.status == ValueStatus::DivisionByZero) {
+            chain.reasons.push_back(Fill(texts::kDivisionByZero, {link}));
+            chain.worked = false;
+            return chain;
+        }
+        if (value.status != ValueStatus::Worked) {
+            chain.worked = false;
+            previous.reset();
+            continue;
+        }
+        if (!chain.firstDenominator && value.denominator) {
+            chain.firstDenominator = value.denominator;
+        }
+        if (previous && !SameValues(*previous, value.values) && chain.reasons.empty()) {
+            chain.reasons.push_back(
+                Fill(texts::kLinkWrong, {previousLink + " = " + link, ValuesText(*previous)}));
+        }
+        previous = value.values;
+        previousLink = link;
+        chain.values = value.values;
+    }
+    chain.worked = chain.worked || !chain.values.empty();
+    if (!named.approximate.empty() && chain.values.size() == 1 && chain.reasons.empty()) {
+        const ExprValue shown = ValueOf(named.approximate, {});
+        const unsigned places = PlacesOf(named.approximate);
+        if (shown.status == ValueStatus::Worked && shown.values.front().IsRational() &&
+            !RoundsTo(chain.values.front(), shown.values.front().p, places)) {
+            chain.reasons.push_back(
+                Fill(texts::kApproximationWrong,
+                     {ValueText(chain.values.front()), Rounded(chain.values.front(), places)}));
+        }
+    }
+    return chain;
+}
+
+Judged JudgeRoots(JudgeState& state, const PupilLine& line, std::string_view written) {
+    const std::optional<Judged> counted = RootCountAgainstD(state, line);
+    Judged judged{Mark::Right, {}};
+    const Letters letters = WithCoefficients(state);
+    std::vector<QuadValue> all;
+    for (const NamedLinks& item : line.items) {
+        const std::optional<Step> target = RootTarget(state, item.name.front());
+        const ChainValues chain = WorkChain(item, letters);
+        if (!chain.reasons.empty()) {
+            judged = Judged{Mark::Wrong, chain.reasons};
+        }
+        if (!target || chain.values.empty()) {
+            if (chain.reasons.empty()) {
+                judged.mark = Mark::NotJudged;
+            }
+            Record(state.letters, item.name, chain.values);
+            continue;
+        }
+        if (auto step = EquationOfOneRoot(state, line, chain, written)) {
+            return JudgeStep(state, *step);
+        }
+        for (const QuadValue& v : chain.values) {
+            if (judged.mark == Mark::Wrong || Contains(Both(target->set, Everything()), v)) {
+                continue;
+            }
+            judged =
+                Judged{Mark::Wrong,
+                       {Fill(texts::kNotARoot, {RootText(ShownName(item.name), v), target->text})}};
+            const auto d = state.quadratic;
+            if (d && chain.firstDenominator && *chain.firstDenominator == Rational(d->a) &&
+                Contains(target->set, *Divide(v, Rational(2)))) {
+                judged.reasons.emplace_back(texts::kFormulaHalfDenominator);
+            } else if (d && Contains(target->set, Negate(v))) {
+                judged.reasons.emplace_back(texts::kFormulaMinusB);
+            }
+        }
+        all.insert(all.end(), chain.values.begin(), chain.values.end());
+        if (item.name.substr(0, 1) == state.unknown) {
+            state.found.insert(state.found.end(), chain.values.begin(), chain.values.end());
+        }
+        Record(state.letters, item.name, chain.values);
+    }
+    return counted ? *counted : judged;
+}
+
+Judged JudgeRootVerdict(JudgeState& state, const PupilLine& line) {
+    const Letters letters = WithCoefficients(state);
+    for (const NamedLinks& item : line.items) {
+        const ChainValues chain = WorkChain(item, letters);
+        if (chain.values.size() != 1) {
+            return {};
+        }
+        const QuadValue v = chain.values.front();
+        const std::string root = RootText(ShownName(item.name), v);
+        if (state.substitution && item.name.substr(0, 1) == state.substitution->letter) {
+            if (!v.IsRational()) {
+                return {};
+            }
+            const Polynomial back = state.substitution->g - Polynomial::Constant(v.p);
+            const bool fits = !PointsOf(OfCondition(PolynomialIs(back, Rel::Equal))).points.empty();
+            if (line.rejected && fits) {
+                return Judged{Mark::Wrong, {Fill(texts::kRejectedButFits, {root})}};
+            }
+            if (!line.rejected && !fits) {
+                return Judged{Mark::Wrong,
+                              {Fill(texts::kNotInRange,
+                                    {root, state.substitution->gText + " = " + ValueText(v)})}};
+            }
+            continue;
+        }
+        const bool inDomain = Contains(state.domain, v);
+        if (line.rejected && Contains(Both(state.task.set, state.domain), v)) {
+            return Judged{Mark::Wrong, {Fill(texts::kRejectedButInDomain, {root})}};
+        }
+        if (!line.rejected && !inDomain) {
+            return Judged{
+                Mark::Wrong,
+                {Fill(texts::kAcceptedButOutside, {root, VanishingDenominator(state, v)})}};
+        }
+    }
+    return Judged{Mark::Right, {}};
+}
+
+Judged JudgeCoefficients(JudgeState& state, const PupilLine& line) {
+    if (!state.quadratic) {
+        return {};
+    }
+    const Quadratic& q = *state.quadratic;
+    Judged judged{Mark::Right, {}};
+    for (const NamedLinks& item : line.items) {
+        const ChainValues chain = WorkChain(item, WithCoefficients(state));
+        const BigRational expected = item.name == "a"   ? q.a
+                                     : item.name == "b" ? q.b
+                                     : item.name == "c" ? q.c
+                                                        : q.b / 2;
+        if (!chain.reasons.empty() && judged.mark == Mark::Right) {
+            judged = Judged{Mark::Wrong, chain.reasons};
+        } else if (chain.values.size() == 1 && !(chain.values.front() == Rational(expected)) &&
+                   judged.mark == Mark::Right) {
+            judged = Judged{Mark::Wrong,
+                            {Fill(texts::kCoefficientWrong,
+                                  {item.name, q.text, ValueText(Rational(expected))})}};
+        }
+        Record(state.letters, item.name, chain.values);
+    }
+    return judged;
+}
+
+Judged JudgeNamedChain(JudgeState& state, const PupilLine& line) {
+    const NamedLinks& item = line.items.front();
+    const Letters letters = WithCoefficients(state);
+    const ChainValues chain = WorkChain(item, letters);
+    Record(state.letters, item.name, chain.values);
+    if (!chain.reasons.empty()) {
+        return Judged{Mark::Wrong, chain.reasons};
+    }
+    const auto a = RationalLetter(letters, "a");
+    const auto b = RationalLetter(letters, "b");
+    const auto c = RationalLetter(letters, "c");
+    if (!state.quadratic || !a || !b || !c || chain.values.size() != 1) {
+        return chain.values.empty() ? Judged{} : Judged{Mark::Right, {}};
+    }
+    const BigRational k = RationalLetter(letters, "k").value_or(*b / 2);
+    const BigRational expected =
+        item.name == "D" ? BigRational(*b * *b - 4 * *a * *c) : BigRational(k * k - *a * *c);
+    if (chain.values.front() == Rational(expected)) {
+        return Judged{Mark::Right, {}};
+    }
+    const std::string shown = item.name == "D" ? "D" : "D₁";
+    return Judged{Mark::Wrong,
+                  {Fill(texts::kDiscriminantWrong,
+                        {shown, state.quadratic->text, ValueText(Rational(expected))})}};
+}
+
+Judged JudgeDiscriminantSign(JudgeState& state, const PupilLine& line) {
+    const std::string& name = line.items.front().name;
+    const Letters letters = WithCoefficients(state);
+    std::optional<BigRational> d = RationalLetter(letters, name);
+    if (!d && state.quadratic) {
+        const Quadratic& q = *state.quadratic;
+        d = name == "D" ? BigRational(q.b * q.b - 4 * q.a * q.c)
+                        : BigRational(q.b * q.b / 4 - q.a * q.c);
+    }
+    if (!d) {
+        return {};
+    }
+    const int sign = d->sign();
+    const int claimed = line.sign == equation::Relation::Greater ? 1
+                        : line.sign == equation::Relation::Less  ? -1
+                                                                 : 0;
+    const std::string shown = name == "D" ? "D" : "D₁";
+    if (sign != claimed) {
+        return Judged{Mark::Wrong,
+                      {Fill(texts::kDiscriminantSignWrong, {shown, ValueText(Rational(*d))})}};
+    }
+    const int count = sign > 0 ? 2 : sign == 0 ? 1 : 0;
+    if (line.claimedRootCount >= 0 && line.claimedRootCount != count) {
+        return Judged{Mark::Wrong, {std::string(texts::kRootsCountWrong)}};
+    }
+    return Judged{Mark::Right, {}};
+}
+
+Judged JudgeVieta(JudgeState& state, const PupilLine& line) {
+    if (!state.quadratic) {
+        return {};
+    }
+    const Quadratic& q = *state.quadratic;
+    const BigRational sum = -q.b / q.a;
+    const BigRational product = q.c / q.a;
+    for (const NamedLinks& item : line.items) {
+        const ChainValues chain = WorkChain(item, WithCoefficients(state));
+        if (!chain.reasons.empty()) {
+            return Judged{Mark::Wrong, chain.reasons};
+        }
+        const BigRational& expected = item.name == "sum" ? sum : product;
+        if (chain.values.size() == 1 && !(chain.values.front() == Rational(expected))) {
+            return Judged{Mark::Wrong,
+                          {Fill(texts::kVietaWrong,
+                                {ValueText(Rational(sum)), ValueText(Rational(product))})}};
+        }
+    }
+    return Judged{Mark::Right, {}};
+}
+
+}  // namespace morvela::check
