@@ -46,16 +46,25 @@ std::variant<equation::Reading, equation::ReadError> ReadTask(const std::string&
     if (const std::size_t colon = rest.find(':'); colon != std::string::npos) {
         rest = rest.substr(colon + 1);
     } else {
-        // Words of Cyrillic letters first: «Решите уравнение x² = 4».
+        // Words of Cyrillic letters first: «Решите уравнение x² = 4» (a letter alone may be the
+        // unknown, х or у).
         std::size_t at = 0;
         while (at < rest.size()) {
-            const equation::Decoded d = equation::DecodeAt(rest, at);
-            const bool cyrillic = d.code >= 0x0400 && d.code <= 0x04FF && d.code != 0x0445 &&
-                                  d.code != 0x0425 && d.code != 0x0443;
-            if (!cyrillic && d.code != U' ') {
+            std::size_t end = at;
+            int letters = 0;
+            while (end < rest.size() && rest[end] != ' ') {
+                const equation::Decoded d = equation::DecodeAt(rest, end);
+                if (d.code < 0x0400 || d.code > 0x04FF) {
+                    letters = -1;
+                    break;
+                }
+                ++letters;
+                end += d.length;
+            }
+            if (letters < 2) {
                 break;
             }
-            at += d.length;
+            at = end < rest.size() ? end + 1 : end;
         }
         if (at == 0) {
             return read;

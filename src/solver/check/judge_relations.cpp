@@ -176,7 +176,9 @@ Judged JudgeInUnknown(JudgeState& state, const Step& step) {
     }
     // «Найдём нули функции: …» under an inequality, and the steps that solve that equation.
     if (!step.inequality && before.inequality) {
-        const bool zeros = Within(step.set, ZerosOf(before));
+        const bool zeros = before.value && before.value->IsPolynomial()
+                               ? Differences(step.set, ZerosOf(before)).empty()
+                               : Within(step.set, ZerosOf(before));
         state.zeros = step;
         state.quadratic = QuadraticOf(step);
         if (zeros) {
@@ -262,6 +264,10 @@ TruthSet ExpectedWhole(const JudgeState& state) {
     return state.whole ? state.whole->set : state.task.set;
 }
 
+Judged CompareSteps(const Step& before, const Step& now, const TruthSet& domain) {
+    return Compared(before, now, domain);
+}
+
 Judged JudgeStep(JudgeState& state, const Step& step) {
     return JudgeInUnknown(state, step);
 }
@@ -306,6 +312,14 @@ Judged JudgeSubstitution(JudgeState& state, const PupilLine& line) {
             }
             rest = d.quotient;
         }
+    }
+    // «t ≥ 0» for t = c·x²ᵏ, c > 0: the condition an even power gives.
+    const bool evenPower = sub.g.Degree() % 2 == 0 && sub.g.Leading() > 0 &&
+                           sub.g == Polynomial::Term(sub.g.Leading(), sub.g.Degree());
+    if (!line.body.empty() && evenPower && line.body != sub.letter + " ≥ 0" &&
+        judged.mark == Mark::Right) {
+        judged =
+            Judged{Mark::Wrong, {Fill(texts::kSubstitutionCondition, {sub.letter, sub.gText})}};
     }
     state.substitution = sub;
     state.lastSub.reset();

@@ -83,6 +83,8 @@ std::string PlacesText(std::string_view letter, const std::vector<Place>& places
 TruthSet ExpectedWhole(const JudgeState& state);
 // A step in the unknown judged against the one before, as a line of its own would be.
 Judged JudgeStep(JudgeState& state, const Step& step);
+// The two steps' sets compared on the domain, with the reasons where they differ.
+Judged CompareSteps(const Step& before, const Step& now, const TruthSet& domain);
 // The zeros of an inequality's function: its numerator's and denominator's roots.
 TruthSet ZerosOf(const Step& inequality);
 // Whether v is in the set.

@@ -142,7 +142,7 @@ std::optional<Step> EquationOfOneRoot(const JudgeState& state, const PupilLine& 
                                       const ChainValues& chain, std::string_view written) {
     if (line.items.size() != 1 || line.items.front().name.size() != 1 ||
         line.items.front().links.size() != 1 || chain.values.size() != 1 ||
-        !chain.values.front().IsRational() || state.splitting || state.substitution ||
+        !chain.values.front().IsRational() || (state.splitting && !state.substitution) ||
         line.items.front().name != state.unknown || state.task.inequality) {
         return std::nullopt;
     }
@@ -216,14 +216,23 @@ ChainValues WorkChain(const NamedLinks& named, const Letters& letters) {
         chain.values = value.values;
     }
     chain.worked = chain.worked || !chain.values.empty();
-    if (!named.approximate.empty() && chain.values.size() == 1 && chain.reasons.empty()) {
-        const ExprValue shown = ValueOf(named.approximate, {});
+    const ExprValue shown = ValueOf(named.approximate, {});
+    if (!named.approximate.empty() && chain.reasons.empty() &&
+        shown.status == ValueStatus::Worked && shown.values.size() != chain.values.size() &&
+        !chain.values.empty()) {
+        chain.reasons.push_back(
+            Fill(texts::kApproximationWrong, {ValuesText(chain.values), ValuesText(shown.values)}));
+    }
+    if (!named.approximate.empty() && chain.reasons.empty() &&
+        shown.status == ValueStatus::Worked && shown.values.size() == chain.values.size()) {
         const unsigned places = PlacesOf(named.approximate);
-        if (shown.status == ValueStatus::Worked && shown.values.front().IsRational() &&
-            !RoundsTo(chain.values.front(), shown.values.front().p, places)) {
-            chain.reasons.push_back(
-                Fill(texts::kApproximationWrong,
-                     {ValueText(chain.values.front()), Rounded(chain.values.front(), places)}));
+        for (std::size_t i = 0; i < shown.values.size(); ++i) {
+            const QuadValue& v = chain.values[i];
+            if (shown.values[i].IsRational() && !RoundsTo(v, shown.values[i].p, places)) {
+                chain.reasons.push_back(
+                    Fill(texts::kApproximationWrong, {ValueText(v), Rounded(v, places)}));
+                break;
+            }
         }
     }
     return chain;
@@ -248,7 +257,15 @@ Judged JudgeRoots(JudgeState& state, const PupilLine& line, std::string_view wri
             continue;
         }
         if (auto step = EquationOfOneRoot(state, line, chain, written)) {
-            return JudgeStep(state, *step);
+            if (!state.substitution) {
+                return JudgeStep(state, *step);
+            }
+            // A case of the substitution undone, «x² = 1», solved as «x = 1».
+            if (state.last && !state.last->disjunction) {
+                Record(state.letters, item.name, chain.values);
+                state.found.push_back(chain.values.front());
+                return CompareSteps(*state.last, *step, state.domain);
+            }
         }
         for (const QuadValue& v : chain.values) {
             if (judged.mark == Mark::Wrong || Contains(Both(target->set, Everything()), v)) {
@@ -298,6 +315,10 @@ Judged JudgeRootVerdict(JudgeState& state, const PupilLine& line) {
                                     {root, state.substitution->gText + " = " + ValueText(v)})}};
             }
             continue;
+        }
+        if (const auto target = RootTarget(state, item.name.front());
+            target && !Contains(target->set, v)) {
+            return Judged{Mark::Wrong, {Fill(texts::kNotARoot, {root, target->text})}};
         }
         const bool inDomain = Contains(state.domain, v);
         if (line.rejected && Contains(Both(state.task.set, state.domain), v)) {
@@ -374,6 +395,10 @@ Judged JudgeDiscriminantSign(JudgeState& state, const PupilLine& line) {
     }
     if (!d) {
         return {};
+    }
+    if (line.body != "0" || line.sign == equation::Relation::GreaterOrEqual ||
+        line.sign == equation::Relation::LessOrEqual) {
+        return Judged{Mark::Wrong, {std::string(texts::kRootsCountWrong)}};
     }
     const int sign = d->sign();
     const int claimed = line.sign == equation::Relation::Greater ? 1

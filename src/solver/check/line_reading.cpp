@@ -141,6 +141,9 @@ bool TrySubstitution(std::string_view text, const KnownLetters& letters, PupilLi
             equation::ContainsUnknown(reading->equation.left)) {
             line.substitutionLetter = name;
             line.substitutionText = other;
+            if (items.size() > 1) {
+                line.body = items[1];  // «t ≥ 0»
+            }
             line.readings.push_back(std::move(*reading));
             return true;
         }
@@ -197,17 +200,25 @@ bool TryDiscriminantSign(std::string_view text, const KnownLetters&, PupilLine& 
         equation::Relation relation;
     };
     static constexpr std::array kSigns{
-        SignForm{"> 0", equation::Relation::Greater}, SignForm{"< 0", equation::Relation::Less},
-        SignForm{"= 0", equation::Relation::Equal},   SignForm{">0", equation::Relation::Greater},
-        SignForm{"<0", equation::Relation::Less},     SignForm{"=0", equation::Relation::Equal},
+        SignForm{"≥", equation::Relation::GreaterOrEqual},
+        SignForm{"≤", equation::Relation::LessOrEqual},
+        SignForm{">", equation::Relation::Greater},
+        SignForm{"<", equation::Relation::Less},
+        SignForm{"=", equation::Relation::Equal},
     };
     for (const SignForm& form : kSigns) {
         if (StartsWith(rest, form.text)) {
-            const std::string_view after = rest.substr(form.text.size());
-            if (!after.empty() && after.front() != ',' && after.front() != ' ' &&
-                after.front() != '.') {
+            std::string_view after = rest.substr(form.text.size());
+            const std::size_t comma = after.find(',');
+            if (comma == std::string_view::npos) {
                 return false;
             }
+            // «D > 0, …»; a number other than 0 is kept, to be judged.
+            line.body = Trimmed(after.substr(0, comma));
+            if (ValueOf(line.body, {}).status != ValueStatus::Worked) {
+                return false;
+            }
+            after.remove_prefix(comma);
             line.sign = form.relation;
             line.items.push_back(NamedLinks{name, {}, {}});
             if (Contains(after, "два") || Contains(after, "2 корня")) {

@@ -94,6 +94,9 @@ inline constexpr std::string_view kNotInRange =
     "{1} не удовлетворяет условию: уравнение {2} корней не имеет.";
 inline constexpr std::string_view kSubstitutionDoesNotFit =
     "Уравнение нельзя записать через {1}: замена не подходит.";
+// {1} the new letter, {2} what it stands for.
+inline constexpr std::string_view kSubstitutionCondition =
+    "Условие для {1}: {1} ≥ 0, так как {2} не может быть отрицательным.";
 inline constexpr std::string_view kSubstitutedWrongly =
     "После замены уравнение должно быть равносильно {1}.";
 
