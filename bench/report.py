@@ -148,6 +148,14 @@ BENCH_FIGURES = [
         "the write-up of x² − 6x + 3 = 0",
         Goal("under 200 us", lambda median, ratio: median < 200e3),
     ),
+    # A pupil's solution of twenty lines checked line by line, beside the write-up of its task.
+    BenchFigure(
+        "Check of a twenty-line solution of «x⁴ − 13x² + 36 = 0»",
+        "BM_CheckSolution/twenty_lines",
+        "BM_CheckSolution/writeup_of_the_task",
+        "the program's own write-up of the task",
+        Goal("under 5 ms", lambda median, ratio: median < 5e6),
+    ),
     # The whole write-up of a typed inequality, redone by a window on every keystroke.
     BenchFigure(
         "Whole write-up of «x² − 5x + 6 > 0»",

@@ -168,6 +168,31 @@ void ClaimChecked(Judged& judged, const PupilLine& line, const Step& step) {
     }
 }
 
+// «g(x) = v» with v one of the values found for the substitution's letter (or no such form).
+bool OfAFoundValue(const JudgeState& state, const Step& step) {
+    const Substitution& sub = *state.substitution;
+    if (!step.value || !step.value->IsPolynomial()) {
+        return true;
+    }
+    const Polynomial& p = step.value->Numerator();
+    const auto lambda =
+        p.Degree() == sub.g.Degree() ? std::optional(p.Leading() / sub.g.Leading()) : std::nullopt;
+    if (!lambda) {
+        return true;
+    }
+    const Polynomial rest = p - sub.g.Scaled(*lambda);
+    if (rest.Degree() >= 1) {
+        return true;  // not of the form g(x) = v
+    }
+    const BigRational v = -rest[0] / *lambda;
+    for (const auto& [name, value] : state.letters) {
+        if (name.substr(0, 1) == sub.letter && value == Rational(v)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Judged JudgeInUnknown(JudgeState& state, const Step& step) {
     const Step& before = state.last ? *state.last : state.task;
     // «x² − 9 = (x − 3)(x + 3)»: an identity, true for every x, written on the way.
@@ -198,7 +223,8 @@ Judged JudgeInUnknown(JudgeState& state, const Step& step) {
     // The substitution undone: «x² = 1» for t₁ = 1, its roots some of the whole's.
     if (state.substitution && !step.inequality) {
         const bool within =
-            Within(Both(step.set, state.domain), Both(ExpectedWhole(state), state.domain));
+            Within(Both(step.set, state.domain), Both(ExpectedWhole(state), state.domain)) &&
+            OfAFoundValue(state, step);
         state.last = step;
         state.quadratic = QuadraticOf(step);
         if (within) {

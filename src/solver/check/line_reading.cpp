@@ -259,6 +259,10 @@ bool TryVieta(std::string_view text, const KnownLetters& letters, PupilLine& lin
         Letters roots;
         roots[letters.unknown + "1"] = Rational(1);
         roots[letters.unknown + "2"] = Rational(2);
+        if (!letters.substitution.empty()) {
+            roots[letters.substitution + "1"] = Rational(1);
+            roots[letters.substitution + "2"] = Rational(2);
+        }
         const ExprValue value = ValueOf(links.front(), roots);
         if (value.status != ValueStatus::Worked || !value.letters) {
             return false;
