@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -118,8 +120,10 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     layout->setMenuBar(toolbar);
     layout->addLayout(lineRow);
     layout->addWidget(message_);
-    layout->addWidget(BuildSwitches());
+    QWidget* switches = BuildSwitches();
+    layout->addWidget(switches);
     layout->addWidget(scroll_, 1);
+    equationPart_ = {caption, line_, switches};
 
     BuildActions();
     for (QAction* action : actions()) {
@@ -127,6 +131,7 @@ NotebookWindow::NotebookWindow(QWidget* owner)
         toolbar->widgetForAction(action)->setObjectName(action->objectName() +
                                                         QStringLiteral("Button"));
     }
+    layout->insertWidget(0, BuildModes());
 
     connect(line_, &QLineEdit::textEdited, this, &NotebookWindow::Typed);
     state_.options = RememberedOptions();
@@ -207,20 +212,26 @@ QWidget* NotebookWindow::BuildSwitches() {
 }
 
 void NotebookWindow::ShowEquation(const QString& equation) {
-    typed_ = false;
-    line_->setText(equation);
-    Compose(equation);
+    NotebookState next = TakeEquation(equation);
+    next.checking = false;
+    Apply(std::move(next));
 }
 
 void NotebookWindow::Follow(const QString& equation) {
     if (!typed_) {
-        ShowEquation(equation);
+        Apply(TakeEquation(equation));
     }
+}
+
+NotebookState NotebookWindow::TakeEquation(const QString& equation) {
+    typed_ = false;
+    line_->setText(equation);
+    return Composed(equation);
 }
 
 void NotebookWindow::Typed(const QString& text) {
     typed_ = true;
-    Compose(text);
+    Apply(Composed(text));
 }
 
 void NotebookWindow::SwitchToggled() {
@@ -228,37 +239,58 @@ void NotebookWindow::SwitchToggled() {
         state_.options.*NotebookSwitches()[i].part = switches_[i]->isChecked();
     }
     RememberOptions(state_.options);
-    Compose(state_.equation);
+    Apply(Composed(state_.equation));
 }
 
-void NotebookWindow::Compose(const QString& equation) {
-    NotebookState next;
+// The state with equation's page; the rest (the options, the check) as it is.
+NotebookState NotebookWindow::Composed(const QString& equation) const {
+    NotebookState next = state_;
     next.equation = equation;
-    next.options = state_.options;
+    next.error.reset();
     auto composed = writeup::ComposeTypedEquation(equation.toStdString(), next.options);
     if (auto* typed = std::get_if<writeup::TypedSolution>(&composed)) {
         next.page = std::move(typed->solution);
     } else {
-        next.page = state_.page;  // the last good page stays
-        next.error = std::get<equation::ReadError>(std::move(composed));
+        next.error = std::get<equation::ReadError>(std::move(composed));  // the last page stays
     }
-    Apply(std::move(next));
+    return next;
 }
 
 void NotebookWindow::Apply(NotebookState state) {
+    ApplyMode(state);
     ApplyMessage(state);
-    if (state.page && (!state_.page || state.page->lines != state_.page->lines)) {
-        page_->SetSolution(*state.page);
-    }
-    page_->setVisible(state.page.has_value());
-    for (QAction* action : pageActions_) {
-        action->setEnabled(state.page.has_value());
-    }
+    ApplyCheckMessage(state);
+    ApplyPage(state);
     state_ = std::move(state);
 }
 
+const writeup::WorkedSolution* NotebookWindow::ShownSolution(const NotebookState& state) {
+    if (state.checking) {
+        return state.checked ? &state.checked->solution : nullptr;
+    }
+    return state.page ? &*state.page : nullptr;
+}
+
+const Marking& NotebookWindow::ShownMarking(const NotebookState& state) {
+    static const Marking kUnmarked;
+    return state.checking && state.checked ? state.checked->marking : kUnmarked;
+}
+
+void NotebookWindow::ApplyPage(const NotebookState& state) {
+    const writeup::WorkedSolution* shown = ShownSolution(state);
+    const writeup::WorkedSolution* before = ShownSolution(state_);
+    if (shown != nullptr && (before == nullptr || shown->lines != before->lines ||
+                             ShownMarking(state) != ShownMarking(state_))) {
+        page_->SetSolution(*shown, ShownMarking(state));
+    }
+    page_->setVisible(shown != nullptr);
+    for (QAction* action : pageActions_) {
+        action->setEnabled(shown != nullptr);
+    }
+}
+
 void NotebookWindow::ApplyMessage(const NotebookState& state) {
-    if (!state.error) {
+    if (!state.error || state.checking) {
         message_->hide();
         message_->clear();
         return;
@@ -270,6 +302,13 @@ void NotebookWindow::ApplyMessage(const NotebookState& state) {
 }
 
 void NotebookWindow::Copy() {
+    if (state_.checking) {
+        if (state_.checked) {
+            QGuiApplication::clipboard()->setText(
+                QString::fromStdString(CheckedPlainText(*state_.checked)));
+        }
+        return;
+    }
     if (!state_.page) {
         return;
     }
@@ -281,13 +320,16 @@ void NotebookWindow::Copy() {
 }
 
 void NotebookWindow::Print() {
-    if (state_.page) {
-        PrintWithPreview(*state_.page, this);
+    if (const writeup::WorkedSolution* shown = ShownSolution(state_)) {
+        // Copies: the preview's event loop may let the state change under it.
+        const writeup::WorkedSolution page = *shown;
+        const Marking marking = ShownMarking(state_);
+        PrintWithPreview(page, this, marking);
     }
 }
 
 void NotebookWindow::Save(PageFormat format) {
-    if (!state_.page) {
+    if (ShownSolution(state_) == nullptr) {
         return;
     }
     const SaveKind& kind = SaveKindOf(format);
@@ -302,11 +344,22 @@ void NotebookWindow::Save(PageFormat format) {
         return;
     }
     const QString path = dialog.selectedFiles().front();
-    if (!WritePageFile(*state_.page, format, path)) {
+    const writeup::WorkedSolution* shown = ShownSolution(state_);
+    if (shown != nullptr && !WritePageFile(*shown, format, path, ShownMarking(state_))) {
         QMessageBox box(QMessageBox::Warning, FromUtf8(texts::kMessageTitle),
                         FromUtf8(texts::kCannotWrite).arg(path), QMessageBox::Ok, this);
         box.exec();
     }
+}
+
+bool NotebookWindow::HasSelection(const QObject* input) const {
+    if (input == line_) {
+        return line_->hasSelectedText();
+    }
+    if (input != nullptr && input == checkEditor_) {
+        return checkEditor_->textCursor().hasSelection();
+    }
+    return true;  // not a text of the window's: its keys are its own
 }
 
 void NotebookWindow::ZoomBy(double factor) {
@@ -334,9 +387,10 @@ bool NotebookWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == line_ && event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !line_->hasSelectedText()) {
-        // The line takes the copy key even with nothing selected; then it copies the page.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !HasSelection(watched)) {
+        // The line and the editor take the copy key even with nothing selected; then it copies
+        // the page.
         event->ignore();
         return true;
     }

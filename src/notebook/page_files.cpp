@@ -35,7 +35,7 @@ QImage ImageAt(QSize size, int dpi) {
     return image;
 }
 
-QByteArray Pdf(const writeup::WorkedSolution& solution) {
+QByteArray Pdf(const writeup::WorkedSolution& solution, const Marking& marking) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -45,17 +45,17 @@ QByteArray Pdf(const writeup::WorkedSolution& solution) {
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(FromUtf8(texts::kNotebookTitle));
     writer.setCreator(FromUtf8(texts::kProgramName));
-    PrintWorkedSolution(solution, writer);
+    PrintWorkedSolution(solution, writer, marking);
     return bytes;
 }
 
-QByteArray Png(const writeup::WorkedSolution& solution) {
+QByteArray Png(const writeup::WorkedSolution& solution, const Marking& marking) {
     QImage probe = ImageAt(QSize(1, 1), kPngDpi);
     const SheetLayout layout = LayOutWorkedSheet(solution, &probe);
     QImage image = ImageAt(layout.sheet.size().toSize(), kPngDpi);
     {
         QPainter painter(&image);
-        PaintWorkedSheet(solution, layout, painter);
+        PaintWorkedSheet(solution, layout, painter, marking);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -64,7 +64,7 @@ QByteArray Png(const writeup::WorkedSolution& solution) {
     return bytes;
 }
 
-QByteArray Svg(const writeup::WorkedSolution& solution) {
+QByteArray Svg(const writeup::WorkedSolution& solution, const Marking& marking) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -76,28 +76,29 @@ QByteArray Svg(const writeup::WorkedSolution& solution) {
     generator.setViewBox(layout.sheet);
     generator.setOutputDevice(&buffer);
     QPainter painter(&generator);
-    PaintWorkedSheet(solution, layout, painter);
+    PaintWorkedSheet(solution, layout, painter, marking);
     painter.end();
     return bytes;
 }
 
 }  // namespace
 
-QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format) {
+QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format,
+                         const Marking& marking) {
     switch (format) {
         case PageFormat::Pdf:
-            return Pdf(solution);
+            return Pdf(solution, marking);
         case PageFormat::Png:
-            return Png(solution);
+            return Png(solution, marking);
         case PageFormat::Svg:
-            return Svg(solution);
+            return Svg(solution, marking);
     }
     return {};
 }
 
-bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format,
-                   const QString& path) {
-    const QByteArray bytes = PageFileBytes(solution, format);
+bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path,
+                   const Marking& marking) {
+    const QByteArray bytes = PageFileBytes(solution, format, marking);
     return !bytes.isEmpty() &&
            files::WriteFile(QFile::encodeName(path).toStdString(),
                             {bytes.constData(), static_cast<std::size_t>(bytes.size())});

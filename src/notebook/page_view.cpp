@@ -20,8 +20,9 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
     Resize();
 }
 
-void PageView::SetSolution(const writeup::WorkedSolution& solution) {
+void PageView::SetSolution(const writeup::WorkedSolution& solution, const Marking& marking) {
     solution_ = solution;
+    marking_ = marking;
     layout_ = LayOutWorkedSheet(solution_, this);
     Resize();
     update();
@@ -56,8 +57,14 @@ QString PageView::LineText(int line) const {
     const QString text =
         QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));
     // The number line is read with its marks and signs, which are its whole content.
-    return placed.numberLine ? FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text
-                             : text;
+    if (placed.numberLine) {
+        return FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text;
+    }
+    const std::string* word =
+        placed.index < marking_.size() ? &marking_[placed.index].word : nullptr;
+    return word != nullptr && !word->empty()
+               ? FromUtf8(texts::kMarkedLine).arg(QString::fromStdString(*word), text)
+               : text;
 }
 
 QRect PageView::LineRect(int line) const {
@@ -68,7 +75,7 @@ QRect PageView::LineRect(int line) const {
 void PageView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.scale(zoom_, zoom_);
-    PaintWorkedSheet(solution_, layout_, painter);
+    PaintWorkedSheet(solution_, layout_, painter, marking_);
 }
 
 }  // namespace morvela::ui

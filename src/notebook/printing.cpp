@@ -4,9 +4,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "notebook/writeup_page.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
-#include "notebook/writeup_page.h"
 
 namespace morvela::ui {
 
@@ -19,13 +19,16 @@ void PrintWithDialog(const writeup::WorkedSolution& solution, QWidget* parent) {
     }
 }
 
-void PrintWithPreview(const writeup::WorkedSolution& solution, QWidget* parent) {
+void PrintWithPreview(const writeup::WorkedSolution& solution, QWidget* parent,
+                      const Marking& marking) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(FromUtf8(texts::kProgramName));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&solution](QPrinter* target) { PrintWorkedSolution(solution, *target); });
+                     [&solution, &marking](QPrinter* target) {
+                         PrintWorkedSolution(solution, *target, marking);
+                     });
     preview.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "notebook/writeup_page.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -31,6 +32,8 @@ constexpr int kTopRows = 2;             // empty rows above the heading
 constexpr int kLeftCells = 2;           // empty cells left of the text
 constexpr int kMarginCells = 4;         // the margin right of the red line, as in school books
 constexpr int kCarriedIndentCells = 1;  // a row that carries a line over starts a cell in
+constexpr double kSignPointSize = 15;
+constexpr double kSignCentreCells = 1;  // a margin sign's middle, right of the margin line
 
 struct LineStyle {
     double pointSize;
@@ -218,10 +221,10 @@ void DrawPicture(QPainter& painter, const PlacedLine& at, double cell, double pe
 }
 
 void DrawLine(QPainter& painter, RunsPainters& painters, const Line& line, const PlacedLine& at,
-              const PageGeometry& g) {
+              const PageGeometry& g, bool teachersInk) {
     const LineStyle style = StyleOf(line.role);
     const double pen = kInkPenMm * g.mm;
-    painter.setPen(QPen(style.ink, pen));
+    painter.setPen(QPen(teachersInk ? kTeacherInk : style.ink, pen));
     if (at.IsPicture()) {
         DrawPicture(painter, at, g.cell, pen);
         return;
@@ -235,9 +238,24 @@ void DrawLine(QPainter& painter, RunsPainters& painters, const Line& line, const
     }
 }
 
-// The grid on page, then the lines laid out on it.
+// A teacher's sign in the margin, on the baseline of the line's first row.
+void DrawMarginSign(QPainter& painter, const std::string& sign, const PlacedLine& at,
+                    const PageGeometry& g) {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
+    font.setPointSizeF(kSignPointSize);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(kTeacherInk);
+    const QString text = QString::fromStdString(sign);
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    const double baseline = at.rows.empty() ? at.ink.top() + g.cell : at.rows.front().baseline;
+    painter.drawText(QPointF(g.marginX + kSignCentreCells * g.cell - width / 2, baseline), text);
+}
+
+// The grid on page, then the lines laid out on it with their marking.
 void PaintLaidOutPage(QPainter& painter, const WorkedSolution& solution, const PageLayout& layout,
-                      const QRectF& page) {
+                      const QRectF& page, const Marking& marking) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -245,7 +263,12 @@ void PaintLaidOutPage(QPainter& painter, const WorkedSolution& solution, const P
     PaintGrid(painter, page, g);
     RunsPainters painters(painter.device(), g);
     for (const PlacedLine& at : layout.lines) {
-        DrawLine(painter, painters, solution.lines[at.index], at, g);
+        const LineMarking* marked = at.index < marking.size() ? &marking[at.index] : nullptr;
+        DrawLine(painter, painters, solution.lines[at.index], at, g,
+                 marked != nullptr && marked->teachersInk);
+        if (marked != nullptr && !marked->sign.empty()) {
+            DrawMarginSign(painter, marked->sign, at, g);
+        }
     }
     painter.restore();
 }
@@ -257,6 +280,7 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
     const PageGeometry g = GeometryOf(device, page);
     PageLayout layout;
     layout.cell = g.cell;
+    layout.margin = g.marginX;
     double top = page.top() + kTopRows * g.cell;
     double inkAbove = page.top();
     RunsPainters painters(device, g);
@@ -296,19 +320,20 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
 }
 
 std::size_t PaintWorkedPage(const WorkedSolution& solution, std::size_t first, QPainter& painter,
-                            const QRectF& page) {
+                            const QRectF& page, const Marking& marking) {
     const PageLayout layout = LayOutWorkedPage(solution, first, painter.device(), page);
-    PaintLaidOutPage(painter, solution, layout, page);
+    PaintLaidOutPage(painter, solution, layout, page, marking);
     return layout.next;
 }
 
-void PrintWorkedSolution(const WorkedSolution& solution, QPagedPaintDevice& device) {
+void PrintWorkedSolution(const WorkedSolution& solution, QPagedPaintDevice& device,
+                         const Marking& marking) {
     QPainter painter(&device);
     const QRectF page(0, 0, device.width(), device.height());
-    std::size_t next = PaintWorkedPage(solution, 0, painter, page);
+    std::size_t next = PaintWorkedPage(solution, 0, painter, page, marking);
     while (next < solution.lines.size()) {
         device.newPage();
-        next = PaintWorkedPage(solution, next, painter, page);
+        next = PaintWorkedPage(solution, next, painter, page, marking);
     }
 }
 
@@ -324,9 +349,9 @@ SheetLayout LayOutWorkedSheet(const WorkedSolution& solution, QPaintDevice* devi
     return sheet;
 }
 
-void PaintWorkedSheet(const WorkedSolution& solution, const SheetLayout& layout,
-                      QPainter& painter) {
-    PaintLaidOutPage(painter, solution, layout.page, layout.sheet);
+void PaintWorkedSheet(const WorkedSolution& solution, const SheetLayout& layout, QPainter& painter,
+                      const Marking& marking) {
+    PaintLaidOutPage(painter, solution, layout.page, layout.sheet, marking);
 }
 
 QRectF GraphPaper(const PlacedLine& line, double cell) {

@@ -1,14 +1,20 @@
 // The notebook window: an equation line that takes anything the equation reader takes, switches
 // for the optional parts, and the worked solution as an exercise-book page that follows the line
 // as the pupil types. While the text is not an equation the reader's message shows under the
-// line and the last good page stays. Copy, print with a preview, and saving as PDF, PNG or SVG act
-// on the page shown. The window only gathers input and shows; composing is the write-up's.
+// line and the last good page stays. In its other mode it checks the pupil's own solution: the
+// pupil writes the task and the lines in an editor, and the page shows them with the checker's
+// marks as they type (checked_page.h). Copy, print with a preview, and saving as PDF, PNG or SVG
+// act on the page shown. The window only gathers input and shows; composing is the write-up's,
+// checking the checker's.
 #pragma once
 
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "notebook/checked_page.h"
+#include "notebook/writeup_page.h"
+#include "solver/check/check.h"
 #include "solver/equation/reader.h"
 #include "solver/writeup/model/worked_solution.h"
 #include "solver/writeup/writeup_options.h"
@@ -18,7 +24,9 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QScrollArea;
+class QTabBar;
 
 namespace morvela::ui {
 
@@ -30,6 +38,11 @@ struct NotebookState {
     std::optional<writeup::WorkedSolution> page;  // the last good page
     std::optional<equation::ReadError> error;     // while the text is not an equation
     writeup::WriteupOptions options;
+    // Checking the pupil's own solution instead: the mode, the last page checked, and while the
+    // text cannot be checked (no task, or a task that does not read) why.
+    bool checking = false;
+    std::optional<CheckedPage> checked;
+    std::optional<check::CheckError> checkError;
 };
 
 class NotebookWindow : public QWidget {
@@ -38,9 +51,10 @@ class NotebookWindow : public QWidget {
     explicit NotebookWindow(QWidget* owner);
 
     // Shows an equation from elsewhere (the main window, the command line) and forgets that the
-    // pupil typed.
+    // pupil typed; its worked solution was asked for, so a check being made gives way to it.
     void ShowEquation(const QString& equation);
-    // The main window solved: followed unless the pupil typed into the line since it was shown.
+    // The main window solved: followed unless the pupil typed into the line since it was shown;
+    // the mode stays.
     void Follow(const QString& equation);
 
   protected:
@@ -49,17 +63,31 @@ class NotebookWindow : public QWidget {
   private:
     void BuildActions();
     QWidget* BuildSwitches();
-    void Compose(const QString& equation);
+    QWidget* BuildModes();
+    void BuildChecking();
+    NotebookState TakeEquation(const QString& equation);
+    NotebookState Composed(const QString& equation) const;
+    NotebookState Checked() const;
     void Apply(NotebookState state);
+    void ApplyMode(const NotebookState& state);
     void ApplyMessage(const NotebookState& state);
+    void ApplyCheckMessage(const NotebookState& state);
+    void ApplyPage(const NotebookState& state);
+
+    // The page the state shows, with its marking; null while there is none.
+    static const writeup::WorkedSolution* ShownSolution(const NotebookState& state);
+    static const Marking& ShownMarking(const NotebookState& state);
 
     void Typed(const QString& text);
+    void CheckToggled(bool on);
+    void CheckTyped();
     void SwitchToggled();
     void Copy();
     void Print();
     void Save(PageFormat format);
     void ZoomBy(double factor);
     void FitWidth();
+    bool HasSelection(const QObject* input) const;
 
     NotebookState state_;
     bool typed_ = false;
@@ -68,6 +96,11 @@ class NotebookWindow : public QWidget {
     QLineEdit* line_;
     QLabel* message_;
     std::vector<QCheckBox*> switches_;
+    std::vector<QWidget*> equationPart_;  // what only the worked solution's mode shows
+    QTabBar* modes_ = nullptr;
+    QAction* checkAction_ = nullptr;         // the key that switches the mode
+    QPlainTextEdit* checkEditor_ = nullptr;  // the checking mode's, made on its first use
+    QLabel* checkMessage_ = nullptr;
     QScrollArea* scroll_;
     PageView* page_;
     std::vector<QAction*> pageActions_;  // those that need a page

@@ -1,6 +1,7 @@
 // The notebook window's page: the worked solution drawn by the printed page's painter on one
-// sheet as tall as the solution, at a zoom. The sheet is laid out once per solution; a paint only
-// draws. Screen readers read it line by line (page_accessible.h).
+// sheet as tall as the solution, at a zoom, with the page's marking if it has one. The sheet is
+// laid out once per solution; a paint only draws. Screen readers read it line by line
+// (page_accessible.h), a marked line after its mark's word.
 #pragma once
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class PageView : public QWidget {
   public:
     explicit PageView(QWidget* parent = nullptr);
 
-    void SetSolution(const writeup::WorkedSolution& solution);
+    void SetSolution(const writeup::WorkedSolution& solution, const Marking& marking = {});
 
     // The zoom: 1 shows the sheet at its printed size (by the screen's logical resolution).
     void SetZoom(double zoom);
@@ -36,6 +37,7 @@ class PageView : public QWidget {
     void Resize();
 
     writeup::WorkedSolution solution_;
+    Marking marking_;
     SheetLayout layout_;
     double zoom_ = 1;
 };

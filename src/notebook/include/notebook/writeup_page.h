@@ -2,12 +2,14 @@
 // margin line, the equation as the heading, then every line in order with drawn fraction bars
 // and radicals, a line too wide for the page carried over to the next rows, the answer framed,
 // and the graph and the number line drawn on the grid's own cells. Printed, it runs over as many
-// pages as it needs; on the screen and in pictures it is one sheet as tall as the solution.
+// pages as it needs; on the screen and in pictures it is one sheet as tall as the solution. A page
+// may carry a teacher's marking: signs in the margin beside lines, and lines in the teacher's red.
 #pragma once
 
 #include <QRectF>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "solver/graph/number_line.h"
@@ -41,11 +43,24 @@ struct PlacedLine {
 };
 
 struct PageLayout {
-    double cell = 0;  // 5 mm in device units
+    double cell = 0;    // 5 mm in device units
+    double margin = 0;  // the red margin line's x; the margin is to its right
     std::vector<PlacedLine> lines;
     std::size_t next = 0;  // the first line left for the next page
     double bottom = 0;     // the grid line under the last line placed
 };
+
+// A teacher's marking of a page, line by line: the sign written in the margin beside the line's
+// first row, the sign's word that the screen reader says before the line, and whether the line
+// is the teacher's own words, written in the teacher's red. A page without marking has none.
+struct LineMarking {
+    std::string sign;  // empty: nothing in the margin
+    std::string word;  // empty: the line is read as it is
+    bool teachersInk = false;
+    bool operator==(const LineMarking&) const = default;
+};
+// One per line of the solution, or empty.
+using Marking = std::vector<LineMarking>;
 
 // Places the lines from first on while they fit on page, at least one.
 PageLayout LayOutWorkedPage(const writeup::WorkedSolution& solution, std::size_t first,
@@ -54,10 +69,11 @@ PageLayout LayOutWorkedPage(const writeup::WorkedSolution& solution, std::size_t
 // Paints one page into page (in the painter's device units): the grid, then the lines from first
 // on while they fit, at least one. Returns the index of the first line left for the next page.
 std::size_t PaintWorkedPage(const writeup::WorkedSolution& solution, std::size_t first,
-                            QPainter& painter, const QRectF& page);
+                            QPainter& painter, const QRectF& page, const Marking& marking = {});
 
 // Paints the whole solution on as many pages of device as it needs.
-void PrintWorkedSolution(const writeup::WorkedSolution& solution, QPagedPaintDevice& device);
+void PrintWorkedSolution(const writeup::WorkedSolution& solution, QPagedPaintDevice& device,
+                         const Marking& marking = {});
 
 // The width of an A4 sheet, which the screen and the pictures show as the printed page has it.
 inline constexpr double kSheetWidthMm = 210;
@@ -71,7 +87,7 @@ struct SheetLayout {
 };
 SheetLayout LayOutWorkedSheet(const writeup::WorkedSolution& solution, QPaintDevice* device);
 void PaintWorkedSheet(const writeup::WorkedSolution& solution, const SheetLayout& layout,
-                      QPainter& painter);
+                      QPainter& painter, const Marking& marking = {});
 
 // A picture's line (the graph or the number line) alone on its squared paper, with a cell of paper
 // around its box: where that is, and its painting (the copied picture).

@@ -74,6 +74,26 @@ inline constexpr std::string_view kDescribeEquationLine =
 inline constexpr std::string_view kGraphPicture = "График";
 inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
 
+// The notebook window checking the pupil's own solution: the modes' tabs, its title, the editor,
+// the page, and the teacher's marks in the margin with the words the screen reader says for them
+// before the line («ошибка: x₂ = 4»).
+inline constexpr std::string_view kWorkedSolutionTab = "Подробное решение";
+inline constexpr std::string_view kCheckSolution = "Проверить решение";
+inline constexpr std::string_view kCheckTitle = "Проверка решения — Morvela";
+inline constexpr std::string_view kCheckEditorName = "Решение для проверки";
+inline constexpr std::string_view kCheckPlaceholder =
+    "В первой строке — задача, например x² − 5x + 6 = 0; ниже — решение, строка за строкой.";
+inline constexpr std::string_view kDescribeCheckEditor =
+    "Первая строка — задача, ниже — строки решения. Отметки на странице меняются по мере ввода";
+inline constexpr std::string_view kDescribeCheckedPage = "Страница с проверенным решением";
+inline constexpr std::string_view kSignRight = "✓";
+inline constexpr std::string_view kSignWrong = "✗";
+inline constexpr std::string_view kSignNotJudged = "·";
+inline constexpr std::string_view kWordRight = "верно";
+inline constexpr std::string_view kWordWrong = "ошибка";
+inline constexpr std::string_view kWordNotJudged = "не проверяется";
+inline constexpr std::string_view kMarkedLine = "%1: %2";  // %1 the mark's word, %2 the line
+
 // Accessible descriptions of the main window's controls.
 inline constexpr std::string_view kDescribeA = "Коэффициент при x²";
 inline constexpr std::string_view kDescribeB = "Коэффициент при x";
