@@ -81,6 +81,21 @@ TEST(PupilMistakes, FirstWrongLineAndItsReason) {
          Verdict::SlipThenRight},
         {"a wrong approximation", "x² − 2x − 4 = 0\nx₁ = 1 − √5 ≈ −1,42\n", 2,
          "Приближённое значение неверно: 1 − √5 ≈ −1,24.", Verdict::SlipThenRight},
+        {"a number slipped where the roots did not change",
+         "x² + 2 = 0\nx² = −3 — корней нет\nОтвет: корней нет\n", 2,
+         "В преобразовании ошибка: это уравнение не получается из предыдущего, хотя ответ у них "
+         "случайно совпал.",
+         Verdict::SlipThenRight},
+        {"the condition of the substitution", "x⁴ − 5x² + 4 = 0\nПусть x² = t, t > 0\n", 2,
+         "Условие для t: t ≥ 0, так как x² не может быть отрицательным.", Verdict::SlipThenRight},
+        {"a root put in and worked out wrongly", "x² − 6x + 5 = 0\nПри x = 1: 1² − 6 · 1 + 5 = 1\n",
+         2, "1² − 6 · 1 + 5 = 1: должно быть 0.", Verdict::SlipThenRight},
+        {"a square next to a number worked out wrongly", "x² − 6x + 5 = 0\n(x − 3)² = 9 − 5 = 5\n",
+         2, "9 − 5 = 5: должно быть 4.", Verdict::SlipThenRight},
+        {"an interval written backwards", "x² − 1 > 0\nОтвет: x ∈ (+∞; −1) ∪ (1; +∞)\n", 2,
+         "Ответ так не записывают: в нём должны быть корни, промежутки, «корней нет» или «x — "
+         "любое число».",
+         Verdict::SlipThenRight},
         {"two mistakes", "x² − 5x + 6 = 0\nD = 25 − 24 = 2\nx₁ = 2, x₂ = 4\nОтвет: 2; 4\n", 2,
          "25 − 24 = 2: должно быть 1.", Verdict::Wrong},
     };
@@ -130,6 +145,9 @@ TEST(PupilMistakes, RightSolutionsHaveNoCross) {
         "2x − 4 = 0\n2x = 4\nx = 2\nОтвет: x = 2\n",
         "0 · x = 0\nОтвет: x — любое число\n",
         "(x − 5)² > 0\nОтвет: x ≠ 5\n",
+        "x² − 6x + 5 = 0\n(x − 3)² = 9 − 5 = 4\nx − 3 = ±2\nx₁ = 1, x₂ = 5\nПри x = 1: 1² − 6 · 1 "
+        "+ 5 = 0\n"
+        "Ответ: 1; 5\n",
     };
     for (const std::string& s : solutions) {
         SCOPED_TRACE(s);

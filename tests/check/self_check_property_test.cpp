@@ -3,6 +3,8 @@
 // sign flipped, a number changed, ± lost, «<» for «≤», a root dropped from or added to the
 // answer): the first «✗» must be at the spoiled line or after it, at the first line the spoiling
 // made wrong. The rates are printed, and the spoiled lines missed.
+// The write-ups with every optional part (the second formula, Vieta's theorem both ways, the
+// coefficients' shortcuts, the completing of the square, the checks) must check clean too.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -79,8 +81,7 @@ std::vector<std::string> GeneratedTasks() {
     return tasks;
 }
 
-std::string WriteUp(const std::string& task) {
-    writeup::WriteupOptions options;
+std::string WriteUp(const std::string& task, writeup::WriteupOptions options = {}) {
     options.graph = false;
     auto typed = writeup::ComposeTypedEquation(task, options);
     if (!std::holds_alternative<writeup::TypedSolution>(typed)) {
@@ -164,6 +165,22 @@ const Spoiling kSpoilings[] = {
      }},
 };
 
+TEST(SelfCheck, WriteUpsWithEveryPartCheckClean) {
+    int checked = 0;
+    for (const std::string& task : GeneratedTasks()) {
+        const std::string written = WriteUp(task, writeup::WriteupOptions::All());
+        if (written.empty()) {
+            continue;
+        }
+        const CheckResult result = CheckSolution(task + "\n" + written);
+        ASSERT_TRUE(result.report) << task;
+        const auto first = result.report->firstWrong;
+        EXPECT_FALSE(first) << task << "\n✗ " << result.report->lines[first.value_or(0)].text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 80);
+}
+
 struct Tally {
     int spoiled = 0;    // spoilings of lines the checker judges
     int atTheLine = 0;  // caught at the spoiled line
@@ -209,7 +226,8 @@ TEST(SelfCheck, OwnWriteUpsCheckAndSpoiledLinesAreCaught) {
                 const auto first = result.report->firstWrong;
                 if (!first) {
                     ++tally.missed;
-                    std::cout << "not caught, " << spoiling.name << ": «" << spoiled[i] << "»\n";
+                    std::cout << "not caught, " << spoiling.name << ": «" << spoiled[i] << "» in "
+                              << task << "\n";
                 } else if (*first == i) {
                     ++tally.atTheLine;
                 } else if (*first > i) {

@@ -99,6 +99,8 @@ Judged JudgeLine(JudgeState& state, const std::string& text) {
             return JudgeNamedChain(state, line);
         case LineKind::Roots:
             return JudgeRoots(state, line, Shown(text));
+        case LineKind::ValueCheck:
+            return JudgeValueCheck(line);
         case LineKind::Relation:
             return JudgeRelation(state, line);
     }

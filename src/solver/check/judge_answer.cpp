@@ -44,6 +44,11 @@ std::optional<TruthSet> IntervalOf(std::string_view text) {
     TruthSet set = Everything();
     const std::string low = Trimmed(std::string_view(inner).substr(0, semicolon));
     const std::string high = Trimmed(std::string_view(inner).substr(semicolon + 1));
+    // «(+∞; 2)», «(3; −∞)»: an end on the wrong side is no interval.
+    if ((Has(low, kInfinity) && !low.starts_with("−") && !low.starts_with("-")) ||
+        (Has(high, kInfinity) && (high.starts_with("−") || high.starts_with("-")))) {
+        return std::nullopt;
+    }
     if (!Has(low, kInfinity)) {
         const auto v = ValuesIn(low);
         if (!v || v->size() != 1) {
@@ -276,7 +281,7 @@ Judged JudgeAnswer(JudgeState& state, const PupilLine& line) {
     state.answered = true;
     const auto answer = AnswerSet(line.body, state.unknown);
     if (!answer) {
-        return Judged{Mark::NotJudged, {std::string(texts::kAnswerNotRead)}};
+        return Judged{Mark::Wrong, {std::string(texts::kAnswerNotRead)}};
     }
     const TruthSet expected = Both(ExpectedWhole(state), state.domain);
     const std::vector<Place> differences = Differences(*answer, expected);

@@ -144,10 +144,29 @@ std::vector<std::string> InequalityReasons(const Step& before, const Step& now,
     return {std::string(texts::kNotEquivalentInequality)};
 }
 
+// False only for two polynomial equations of one degree that are not multiples of each other.
+bool SameUpToANumber(const Step& before, const Step& now) {
+    if (!before.value || !now.value || before.disjunction || now.disjunction ||
+        !before.value->IsPolynomial() || !now.value->IsPolynomial()) {
+        return true;
+    }
+    const Polynomial& p = before.value->Numerator();
+    const Polynomial& q = now.value->Numerator();
+    if (p.Degree() != q.Degree() || p.Degree() < 1) {
+        return true;
+    }
+    return Ratio(q, p).has_value();
+}
+
 Judged Compared(const Step& before, const Step& now, const TruthSet& domain) {
     const std::vector<Place> differences =
         Differences(Both(before.set, domain), Both(now.set, domain));
     if (differences.empty()) {
+        // Equations of one degree with the same roots are multiples of each other, unless a
+        // number slipped: «x² + 2 = 0», then «x² = −3».
+        if (!before.inequality && !now.inequality && !SameUpToANumber(before, now)) {
+            return Judged{Mark::Wrong, {std::string(texts::kTransformationSlip)}};
+        }
         return Judged{Mark::Right, {}};
     }
     if (before.inequality || now.inequality) {
@@ -294,6 +313,13 @@ Judged CompareSteps(const Step& before, const Step& now, const TruthSet& domain)
     return Compared(before, now, domain);
 }
 
+bool ConditionFits(const Substitution& sub, const std::string& condition) {
+    // «t ≥ 0» for t = c·x²ᵏ, c > 0: the condition an even power gives.
+    const bool evenPower = sub.g.Degree() % 2 == 0 && sub.g.Leading() > 0 &&
+                           sub.g == Polynomial::Term(sub.g.Leading(), sub.g.Degree());
+    return !evenPower || condition == sub.letter + " ≥ 0";
+}
+
 Judged JudgeStep(JudgeState& state, const Step& step) {
     return JudgeInUnknown(state, step);
 }
@@ -302,6 +328,12 @@ Judged JudgeRelation(JudgeState& state, const PupilLine& line) {
     const std::optional<Step> step = StepOf(line.readings);
     if (!step) {
         return {};
+    }
+    if (!line.items.empty()) {
+        const ChainValues chain = WorkChain(line.items.front(), {});
+        if (!chain.reasons.empty()) {
+            return Judged{Mark::Wrong, chain.reasons};
+        }
     }
     Judged judged;
     if (step->letter == state.unknown) {
@@ -339,11 +371,7 @@ Judged JudgeSubstitution(JudgeState& state, const PupilLine& line) {
             rest = d.quotient;
         }
     }
-    // «t ≥ 0» for t = c·x²ᵏ, c > 0: the condition an even power gives.
-    const bool evenPower = sub.g.Degree() % 2 == 0 && sub.g.Leading() > 0 &&
-                           sub.g == Polynomial::Term(sub.g.Leading(), sub.g.Degree());
-    if (!line.body.empty() && evenPower && line.body != sub.letter + " ≥ 0" &&
-        judged.mark == Mark::Right) {
+    if (!line.body.empty() && !ConditionFits(sub, line.body) && judged.mark == Mark::Right) {
         judged =
             Judged{Mark::Wrong, {Fill(texts::kSubstitutionCondition, {sub.letter, sub.gText})}};
     }

@@ -87,6 +87,8 @@ Judged JudgeStep(JudgeState& state, const Step& step);
 Judged CompareSteps(const Step& before, const Step& now, const TruthSet& domain);
 // The zeros of an inequality's function: its numerator's and denominator's roots.
 TruthSet ZerosOf(const Step& inequality);
+// Whether a condition written for the substitution's letter («t ≥ 0») is the one it has.
+bool ConditionFits(const Substitution& sub, const std::string& condition);
 // Whether v is in the set.
 bool Contains(const TruthSet& set, const QuadValue& v);
 
@@ -100,6 +102,7 @@ Judged JudgeDiscriminantSign(JudgeState& state, const PupilLine& line);
 Judged JudgeVieta(JudgeState& state, const PupilLine& line);
 Judged JudgeDomain(JudgeState& state, const PupilLine& line);
 Judged JudgeAnswer(JudgeState& state, const PupilLine& line);
+Judged JudgeValueCheck(const PupilLine& line);
 
 // The links of a chain checked in turn; the reasons for the first one that breaks it. The chain's
 // values (two for «±») on success.

@@ -143,10 +143,12 @@ std::optional<Step> EquationOfOneRoot(const JudgeState& state, const PupilLine& 
     if (line.items.size() != 1 || line.items.front().name.size() != 1 ||
         line.items.front().links.size() != 1 || chain.values.size() != 1 ||
         !chain.values.front().IsRational() || (state.splitting && !state.substitution) ||
-        line.items.front().name != state.unknown || state.task.inequality) {
+        line.items.front().name != state.unknown || (state.task.inequality && !state.zeros)) {
         return std::nullopt;
     }
-    const Step& target = state.last ? *state.last : state.task;
+    const Step& target = state.task.inequality ? *state.zeros
+                         : state.last          ? *state.last
+                                               : state.task;
     const PointList points = PointsOf(Both(target.set, state.domain));
     if (!points.finite || points.points.size() < 2) {
         return std::nullopt;
@@ -257,6 +259,12 @@ Judged JudgeRoots(JudgeState& state, const PupilLine& line, std::string_view wri
             continue;
         }
         if (auto step = EquationOfOneRoot(state, line, chain, written)) {
+            if (state.task.inequality) {
+                // The zeros' equation solved as «x = 4»: compared with it, the inequality kept.
+                const Judged judged = CompareSteps(*state.zeros, *step, Everything());
+                state.zeros = *step;
+                return judged;
+            }
             if (!state.substitution) {
                 return JudgeStep(state, *step);
             }
@@ -291,6 +299,14 @@ Judged JudgeRoots(JudgeState& state, const PupilLine& line, std::string_view wri
     return counted ? *counted : judged;
 }
 
+Judged JudgeValueCheck(const PupilLine& line) {
+    const ChainValues chain = WorkChain(line.items.front(), {});
+    if (!chain.reasons.empty()) {
+        return Judged{Mark::Wrong, chain.reasons};
+    }
+    return Judged{Mark::Right, {}};
+}
+
 Judged JudgeRootVerdict(JudgeState& state, const PupilLine& line) {
     const Letters letters = WithCoefficients(state);
     for (const NamedLinks& item : line.items) {
@@ -303,6 +319,11 @@ Judged JudgeRootVerdict(JudgeState& state, const PupilLine& line) {
         if (state.substitution && item.name.substr(0, 1) == state.substitution->letter) {
             if (!v.IsRational()) {
                 return {};
+            }
+            if (!line.body.empty() && !ConditionFits(*state.substitution, line.body)) {
+                return Judged{Mark::Wrong,
+                              {Fill(texts::kSubstitutionCondition,
+                                    {state.substitution->letter, state.substitution->gText})}};
             }
             const Polynomial back = state.substitution->g - Polynomial::Constant(v.p);
             const bool fits = !PointsOf(OfCondition(PolynomialIs(back, Rel::Equal))).points.empty();

@@ -177,6 +177,11 @@ bool TryRootVerdict(std::string_view text, const KnownLetters& letters, PupilLin
     }
     line.items = std::move(*items);
     line.rejected = rejected;
+    // «… не удовлетворяет условию t ≥ 0»: the condition, to be judged with the substitution.
+    constexpr std::string_view kCondition = "условию ";
+    if (const std::size_t at = text.find(kCondition); at != std::string_view::npos) {
+        line.body = WithoutFinalStop(std::string(text.substr(at + kCondition.size())));
+    }
     return true;
 }
 
@@ -328,6 +333,30 @@ bool ReadRelations(std::string_view text, PupilLine& line) {
     return true;
 }
 
+// «(x − 3)² = 9 − 5 = 4»: the equation of the first and last links, the numbers between them kept
+// to be checked as a chain; «x − 3 = ±2» as «x − 3 = −2 или x − 3 = 2».
+std::string WithoutChain(const std::string& body, PupilLine& line) {
+    std::vector<std::string> links = ChainLinks(body);
+    std::string equation = body;
+    if (links.size() >= 3 && !Contains(body, " или ")) {
+        for (std::size_t i = 1; i < links.size(); ++i) {
+            if (ValueOf(links[i], {}).status != ValueStatus::Worked) {
+                return body;
+            }
+        }
+        line.items.push_back(NamedLinks{"", {links.begin() + 1, links.end()}, {}});
+        equation = links.front() + " = " + links.back();
+        links = {links.front(), links.back()};
+    }
+    constexpr std::string_view kPlusMinus = "±";
+    if (links.size() == 2 && links[1].starts_with(kPlusMinus) &&
+        links[1].find(kPlusMinus, kPlusMinus.size()) == std::string::npos) {
+        const std::string value = links[1].substr(kPlusMinus.size());
+        return links[0] + " = −" + value + " или " + links[0] + " = " + value;
+    }
+    return equation;
+}
+
 bool TryRelation(std::string_view text, const KnownLetters&, PupilLine& line) {
     std::string body = WithoutFinalStop(std::string(text));
     // Words after a dash: «x² = −1 — корней нет».
@@ -337,15 +366,34 @@ bool TryRelation(std::string_view text, const KnownLetters&, PupilLine& line) {
                              Contains(words, "не имеет корней");
         body = Trimmed(std::string_view(body).substr(0, dash));
     }
-    if (ReadRelations(body, line)) {
-        return true;
-    }
     // Words before a colon: «Раскроем скобки: x² + 3x − x − 3 = 12».
     const std::size_t colon = body.rfind(": ");
-    if (colon == std::string::npos || Contains(std::string_view(body).substr(0, colon), "=")) {
+    if (colon != std::string::npos && !Contains(std::string_view(body).substr(0, colon), "=")) {
+        body = Trimmed(std::string_view(body).substr(colon + 2));
+    }
+    return ReadRelations(WithoutChain(body, line), line);
+}
+
+bool TryValueCheck(std::string_view text, const KnownLetters&, PupilLine& line) {
+    if (!StartsWith(text, "При ") && !StartsWith(text, "при ")) {
         return false;
     }
-    return ReadRelations(Trimmed(std::string_view(body).substr(colon + 2)), line);
+    const auto after = AfterColon(text);
+    if (!after) {
+        return false;
+    }
+    std::vector<std::string> links = ChainLinks(WithoutFinalStop(*after));
+    if (links.size() < 2) {
+        return false;
+    }
+    for (const std::string& link : links) {
+        const ExprValue value = ValueOf(link, {});
+        if (value.status != ValueStatus::Worked || value.letters) {
+            return false;
+        }
+    }
+    line.items.push_back(NamedLinks{"", std::move(links), {}});
+    return true;
 }
 
 struct LineRule {
@@ -363,6 +411,7 @@ constexpr std::array kLineRules{
     LineRule{LineKind::Vieta, TryVieta},
     LineRule{LineKind::NamedChain, TryNamedChain},
     LineRule{LineKind::Roots, TryRoots},
+    LineRule{LineKind::ValueCheck, TryValueCheck},
     LineRule{LineKind::Relation, TryRelation},
 };
 

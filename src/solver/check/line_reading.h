@@ -24,9 +24,11 @@ enum class LineKind {
     Vieta,
     NamedChain,
     Roots,
+    ValueCheck,
     Relation,
 };
 
+// ValueCheck: «При x = 1: 1² − 6 · 1 + 5 = 0», a root put into the equation, its numbers a chain.
 // «x₁ = (5 − 1)/2 = 4/2 = 2 ≈ 2,00»: the name and each expression after it.
 struct NamedLinks {
     std::string name;                // as keyed by NameOf: «x1», «D1», «a»

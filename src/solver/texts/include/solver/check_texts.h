@@ -34,6 +34,9 @@ inline constexpr std::string_view kInequalityTurnedWrongly =
 inline constexpr std::string_view kStrictnessChanged =
     "Неравенство стало другим в концах промежутков: строгий знак нельзя заменять нестрогим и "
     "наоборот.";
+inline constexpr std::string_view kTransformationSlip =
+    "В преобразовании ошибка: это уравнение не получается из предыдущего, хотя ответ у них "
+    "случайно совпал.";
 inline constexpr std::string_view kNotEquivalentEquation =
     "Это уравнение не равносильно предыдущему.";
 inline constexpr std::string_view kNotEquivalentInequality =
@@ -111,7 +114,9 @@ inline constexpr std::string_view kAnswerOutsideDomain =
     "{1} не входит в ОДЗ: при этом значении знаменатель {2} обращается в нуль.";
 inline constexpr std::string_view kAnswerSetWrong = "Ответ не совпадает с решением: {1}.";
 inline constexpr std::string_view kAnswerShouldBe = "должно быть {1}";
-inline constexpr std::string_view kAnswerNotRead = "Ответ не прочитан.";
+inline constexpr std::string_view kAnswerNotRead =
+    "Ответ так не записывают: в нём должны быть корни, промежутки, «корней нет» или «x — любое "
+    "число».";
 
 // Lines that are not judged.
 inline constexpr std::string_view kLineNotRead = "Строка не проверяется: {1}";
