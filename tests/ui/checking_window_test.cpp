@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "dialog_hand.h"
 #include "margin_probe.h"
 #include "notebook/checked_page.h"
 #include "notebook/page_files.h"
@@ -34,6 +35,7 @@
 #include "ui_fixture.h"
 
 using morvela::ui::FromUtf8;
+using morvela::ui::test::DialogHand;
 using morvela::ui::test::WindowFixture;
 namespace check = morvela::check;
 namespace texts = morvela::ui::texts;
@@ -59,38 +61,6 @@ check::Report ReportOf(const QString& text) {
 QString Marked(std::string_view word, const QString& line) {
     return FromUtf8(word) + QStringLiteral(": ") + line;
 }
-
-// Accepts a save dialog with a path and closes a print preview, before the fixture's watch sees
-// them.
-class CheckDialogHand : public QObject {
-  public:
-    CheckDialogHand() { qApp->installEventFilter(this); }
-    ~CheckDialogHand() override { qApp->removeEventFilter(this); }
-    QString savePath;
-    int saveDialogs = 0;
-    int previews = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show) {
-            return false;
-        }
-        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-            ++saveDialogs;
-            QMetaObject::invokeMethod(
-                dialog,
-                [dialog, path = savePath] {
-                    dialog->selectFile(path);
-                    static_cast<QDialog*>(dialog)->accept();
-                },
-                Qt::QueuedConnection);
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(watched)) {
-            ++previews;
-            QMetaObject::invokeMethod(preview, &QDialog::reject, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -364,7 +334,7 @@ void CheckingWindowTest::checkedPageIsCopiedPrintedAndSaved() {
     QCOMPARE(QGuiApplication::clipboard()->text(), kWordsOnly[1]);
     QTest::keyClick(Editor(), Qt::Key_End);
 
-    CheckDialogHand hand;
+    DialogHand hand;
     QTest::keyClick(Editor(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(hand.previews, 1);
 

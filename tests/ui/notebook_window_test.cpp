@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "dialog_hand.h"
 #include "notebook/notebook_switches.h"
 #include "notebook/page_files.h"
 #include "solver/writeup/render/html_text.h"
@@ -41,6 +42,7 @@
 #include "ui_fixture.h"
 
 using morvela::ui::FromUtf8;
+using morvela::ui::test::DialogHand;
 using morvela::ui::test::WindowFixture;
 namespace writeup = morvela::writeup;
 namespace texts = morvela::ui::texts;
@@ -90,39 +92,6 @@ QStringList ExpectedLines(const QString& equation, const writeup::WriteupOptions
     }
     return lines;
 }
-
-// Opens the dialogs this window opens as a user would, before the fixture's watch sees them: a
-// save dialog is given a path and accepted, a print preview is looked at and closed.
-class DialogHand : public QObject {
-  public:
-    DialogHand() { qApp->installEventFilter(this); }
-    ~DialogHand() override { qApp->removeEventFilter(this); }
-    QString savePath;
-    int saveDialogs = 0;
-    int previews = 0;
-    int previewPages = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show) {
-            return false;
-        }
-        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-            ++saveDialogs;
-            QMetaObject::invokeMethod(
-                dialog,
-                [dialog, path = savePath] {
-                    dialog->selectFile(path);
-                    static_cast<QDialog*>(dialog)->accept();
-                },
-                Qt::QueuedConnection);
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(watched)) {
-            ++previews;
-            QMetaObject::invokeMethod(preview, &QDialog::reject, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 }  // namespace
 

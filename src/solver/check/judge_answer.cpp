@@ -109,23 +109,6 @@ constexpr std::array kRelationSigns{
     RelationSign{"≠", Rel::NotEqual},
 };
 
-Rel Mirrored(Rel rel) {
-    switch (rel) {
-        case Rel::Less:
-            return Rel::Greater;
-        case Rel::Greater:
-            return Rel::Less;
-        case Rel::LessOrEqual:
-            return Rel::GreaterOrEqual;
-        case Rel::GreaterOrEqual:
-            return Rel::LessOrEqual;
-        case Rel::Equal:
-        case Rel::NotEqual:
-            break;
-    }
-    return rel;
-}
-
 // «x < 1», «1 ≤ x ≤ 3», «x ≠ 5»: the pieces between relation signs, the letter among them.
 std::optional<TruthSet> InequalityItem(std::string_view item, const std::string& letter) {
     std::vector<std::string> pieces;

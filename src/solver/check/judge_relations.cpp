@@ -29,23 +29,7 @@ std::optional<BigRational> ValueRatio(const RationalFunction& g, const RationalF
 }
 
 bool Flipped(Rel a, Rel b) {
-    const auto mirror = [](Rel r) {
-        switch (r) {
-            case Rel::Less:
-                return Rel::Greater;
-            case Rel::Greater:
-                return Rel::Less;
-            case Rel::LessOrEqual:
-                return Rel::GreaterOrEqual;
-            case Rel::GreaterOrEqual:
-                return Rel::LessOrEqual;
-            case Rel::Equal:
-            case Rel::NotEqual:
-                break;
-        }
-        return r;
-    };
-    return mirror(a) == b && a != b;
+    return Mirrored(a) == b && a != b;
 }
 
 // A term of the step before moved to the other side with its sign kept: the new difference is

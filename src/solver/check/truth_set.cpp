@@ -179,6 +179,23 @@ std::optional<QuadValue> QuadraticRootIn(const Place& place) {
 
 }  // namespace
 
+Rel Mirrored(Rel rel) {
+    switch (rel) {
+        case Rel::Less:
+            return Rel::Greater;
+        case Rel::Greater:
+            return Rel::Less;
+        case Rel::LessOrEqual:
+            return Rel::GreaterOrEqual;
+        case Rel::GreaterOrEqual:
+            return Rel::LessOrEqual;
+        case Rel::Equal:
+        case Rel::NotEqual:
+            break;
+    }
+    return rel;
+}
+
 Condition FunctionIs(Polynomial num, Polynomial den, Rel rel) {
     Condition c;
     c.num = std::move(num);

@@ -30,6 +30,9 @@ struct TruthSet {
     std::vector<std::vector<Condition>> any;
 };
 
+// The relation with its sides swapped: < for >, ≤ for ≥; = and ≠ themselves.
+Rel Mirrored(Rel rel);
+
 // num/den rel 0.
 Condition FunctionIs(algebra::Polynomial num, algebra::Polynomial den, Rel rel);
 // num rel 0.
