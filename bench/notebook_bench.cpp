@@ -5,7 +5,10 @@
 //  - the window opened again after Escape, from the main window's shortcut to the page painted;
 //    its baseline is a bare window shown again;
 //  - the page with the graph laid out and drawn, beside the same page without it: what the graph
-//    adds to each keystroke once the write-up ends with it.
+//    adds to each keystroke once the write-up ends with it;
+//  - a keystroke in the «Проверить решение» editor holding a solution of thirty lines to its
+//    marked page repainted (the whole solution checked again, laid out and drawn), a digit added
+//    to and taken from its last line in turn; the baseline is the bare window's keystroke.
 // After each repetition, outside the timing, the page must show the solution of what the line
 // holds, so that a figure cannot come from a keystroke that did nothing.
 #include <benchmark/benchmark.h>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -26,6 +30,7 @@
 
 #include "notebook/writeup_page.h"
 #include "offscreen_benchmarks.h"
+#include "solver/check/check.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "ui/form1.h"
@@ -277,6 +282,118 @@ void BM_SheetDrawn(benchmark::State& st, Pictures pictures) {
 BENCHMARK_CAPTURE(BM_SheetDrawn, with_graph, Pictures::Graph);
 BENCHMARK_CAPTURE(BM_SheetDrawn, without_graph, Pictures::None);
 BENCHMARK_CAPTURE(BM_SheetDrawn, with_both_pictures, Pictures::Both);
+
+// Thirty lines: the task, then a quadratic solved in full, the same again by Vieta's theorem
+// and by the root formula with D₁, each root put back in, and the answer; the last line ends
+// in the digit the benchmark types.
+constexpr std::string_view kThirtyLines =
+    "x² − 8x + 12 = 0\n"
+    "a = 1, b = −8, c = 12\n"
+    "D = b² − 4ac = (−8)² − 4 · 1 · 12 = 64 − 48 = 16\n"
+    "D > 0, значит, уравнение имеет два корня.\n"
+    "x₁ = (8 − 4)/(2 · 1) = 4/2 = 2\n"
+    "x₂ = (8 + 4)/(2 · 1) = 12/2 = 6\n"
+    "x₁ + x₂ = 8, x₁ · x₂ = 12\n"
+    "k = b/2 = −4\n"
+    "D₁ = k² − ac = 16 − 12 = 4\n"
+    "x₁,₂ = (4 ± 2)/1\n"
+    "При x = 2: 2² − 8 · 2 + 12 = 0\n"
+    "При x = 6: 6² − 8 · 6 + 12 = 0\n"
+    "(x − 4)² = 16 − 12 = 4\n"
+    "x − 4 = ±2\n"
+    "x = 2 или x = 6\n"
+    "x² − 8x = −12\n"
+    "x² − 8x + 16 = 4\n"
+    "(x − 4)² − 4 = 0\n"
+    "(x − 4 − 2)(x − 4 + 2) = 0\n"
+    "(x − 6)(x − 2) = 0\n"
+    "x − 6 = 0 или x − 2 = 0\n"
+    "x₁ = 2\n"
+    "x₂ = 6\n"
+    "Проверка:\n"
+    "2 · 6 = 12\n"
+    "2 + 6 = 8\n"
+    "Корни найдены верно.\n"
+    "Ответ: x₁ = 2; x₂ = 6\n"
+    "Оба корня целые.\n"
+    "Итог: 2 и 6";
+
+struct CheckingNotebook {
+    QPlainTextEdit* editor = nullptr;
+    std::unique_ptr<PaintWatch> watch;
+    std::string error;
+};
+
+CheckingNotebook* TheCheckingNotebook(benchmark::State& st) {
+    static std::unique_ptr<CheckingNotebook> checking;
+    if (!checking) {
+        checking = std::make_unique<CheckingNotebook>();
+        Notebook* nb = TheNotebook(st);
+        if (nb == nullptr) {
+            return nullptr;
+        }
+        auto* mode = nb->window->findChild<QAction*>(QStringLiteral("CheckSolution"));
+        if (mode == nullptr) {
+            checking->error = "the notebook has no checking mode";
+        } else {
+            mode->trigger();
+            checking->editor =
+                nb->window->findChild<QPlainTextEdit*>(QStringLiteral("CheckEditor"));
+        }
+        if (checking->editor == nullptr) {
+            checking->error = "the checking editor did not open";
+        } else {
+            checking->editor->setPlainText(QString::fromUtf8(
+                kThirtyLines.data(), static_cast<qsizetype>(kThirtyLines.size())));
+            checking->editor->moveCursor(QTextCursor::End);
+            checking->watch = std::make_unique<PaintWatch>(nb->page);
+        }
+    }
+    if (!checking->error.empty()) {
+        st.SkipWithError(checking->error.c_str());
+        return nullptr;
+    }
+    return checking.get();
+}
+
+// The page's last line as a screen reader has it ends with the verdict of the editor's text.
+bool PageShowsTheCheck(QWidget* page, const QString& text) {
+    const auto result = morvela::check::CheckSolution(text.toStdString());
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(page);
+    if (!result.report || document == nullptr || document->childCount() == 0) {
+        return false;
+    }
+    const QString last = document->child(document->childCount() - 1)->text(QAccessible::Name);
+    return last.endsWith(QString::fromStdString(result.report->verdictText));
+}
+
+void BM_CheckingKeystroke(benchmark::State& st) {
+    CheckingNotebook* checking = TheCheckingNotebook(st);
+    if (checking == nullptr) {
+        return;
+    }
+    static bool added = false;
+    for (auto _ : st) {
+        const Qt::Key key = added ? Qt::Key_Backspace : Qt::Key_1;
+        const double seconds =
+            TimeToPaint(*checking->watch, [&] { QTest::keyClick(checking->editor, key); });
+        if (seconds < 0) {
+            st.SkipWithError("the page did not repaint after the keystroke");
+            return;
+        }
+        st.SetIterationTime(seconds);
+        added = !added;
+    }
+    if (!PageShowsTheCheck(notebook->page, checking->editor->toPlainText())) {
+        st.SkipWithError("the page does not show the check of the editor's text");
+    }
+}
+// Last: it leaves the notebook in its checking mode.
+BENCHMARK(BM_CheckingKeystroke)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kSamples / 4)
+    ->ComputeStatistics("p95", Percentile95);
 
 }  // namespace
 

@@ -242,6 +242,14 @@ BENCH_FIGURES = [
         statistic="p95",
     ),
     BenchFigure(
+        "Notebook, «Проверить решение»: keystroke in a 30-line solution to its marks repainted",
+        "BM_CheckingKeystroke",
+        "BM_BareKeystroke",
+        "a bare window whose line edit sets one label",
+        Goal("median under 16 ms, one 60 Hz frame", lambda median, ratio: median < 16e6),
+        field="real_time",
+    ),
+    BenchFigure(
         "Notebook: opened again, shortcut to page painted",
         "BM_NotebookReopen",
         "BM_BareReopen",

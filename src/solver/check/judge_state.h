@@ -89,6 +89,10 @@ Judged CompareSteps(const Step& before, const Step& now, const TruthSet& domain)
 TruthSet ZerosOf(const Step& inequality);
 // Whether a condition written for the substitution's letter («t ≥ 0») is the one it has.
 bool ConditionFits(const Substitution& sub, const std::string& condition);
+// The values a line names kept under their names; «x₁,₂» names two.
+void Record(Letters& letters, const std::string& name, const std::vector<QuadValue>& values);
+// a, b, c (and k) as the pupil gave them, or else the quadratic's.
+Letters WithCoefficients(const JudgeState& state);
 // Whether v is in the set.
 bool Contains(const TruthSet& set, const QuadValue& v);
 

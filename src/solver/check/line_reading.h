@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "line_pieces.h"
 #include "solver/equation/reader.h"
 
 namespace morvela::check {
@@ -57,14 +58,5 @@ struct KnownLetters {
 };
 
 PupilLine ReadPupilLine(std::string_view line, const KnownLetters& letters);
-
-// The text split at the separators a pupil lists with: «;», «, » (a comma and a blank, so that
-// «2,5» stays a number), « или », « и », outside brackets; pieces trimmed, empty ones dropped.
-std::vector<std::string> ListItems(std::string_view text);
-
-// The pieces between the top-level «=» signs.
-std::vector<std::string> ChainLinks(std::string_view text);
-
-std::string Trimmed(std::string_view text);
 
 }  // namespace morvela::check

@@ -123,6 +123,10 @@ std::optional<Quadratic> QuadraticOf(const Step& step) {
     return Quadratic{p[2], p[1], p[0], step.text};
 }
 
+bool Contains(const TruthSet& set, const QuadValue& v) {
+    return Within(OfCondition(PointIs(v, Rel::Equal)), set);
+}
+
 std::string RootText(std::string_view letter, const QuadValue& v) {
     return std::string(letter) + " = " + ValueText(v);
 }
