@@ -270,6 +270,32 @@ Judged JudgeInSubstitution(JudgeState& state, const Step& step) {
     return judged;
 }
 
+// The substitution x^k = t that turns the last equation in the unknown into `step`'s, when one
+// does: P(x) a multiple of Q(x^k).
+std::optional<Substitution> PowerSubstitution(const JudgeState& state, const Step& step) {
+    const Step& before = state.last ? *state.last : state.task;
+    if (!step.value || !before.value || !step.value->IsPolynomial() ||
+        !before.value->IsPolynomial() || step.inequality || before.inequality) {
+        return std::nullopt;
+    }
+    const Polynomial& p = before.value->Numerator();
+    const Polynomial& q = step.value->Numerator();
+    if (q.Degree() < 1 || p.Degree() <= q.Degree() || p.Degree() % q.Degree() != 0) {
+        return std::nullopt;
+    }
+    const int k = p.Degree() / q.Degree();
+    const Polynomial g = Polynomial::Term(1, k);
+    if (!Ratio(Compose(q, g), p)) {
+        return std::nullopt;
+    }
+    Substitution sub;
+    sub.letter = step.letter;
+    sub.g = g;
+    sub.gText = PolynomialText(g, state.unknown);
+    sub.before = before.set;
+    return sub;
+}
+
 }  // namespace
 
 // The zeros of an inequality's function: the numerator's and the denominator's roots.
@@ -323,6 +349,12 @@ Judged JudgeRelation(JudgeState& state, const PupilLine& line) {
     if (step->letter == state.unknown) {
         judged = JudgeInUnknown(state, *step);
     } else if (state.substitution && step->letter == state.substitution->letter) {
+        judged = JudgeInSubstitution(state, *step);
+    } else if (auto inferred = PowerSubstitution(state, *step)) {
+        // «t² − 5t + 4 = 0» after «x⁴ − 5x² + 4 = 0», with no «Пусть x² = t» written.
+        state.substitution = std::move(inferred);
+        state.lastSub.reset();
+        state.splitting = false;
         judged = JudgeInSubstitution(state, *step);
     } else {
         return {};
