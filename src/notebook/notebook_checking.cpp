@@ -103,12 +103,14 @@ void NotebookWindow::CheckTyped() {
 // The state with the editor's text checked; the rest as it is.
 NotebookState NotebookWindow::Checked() const {
     NotebookState next = state_;
-    check::CheckResult result = check::CheckSolution(checkEditor_->toPlainText().toStdString());
+    const QString text = checkEditor_->toPlainText();
+    check::CheckResult result = check::CheckSolution(text.toStdString());
     if (result.report) {
         next.checked = CheckedPageOf(*result.report);
+        next.checkedTask = text.section(u'\n', 0, 0).trimmed();
         next.checkError.reset();
     } else {
-        next.checkError = std::move(result.error);  // the last page checked stays
+        next.checkError = std::move(result.error);  // the last page checked stays, greyed
     }
     return next;
 }
