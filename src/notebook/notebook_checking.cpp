@@ -76,6 +76,7 @@ void NotebookWindow::BuildChecking() {
     column->insertWidget(at, checkEditor_, 1);
     column->insertWidget(at + 1, checkMessage_);
     column->setStretchFactor(scroll_, kPageShare);
+    setTabOrder(modes_, checkEditor_);  // the editor where the line is in the other mode
     connect(checkEditor_, &QPlainTextEdit::textChanged, this, &NotebookWindow::CheckTyped);
     checkEditor_->installEventFilter(this);
 }

@@ -149,9 +149,27 @@ NotebookWindow::NotebookWindow(QWidget* owner)
         switches_[i]->setChecked(state_.options.*NotebookSwitches()[i].part);
         connect(switches_[i], &QCheckBox::toggled, this, &NotebookWindow::SwitchToggled);
     }
+    OrderTabStops();
     Apply(state_);
     line_->setFocus();
     PlaceOnScreen();
+}
+
+// Tab in reading order: the line, the switches, the page, the commands, the tabs.
+void NotebookWindow::OrderTabStops() {
+    std::vector<QWidget*> stops{line_};
+    stops.insert(stops.end(), switches_.begin(), switches_.end());
+    stops.push_back(page_);
+    for (QAction* action : actions()) {
+        if (auto* button =
+                findChild<QToolButton*>(action->objectName() + QStringLiteral("Button"))) {
+            stops.push_back(button);
+        }
+    }
+    stops.push_back(modes_);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
+    }
 }
 
 void NotebookWindow::BuildActions() {
@@ -346,14 +364,18 @@ void NotebookWindow::ApplyPage(const NotebookState& state) {
     }
 }
 
+// The note over a greyed page, which the screen reader also hears as the page's description.
 void NotebookWindow::ApplyStaleNote(const NotebookState& state) {
     const bool shown = DrawnSolution(state) != nullptr && Stale(state);
-    if (shown) {
-        staleNote_->setText(state.checking
-                                ? FromUtf8(texts::kStaleCheckedPage).arg(state.checkedTask)
-                                : FromUtf8(texts::kStalePage).arg(state.pageEquation));
-    }
+    const QString note = !shown ? QString()
+                         : state.checking
+                             ? FromUtf8(texts::kStaleCheckedPage).arg(state.checkedTask)
+                             : FromUtf8(texts::kStalePage).arg(state.pageEquation);
+    staleNote_->setText(note);
     staleNote_->setVisible(shown);
+    if (page_->accessibleDescription() != note) {
+        page_->setAccessibleDescription(note);
+    }
 }
 
 // Each switch enabled where its part applies to the page's task, its tip saying what it adds and,

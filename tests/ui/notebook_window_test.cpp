@@ -394,6 +394,7 @@ void NotebookWindowTest::pageFollowsTypingAndGreysTheLastGoodPage() {
     auto* stale = InNotebook<QLabel>("StalePageNote");
     QVERIFY(stale->isVisible());
     QCOMPARE(stale->text(), QStringLiteral("Последнее решённое: (x - 1)(x + 3) = 12"));
+    QCOMPARE(InNotebook("NotebookPage")->accessibleDescription(), stale->text());
     QCOMPARE(TakeAwayCommandsEnabled(), QStringList());
     QVERIFY(Notebook()->grab().save(kOutDir + QStringLiteral("/notebook-greyed.png")));
 
@@ -407,6 +408,7 @@ void NotebookWindowTest::pageFollowsTypingAndGreysTheLastGoodPage() {
     TypeIntoLine(QStringLiteral("x^2 = 9"));
     QVERIFY(!message->isVisible());
     QVERIFY(!stale->isVisible());
+    QCOMPARE(InNotebook("NotebookPage")->accessibleDescription(), QString());
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 9")));
     QVERIFY(DarkPixelsOnPage() > 0);
     QCOMPARE(TakeAwayCommandsEnabled().size(), 5);
@@ -723,12 +725,17 @@ void NotebookWindowTest::everyTabStopShowsItHasTheKeys() {
         QTest::keyClick(stop, Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), Line());  // round again
+    // In reading order; a disabled switch is no stop.
     QStringList names;
     for (QWidget* stop : stops) {
         names << stop->objectName();
     }
-    QVERIFY2(names.contains(QStringLiteral("NotebookPage")), qPrintable(names.join(u' ')));
-    QVERIFY2(names.contains(QStringLiteral("GraphSwitch")), qPrintable(names.join(u' ')));
+    QCOMPARE(names.mid(0, 9),
+             (QStringList{"EquationLine", "SecondFormulaSwitch", "VietaGuessSwitch",
+                          "ShortcutsSwitch", "CompletingSquareSwitch", "VietaCheckSwitch",
+                          "SubstitutionCheckSwitch", "GraphSwitch", "NotebookPage"}));
+    QCOMPARE(names.mid(9, 1), QStringList{"CopyPageButton"});
+    QCOMPARE(names.last(), QStringLiteral("NotebookModes"));
 }
 
 // F1 opens «Как записывать»; each of its examples, pressed, fills the line and is solved.

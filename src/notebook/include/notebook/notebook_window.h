@@ -75,6 +75,7 @@ class NotebookWindow : public QWidget {
     void PlaceOnScreen();
     QWidget* BuildToolbar();
     QWidget* BuildSwitches();
+    void OrderTabStops();
     QWidget* BuildModes();
     void BuildChecking();
     NotebookState TakeEquation(const QString& equation);
