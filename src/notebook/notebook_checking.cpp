@@ -76,6 +76,7 @@ void NotebookWindow::BuildChecking() {
     column->insertWidget(at, checkEditor_, 1);
     column->insertWidget(at + 1, checkMessage_);
     column->setStretchFactor(scroll_, kPageShare);
+    setTabOrder(modes_, checkEditor_);  // the editor where the line is in the other mode
     connect(checkEditor_, &QPlainTextEdit::textChanged, this, &NotebookWindow::CheckTyped);
     checkEditor_->installEventFilter(this);
 }
@@ -103,12 +104,14 @@ void NotebookWindow::CheckTyped() {
 // The state with the editor's text checked; the rest as it is.
 NotebookState NotebookWindow::Checked() const {
     NotebookState next = state_;
-    check::CheckResult result = check::CheckSolution(checkEditor_->toPlainText().toStdString());
+    const QString text = checkEditor_->toPlainText();
+    check::CheckResult result = check::CheckSolution(text.toStdString());
     if (result.report) {
         next.checked = CheckedPageOf(*result.report);
+        next.checkedTask = text.section(u'\n', 0, 0).trimmed();
         next.checkError.reset();
     } else {
-        next.checkError = std::move(result.error);  // the last page checked stays
+        next.checkError = std::move(result.error);  // the last page checked stays, greyed
     }
     return next;
 }

@@ -1,5 +1,6 @@
 #include "notebook/notebook_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,22 +14,29 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStandardPaths>
-#include <QToolBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
 
+#include "notebook/flow_layout.h"
 #include "notebook/notebook_switches.h"
 #include "notebook/page_files.h"
 #include "notebook/page_view.h"
 #include "notebook/printing.h"
+#include "notebook/typing_help.h"
+#include "notebook/window_place.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
@@ -41,8 +49,10 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 4;
-constexpr int kInitialWidth = 860;
-constexpr int kInitialHeight = 760;
+constexpr QSize kUsualSize(860, 760);
+// A window manager's title bar and borders, until the window has been shown and has its own.
+constexpr QMargins kUsualFrame(8, 32, 8, 8);
+constexpr int kCopiedShownMs = 2000;
 
 struct SaveKind {
     PageFormat format;
@@ -83,11 +93,11 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
       line_(new QLineEdit(this)),
       message_(new QLabel(this)),
+      staleNote_(new QLabel(this)),
       scroll_(new QScrollArea(this)),
       page_(new PageView) {
     setObjectName(QStringLiteral("NotebookWindow"));
     setWindowTitle(FromUtf8(texts::kNotebookTitle));
-    resize(kInitialWidth, kInitialHeight);
 
     line_->setObjectName(QStringLiteral("EquationLine"));
     line_->setPlaceholderText(FromUtf8(texts::kEquationPlaceholder));
@@ -102,11 +112,18 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("color: #a01010"));
     message_->hide();
+    staleNote_->setObjectName(QStringLiteral("StalePageNote"));
+    staleNote_->setTextFormat(Qt::PlainText);
+    staleNote_->setWordWrap(true);
+    staleNote_->setStyleSheet(QStringLiteral("color: #606060"));  // grey, as the page under it
+    staleNote_->hide();
 
     scroll_->setObjectName(QStringLiteral("PageScroll"));
     scroll_->setWidget(page_);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setBackgroundRole(QPalette::Dark);
+    // The page is the stop that Tab reaches and that shows it has the keys, not its frame.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     // Always there, so that the width the page is fitted to stays put as the page grows.
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_->viewport()->installEventFilter(this);
@@ -115,22 +132,15 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     lineRow->addWidget(caption);
     lineRow->addWidget(line_, 1);
     auto* layout = new QVBoxLayout(this);
-    auto* toolbar = new QToolBar(this);
-    toolbar->setObjectName(QStringLiteral("NotebookToolbar"));
-    layout->setMenuBar(toolbar);
+    BuildActions();
+    layout->addWidget(BuildToolbar());
     layout->addLayout(lineRow);
     layout->addWidget(message_);
     QWidget* switches = BuildSwitches();
     layout->addWidget(switches);
+    layout->addWidget(staleNote_);
     layout->addWidget(scroll_, 1);
     equationPart_ = {caption, line_, switches};
-
-    BuildActions();
-    for (QAction* action : actions()) {
-        toolbar->addAction(action);
-        toolbar->widgetForAction(action)->setObjectName(action->objectName() +
-                                                        QStringLiteral("Button"));
-    }
     layout->insertWidget(0, BuildModes());
 
     connect(line_, &QLineEdit::textEdited, this, &NotebookWindow::Typed);
@@ -139,8 +149,27 @@ NotebookWindow::NotebookWindow(QWidget* owner)
         switches_[i]->setChecked(state_.options.*NotebookSwitches()[i].part);
         connect(switches_[i], &QCheckBox::toggled, this, &NotebookWindow::SwitchToggled);
     }
+    OrderTabStops();
     Apply(state_);
     line_->setFocus();
+    PlaceOnScreen();
+}
+
+// Tab in reading order: the line, the switches, the page, the commands, the tabs.
+void NotebookWindow::OrderTabStops() {
+    std::vector<QWidget*> stops{line_};
+    stops.insert(stops.end(), switches_.begin(), switches_.end());
+    stops.push_back(page_);
+    for (QAction* action : actions()) {
+        if (auto* button =
+                findChild<QToolButton*>(action->objectName() + QStringLiteral("Button"))) {
+            stops.push_back(button);
+        }
+    }
+    stops.push_back(modes_);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
+    }
 }
 
 void NotebookWindow::BuildActions() {
@@ -165,6 +194,7 @@ void NotebookWindow::BuildActions() {
          false},
         {"ZoomOut", texts::kZoomOut, K::keyBindings(K::ZoomOut), nullptr, false},
         {"ZoomFit", texts::kZoomFit, {K(Qt::CTRL | Qt::Key_0)}, &NotebookWindow::FitWidth, false},
+        {"TypingHelp", texts::kTypingHelp, {K(Qt::Key_F1)}, &NotebookWindow::ShowTypingHelp, false},
         {"CloseNotebook", texts::kCloseNotebook, {K(Qt::Key_Escape)}, nullptr, false},
     };
     for (const ActionRow& row : rows) {
@@ -194,30 +224,55 @@ void NotebookWindow::BuildActions() {
     connect(find("CloseNotebook"), &QAction::triggered, this, &QWidget::close);
 }
 
+// The commands as buttons in rows that wrap, so that a narrow window shows every one of them.
+QWidget* NotebookWindow::BuildToolbar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("NotebookToolbar"));
+    auto* flow = new FlowLayout(bar);
+    for (QAction* action : actions()) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        flow->addWidget(button);
+    }
+    copied_ = new QLabel(FromUtf8(texts::kCopied), bar);
+    copied_->setObjectName(QStringLiteral("CopiedNote"));
+    copied_->setAccessibleName(FromUtf8(texts::kCopied));
+    copied_->hide();
+    flow->addWidget(copied_);
+    copiedTimer_ = new QTimer(this);
+    copiedTimer_->setSingleShot(true);
+    copiedTimer_->setInterval(kCopiedShownMs);
+    connect(copiedTimer_, &QTimer::timeout, copied_, &QWidget::hide);
+    return bar;
+}
+
+// The switches in as many columns as the window's width holds.
 QWidget* NotebookWindow::BuildSwitches() {
     auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("NotebookSwitches"));
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    constexpr int kColumns = 4;
-    int i = 0;
+    auto* flow = new FlowLayout(box, FlowLayout::Cells::Columns);
     for (const SwitchRow& row : NotebookSwitches()) {
         auto* check = new QCheckBox(FromUtf8(row.caption), box);
         check->setObjectName(QString::fromLatin1(row.objectName));
-        grid->addWidget(check, i / kColumns, i % kColumns);
+        flow->addWidget(check);
         switches_.push_back(check);
-        ++i;
     }
     return box;
 }
 
 void NotebookWindow::ShowEquation(const QString& equation) {
-    NotebookState next = TakeEquation(equation);
+    // Opened again on the sheet it was closed on: the pupil's own task is still theirs.
+    const bool keepTyped = !isVisible() && typed_ && equation == given_;
+    given_ = equation;
+    NotebookState next = keepTyped ? state_ : TakeEquation(equation);
     next.checking = false;
     Apply(std::move(next));
 }
 
 void NotebookWindow::Follow(const QString& equation) {
+    given_ = equation;
     if (!typed_) {
         Apply(TakeEquation(equation));
     }
@@ -250,6 +305,8 @@ NotebookState NotebookWindow::Composed(const QString& equation) const {
     auto composed = writeup::ComposeTypedEquation(equation.toStdString(), next.options);
     if (auto* typed = std::get_if<writeup::TypedSolution>(&composed)) {
         next.page = std::move(typed->solution);
+        next.pageEquation = equation;
+        next.fit = std::move(typed->fit);
     } else {
         next.error = std::get<equation::ReadError>(std::move(composed));  // the last page stays
     }
@@ -260,15 +317,25 @@ void NotebookWindow::Apply(NotebookState state) {
     ApplyMode(state);
     ApplyMessage(state);
     ApplyCheckMessage(state);
+    ApplySwitches(state);
+    ApplyStaleNote(state);
     ApplyPage(state);
     state_ = std::move(state);
 }
 
-const writeup::WorkedSolution* NotebookWindow::ShownSolution(const NotebookState& state) {
+const writeup::WorkedSolution* NotebookWindow::DrawnSolution(const NotebookState& state) {
     if (state.checking) {
         return state.checked ? &state.checked->solution : nullptr;
     }
     return state.page ? &*state.page : nullptr;
+}
+
+bool NotebookWindow::Stale(const NotebookState& state) {
+    return state.checking ? state.checkError.has_value() : state.error.has_value();
+}
+
+const writeup::WorkedSolution* NotebookWindow::ShownSolution(const NotebookState& state) {
+    return Stale(state) ? nullptr : DrawnSolution(state);
 }
 
 const Marking& NotebookWindow::ShownMarking(const NotebookState& state) {
@@ -277,15 +344,53 @@ const Marking& NotebookWindow::ShownMarking(const NotebookState& state) {
 }
 
 void NotebookWindow::ApplyPage(const NotebookState& state) {
-    const writeup::WorkedSolution* shown = ShownSolution(state);
-    const writeup::WorkedSolution* before = ShownSolution(state_);
-    if (shown != nullptr && (before == nullptr || shown->lines != before->lines ||
+    const writeup::WorkedSolution* drawn = DrawnSolution(state);
+    const writeup::WorkedSolution* before = DrawnSolution(state_);
+    if (drawn != nullptr && (before == nullptr || drawn->lines != before->lines ||
                              ShownMarking(state) != ShownMarking(state_))) {
-        page_->SetSolution(*shown, ShownMarking(state));
+        page_->SetSolution(*drawn, ShownMarking(state));
     }
-    page_->setVisible(shown != nullptr);
+    // A new task is read from its heading.
+    const QString task = state.checking ? state.checkedTask : state.pageEquation;
+    const QString taskBefore = state_.checking ? state_.checkedTask : state_.pageEquation;
+    if (state.checking != state_.checking || task != taskBefore) {
+        scroll_->verticalScrollBar()->setValue(0);
+    }
+    page_->SetInactive(Stale(state));
+    page_->setVisible(drawn != nullptr);
+    const bool current = ShownSolution(state) != nullptr;
     for (QAction* action : pageActions_) {
-        action->setEnabled(shown != nullptr);
+        action->setEnabled(current);
+    }
+}
+
+// The note over a greyed page, which the screen reader also hears as the page's description.
+void NotebookWindow::ApplyStaleNote(const NotebookState& state) {
+    const bool shown = DrawnSolution(state) != nullptr && Stale(state);
+    const QString note = !shown ? QString()
+                         : state.checking
+                             ? FromUtf8(texts::kStaleCheckedPage).arg(state.checkedTask)
+                             : FromUtf8(texts::kStalePage).arg(state.pageEquation);
+    staleNote_->setText(note);
+    staleNote_->setVisible(shown);
+    if (page_->accessibleDescription() != note) {
+        page_->setAccessibleDescription(note);
+    }
+}
+
+// Each switch enabled where its part applies to the page's task, its tip saying what it adds and,
+// where it does not apply, why.
+void NotebookWindow::ApplySwitches(const NotebookState& state) {
+    for (std::size_t i = 0; i < switches_.size(); ++i) {
+        const SwitchRow& row = NotebookSwitches()[i];
+        const std::string_view why = state.fit.WhyNot(row.part);
+        QString tip = FromUtf8(row.tip);
+        if (!why.empty()) {
+            tip += FromUtf8(texts::kTipNotApplying).arg(FromUtf8(why));
+        }
+        switches_[i]->setEnabled(why.empty());
+        switches_[i]->setToolTip(tip);
+        switches_[i]->setAccessibleDescription(tip);
     }
 }
 
@@ -302,21 +407,47 @@ void NotebookWindow::ApplyMessage(const NotebookState& state) {
 }
 
 void NotebookWindow::Copy() {
+    const writeup::WorkedSolution* shown = ShownSolution(state_);
+    if (shown == nullptr) {
+        return;
+    }
     if (state_.checking) {
-        if (state_.checked) {
-            QGuiApplication::clipboard()->setText(
-                QString::fromStdString(CheckedPlainText(*state_.checked)));
-        }
-        return;
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(CheckedPlainText(*state_.checked)));
+    } else {
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(writeup::RenderPlainText(*shown)));
+        data->setHtml(QString::fromStdString(writeup::RenderHtml(*shown, PagePictures(*shown))));
+        QGuiApplication::clipboard()->setMimeData(data);
     }
-    if (!state_.page) {
-        return;
+    ShowCopied();
+}
+
+// «Скопировано» beside the commands for a moment, and said by the screen reader.
+void NotebookWindow::ShowCopied() {
+    copied_->show();
+    copiedTimer_->start();
+    QAccessibleEvent said(copied_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+}
+
+void NotebookWindow::ShowTypingHelp() {
+    if (typingHelp_ == nullptr) {
+        auto* help = new TypingHelp(this);
+        connect(help, &TypingHelp::ExampleChosen, this, &NotebookWindow::TakeExample);
+        typingHelp_ = help;
     }
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(writeup::RenderPlainText(*state_.page)));
-    data->setHtml(
-        QString::fromStdString(writeup::RenderHtml(*state_.page, PagePictures(*state_.page))));
-    QGuiApplication::clipboard()->setMimeData(data);
+    typingHelp_->show();
+    typingHelp_->raise();
+    typingHelp_->activateWindow();
+}
+
+// An example of the help put in the line as if the pupil had typed it.
+void NotebookWindow::TakeExample(const QString& example) {
+    NotebookState next = TakeEquation(example);
+    typed_ = true;
+    next.checking = false;
+    Apply(std::move(next));
 }
 
 void NotebookWindow::Print() {
@@ -371,6 +502,37 @@ void NotebookWindow::FitWidth() {
     fitting_ = true;
     const int room = scroll_->viewport()->width();
     page_->SetZoom(std::clamp(room / page_->SheetWidth(), kMinZoom, kMaxZoom));
+}
+
+// At its remembered place, or at its usual size in the middle, fitted to its screen.
+void NotebookWindow::PlaceOnScreen() {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    QRect wanted(QPoint(), kUsualSize);
+    wanted.moveCenter(available.center());
+    wanted = RememberedPlace().value_or(wanted);
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        frame = kUsualFrame;  // not known before the window manager has framed it once
+    }
+    setGeometry(FittedPlace(wanted, available, frame, minimumSizeHint()));
+}
+
+void NotebookWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        PlaceOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void NotebookWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) {
+        RememberPlace(geometry());
+    }
+    QWidget::hideEvent(event);
 }
 
 bool NotebookWindow::eventFilter(QObject* watched, QEvent* event) {

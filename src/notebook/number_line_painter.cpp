@@ -56,12 +56,12 @@ void PaintNumberLine(QPainter& painter, const graph::NumberLineView& view, QPoin
 
     const GridTexts texts(grid);
     for (const auto& point : view.points) {
-        texts.Write(painter, point.label);
+        texts.WriteOnPaper(painter, point.label, kPaper);
     }
     for (const graph::Label& sign : view.signs) {
-        texts.Write(painter, sign);
+        texts.WriteOnPaper(painter, sign, kPaper);
     }
-    texts.Write(painter, view.letter);
+    texts.WriteOnPaper(painter, view.letter, kPaper);
     painter.restore();
 }
 

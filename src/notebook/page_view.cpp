@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <cmath>
 
 #include "solver/writeup/render/plain_text.h"
@@ -10,6 +11,13 @@
 #include "ui/utf8.h"
 
 namespace morvela::ui {
+namespace {
+
+// White over the sheet: its grid and its ink fade to a pale grey.
+const QColor kInactiveWash(255, 255, 255, 170);
+constexpr double kFocusPen = 3;
+
+}  // namespace
 
 PageView::PageView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("NotebookPage"));
@@ -28,6 +36,13 @@ void PageView::SetSolution(const writeup::WorkedSolution& solution, const Markin
     update();
     QAccessibleEvent changed(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&changed);
+}
+
+void PageView::SetInactive(bool inactive) {
+    if (inactive != inactive_) {
+        inactive_ = inactive;
+        update();
+    }
 }
 
 void PageView::SetZoom(double zoom) {
@@ -74,8 +89,40 @@ QRect PageView::LineRect(int line) const {
 
 void PageView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    painter.save();
     painter.scale(zoom_, zoom_);
     PaintWorkedSheet(solution_, layout_, painter, marking_);
+    painter.restore();
+    if (inactive_) {
+        painter.fillRect(rect(), kInactiveWash);
+    }
+    if (hasFocus()) {
+        // Around the part of the sheet the scroll area shows, so that it is seen wherever the
+        // page is scrolled to.
+        const QRect seen = visibleRegion().boundingRect();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusPen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(seen).adjusted(kFocusPen / 2, kFocusPen / 2, -kFocusPen / 2, -kFocusPen / 2));
+    }
+}
+
+void PageView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PageView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// Scrolled: the frame moved with the pixels is drawn again at the edges.
+void PageView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (hasFocus()) {
+        update();
+    }
 }
 
 }  // namespace morvela::ui

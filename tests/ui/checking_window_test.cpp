@@ -82,7 +82,7 @@ class CheckingWindowTest : public QObject {
     void marksStandInRedInTheMarginOnScreen();
     void rightSolutionIsMarkedRight();
     void wrongLineIsExplainedUntilItIsPutRight();
-    void uncheckableTextIsSaidAndTheLastPageStays();
+    void uncheckableTextIsSaidAndTheLastPageGreyed();
     void checkedPageIsCopiedPrintedAndSaved();
     void pictureOfTheCheckingWindow();
 
@@ -284,7 +284,7 @@ void CheckingWindowTest::wrongLineIsExplainedUntilItIsPutRight() {
     QCOMPARE(PageLines()[2], Marked(texts::kWordRight, kRightSolution[2]));
 }
 
-void CheckingWindowTest::uncheckableTextIsSaidAndTheLastPageStays() {
+void CheckingWindowTest::uncheckableTextIsSaidAndTheLastPageGreyed() {
     StartChecking();
     auto* message = InNotebook<QLabel>("CheckMessage");
     const auto checkerSays = [this] {
@@ -304,7 +304,8 @@ void CheckingWindowTest::uncheckableTextIsSaidAndTheLastPageStays() {
     QVERIFY(InNotebook<QAction>("SavePdf")->isEnabled());
     const QStringList good = PageLines();
 
-    // A task that does not read: the checker's message, the last page as it was.
+    // A task that does not read: the checker's message, the last page as it was but greyed under
+    // its task, and nothing of it to copy, print or save until the text checks again.
     QTest::keyClick(Editor(), Qt::Key_Home, Qt::ControlModifier);
     morvela::ui::test::TypeText(Editor(), QStringLiteral("^"));
     QVERIFY(!checkerSays().isEmpty());
@@ -312,6 +313,15 @@ void CheckingWindowTest::uncheckableTextIsSaidAndTheLastPageStays() {
     QCOMPARE(message->text(), checkerSays());
     QCOMPARE(message->accessibleName(), checkerSays());
     QCOMPARE(PageLines(), good);
+    auto* stale = InNotebook<QLabel>("StalePageNote");
+    QVERIFY(stale->isVisible());
+    QCOMPARE(stale->text(), QStringLiteral("Последнее проверенное: ") + kTask);
+    for (const char* name : {"CopyPage", "PrintPage", "SavePdf", "SavePng", "SaveSvg"}) {
+        QVERIFY2(!InNotebook<QAction>(name)->isEnabled(), name);
+    }
+    QTest::keyClick(Editor(), Qt::Key_Backspace);
+    QVERIFY(!message->isVisible());
+    QVERIFY(!stale->isVisible());
     QVERIFY(InNotebook<QAction>("SavePdf")->isEnabled());
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QObject>
 #include <QPrintPreviewDialog>
@@ -32,7 +33,15 @@ class DialogHand : public QObject {
             QMetaObject::invokeMethod(
                 dialog,
                 [dialog, path = savePath] {
-                    dialog->selectFile(path);
+                    // Typed into the name field, as a user does: selectFile() makes a path
+                    // relative to the folder shown when its own folder does not exist, and the
+                    // folder the dialog shows first depends on the dialogs before it.
+                    if (auto* name =
+                            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                        name->setText(path);
+                    } else {
+                        dialog->selectFile(path);
+                    }
                     static_cast<QDialog*>(dialog)->accept();
                 },
                 Qt::QueuedConnection);

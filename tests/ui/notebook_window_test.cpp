@@ -19,7 +19,9 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -121,16 +123,24 @@ class NotebookWindowTest : public QObject {
     void solutionAreaTellsOfTheMenu();
     void commandLineOpensIt_data();
     void commandLineOpensIt();
-    void pageFollowsTypingAndKeepsTheLastGoodPage();
+    void pageFollowsTypingAndGreysTheLastGoodPage();
+    void unreadableLineLeavesNothingToTakeAway_data();
+    void unreadableLineLeavesNothingToTakeAway();
+    void newTaskIsShownFromItsHeading();
     void followsTheMainWindowUntilThePupilTypes();
     void switchesReachTheWriteupAndAreRemembered();
+    void switchesSayWhenTheyApply_data();
+    void switchesSayWhenTheyApply();
+    void narrowWindowShowsEverySwitchAndCommand();
+    void everyTabStopShowsItHasTheKeys();
+    void typingHelpFillsTheLine();
     void copyPutsTextAndHtmlOnTheClipboard();
     void savesPdfPngAndSvg_data();
     void savesPdfPngAndSvg();
     void unwritableFileIsSaid();
     void printShowsThePreview();
     void zoomFitsTheWidthThenFollowsTheKeys();
-    void escapeClosesAndReopeningShowsTheSheet();
+    void escapeClosesAndReopeningKeepsTheTask();
     void qtSpeaksRussian();
     void pageIsReadLineByLine();
     void pictureOfTheWindow_data();
@@ -163,6 +173,27 @@ class NotebookWindowTest : public QObject {
         return found;
     }
     QAction* NotebookAction(const char* name) const { return InNotebook<QAction>(name); }
+    // The page's dark ink as drawn: none on a greyed page.
+    int DarkPixelsOnPage() const {
+        const QImage picture = InNotebook("NotebookPage")->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                dark += qGray(picture.pixel(x, y)) < 110;
+            }
+        }
+        return dark;
+    }
+    // Which of the commands that take the page away can be used.
+    QStringList TakeAwayCommandsEnabled() const {
+        QStringList enabled;
+        for (const char* name : {"CopyPage", "PrintPage", "SavePdf", "SavePng", "SaveSvg"}) {
+            if (NotebookAction(name)->isEnabled()) {
+                enabled << QString::fromLatin1(name);
+            }
+        }
+        return enabled;
+    }
     QLineEdit* Line() const { return InNotebook<QLineEdit>("EquationLine"); }
     // The page as the screen reader reads it.
     QStringList PageLines() const {
@@ -336,7 +367,7 @@ void NotebookWindowTest::commandLineOpensIt() {
     QVERIFY(!Notebook()->isVisible());
 }
 
-void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
+void NotebookWindowTest::pageFollowsTypingAndGreysTheLastGoodPage() {
     fx_.Solve("1", "-5", "6");
     OpenFromMenu();
     TypeIntoLine(QStringLiteral("(x - 1)(x + 3) = 12"));
@@ -349,7 +380,8 @@ void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
     QVERIFY(!message->isVisible());
 
     // One more character that makes it no equation: the reader's message, the place marked, the
-    // page as it was, and no box.
+    // page as it was but greyed under the text it is of, nothing to take away, and no box.
+    QVERIFY(DarkPixelsOnPage() > 0);
     TypeIntoLine(QStringLiteral("+"), false);
     QVERIFY(message->isVisible());
     QVERIFY2(message->text().contains(QStringLiteral("После «12+» не хватает слагаемого.")),
@@ -358,7 +390,13 @@ void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
                                                      "text-decoration:underline\">+</span>")),
              qPrintable(message->text()));
     QCOMPARE(PageLines(), good);
-    QVERIFY(NotebookAction("CopyPage")->isEnabled());
+    QCOMPARE(DarkPixelsOnPage(), 0);
+    auto* stale = InNotebook<QLabel>("StalePageNote");
+    QVERIFY(stale->isVisible());
+    QCOMPARE(stale->text(), QStringLiteral("Последнее решённое: (x - 1)(x + 3) = 12"));
+    QCOMPARE(InNotebook("NotebookPage")->accessibleDescription(), stale->text());
+    QCOMPARE(TakeAwayCommandsEnabled(), QStringList());
+    QVERIFY(Notebook()->grab().save(kOutDir + QStringLiteral("/notebook-greyed.png")));
 
     // A wrong piece in the middle is the one marked.
     TypeIntoLine(QStringLiteral("x^2 + 3y = 0"));
@@ -369,7 +407,87 @@ void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {
 
     TypeIntoLine(QStringLiteral("x^2 = 9"));
     QVERIFY(!message->isVisible());
+    QVERIFY(!stale->isVisible());
+    QCOMPARE(InNotebook("NotebookPage")->accessibleDescription(), QString());
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 9")));
+    QVERIFY(DarkPixelsOnPage() > 0);
+    QCOMPARE(TakeAwayCommandsEnabled().size(), 5);
+}
+
+void NotebookWindowTest::unreadableLineLeavesNothingToTakeAway_data() {
+    QTest::addColumn<QString>("typed");     // key by key: its prefixes read or do not
+    QTest::addColumn<QString>("lastRead");  // the longest prefix that reads
+    QTest::newRow("bracket left open") << "x^2*(x-1"
+                                       << "x^2";
+    QTest::newRow("a term missing") << "x^2-4x+=0"
+                                    << "x^2-4x";
+    QTest::newRow("emptied") << ""
+                             << "";
+}
+
+// Whatever was typed last, the page copied, printed or saved is never of another text: with the
+// line unreadable nothing can be taken away, and once it reads again what is saved is its task.
+void NotebookWindowTest::unreadableLineLeavesNothingToTakeAway() {
+    QFETCH(QString, typed);
+    QFETCH(QString, lastRead);
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    TypeIntoLine(typed);
+    QVERIFY(std::holds_alternative<morvela::equation::ReadError>(Composed(typed)));
+    QVERIFY(InNotebook("EquationMessage")->isVisible());
+    QCOMPARE(TakeAwayCommandsEnabled(), QStringList());
+    QCOMPARE(DarkPixelsOnPage(), 0);
+    // The greyed page is headed by its own text: the last prefix that read, or the sheet's.
+    const QString pageText = lastRead.isEmpty() ? QStringLiteral("x² - 2x - 3 = 0") : lastRead;
+    if (!lastRead.isEmpty()) {
+        QString prefix = typed;
+        while (!prefix.isEmpty() &&
+               std::holds_alternative<morvela::equation::ReadError>(Composed(prefix))) {
+            prefix.chop(1);
+        }
+        QCOMPARE(prefix, lastRead);
+    }
+    QCOMPARE(InNotebook<QLabel>("StalePageNote")->text(),
+             QStringLiteral("Последнее решённое: ") + pageText);
+    QCOMPARE(PageLines(), ExpectedLines(pageText));
+
+    // The keys do nothing: no copy, no dialog, no preview.
+    DialogHand hand;
+    hand.savePath = kOutDir + QStringLiteral("/notebook-never.png");
+    QFile::remove(hand.savePath);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(Line(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Line(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Line(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(hand.saveDialogs, 0);
+    QCOMPARE(hand.previews, 0);
+    QVERIFY(!QFile::exists(hand.savePath));
+
+    // Another task typed: what is saved is the line's.
+    TypeIntoLine(QStringLiteral("x^2 - 9 = 0"));
+    QTest::keyClick(Line(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(hand.saveDialogs, 1);
+    QFile file(hand.savePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             morvela::ui::PageFileBytes(
+                 std::get<writeup::TypedSolution>(Composed(Line()->text())).solution,
+                 morvela::ui::PageFormat::Png));
+}
+
+// A page scrolled down: another task is shown from its heading, another switch keeps the place.
+void NotebookWindowTest::newTaskIsShownFromItsHeading() {
+    fx_.Solve("1", "-6", "5");
+    OpenFromMenu();
+    auto* scroll = InNotebook<QScrollArea>("PageScroll");
+    QScrollBar* bar = scroll->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    InNotebook<QCheckBox>("VietaCheckSwitch")->click();
+    QVERIFY(bar->value() > 0);
+    TypeIntoLine(QStringLiteral("x^2 - 5x + 6 > 0"));
+    QCOMPARE(bar->value(), 0);
 }
 
 void NotebookWindowTest::followsTheMainWindowUntilThePupilTypes() {
@@ -471,6 +589,180 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
     QVERIFY(PageLines().contains(QStringLiteral("a = 1, b = −1, c = −6")));
 }
 
+void NotebookWindowTest::switchesSayWhenTheyApply_data() {
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("disabled");
+    QTest::addColumn<QString>("why");  // in the tip of the first one disabled
+    QTest::newRow("even b, whole roots")
+        << "x^2 - 6x + 8 = 0"
+        << QStringList{"ShortcutsSwitch", "ComplexRootsSwitch", "DiscriminantPathSwitch",
+                       "IntervalMethodSwitch"}
+        << "Ни a + b + c, ни a − b + c не равны нулю.";
+    QTest::newRow("odd b, a = 2") << "2x^2 + 3x - 5 = 0"
+                                  << QStringList{"SecondFormulaSwitch", "VietaGuessSwitch",
+                                                 "ComplexRootsSwitch", "DiscriminantPathSwitch",
+                                                 "IntervalMethodSwitch"}
+                                  << "Для этого уравнения b нечётное.";
+    QTest::newRow("no real roots")
+        << "x^2 + 2x + 5 = 0"
+        << QStringList{"VietaGuessSwitch",        "ShortcutsSwitch",        "VietaCheckSwitch",
+                       "SubstitutionCheckSwitch", "DiscriminantPathSwitch", "IntervalMethodSwitch"}
+        << "У уравнения нет действительных корней.";
+    QTest::newRow("product equal to zero")
+        << "(x + 2)(x - 3) = 0"
+        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",    "ShortcutsSwitch",
+                       "CompletingSquareSwitch", "VietaCheckSwitch",    "SubstitutionCheckSwitch",
+                       "ComplexRootsSwitch",     "IntervalMethodSwitch"}
+        << "Уравнение решено коротким способом";
+    QTest::newRow("fractional") << "x/(x - 2) = 3"
+                                << QStringList{"SecondFormulaSwitch",  "VietaGuessSwitch",
+                                               "ShortcutsSwitch",      "CompletingSquareSwitch",
+                                               "VietaCheckSwitch",     "SubstitutionCheckSwitch",
+                                               "ComplexRootsSwitch",   "DiscriminantPathSwitch",
+                                               "IntervalMethodSwitch", "GraphSwitch"}
+                                << "Уравнение дробное";
+    QTest::newRow("quadratic inequality")
+        << "x^2 - 5x + 6 > 0"
+        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",      "ShortcutsSwitch",
+                       "CompletingSquareSwitch", "VietaCheckSwitch",      "SubstitutionCheckSwitch",
+                       "ComplexRootsSwitch",     "DiscriminantPathSwitch"}
+        << "а здесь неравенство";
+}
+
+// The switches of the parts that do not apply to the task in the line are disabled, their tips
+// saying what they add and why not here; the switch that a short way's parts depend on turns them
+// on; an unreadable line leaves them as they are for the greyed page.
+void NotebookWindowTest::switchesSayWhenTheyApply() {
+    QFETCH(QString, task);
+    QFETCH(QStringList, disabled);
+    QFETCH(QString, why);
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    TypeIntoLine(task);
+    QStringList shown;
+    for (const morvela::ui::SwitchRow& row : morvela::ui::NotebookSwitches()) {
+        auto* check = InNotebook<QCheckBox>(row.objectName);
+        QVERIFY2(check->toolTip().startsWith(FromUtf8(row.tip)), row.objectName);
+        if (!check->isEnabled()) {
+            shown << QString::fromLatin1(row.objectName);
+            QVERIFY2(check->toolTip().contains(QStringLiteral("Для этой задачи недоступно: ")),
+                     qPrintable(check->toolTip()));
+        } else {
+            QCOMPARE(check->toolTip(), FromUtf8(row.tip));
+        }
+    }
+    QCOMPARE(shown, disabled);
+    const QString tip = InNotebook<QCheckBox>(qPrintable(disabled.front()))->toolTip();
+    QVERIFY2(tip.contains(why), qPrintable(tip));
+
+    TypeIntoLine(QStringLiteral("+"), false);
+    QVERIFY(InNotebook("EquationMessage")->isVisible());
+    for (const morvela::ui::SwitchRow& row : morvela::ui::NotebookSwitches()) {
+        QCOMPARE(InNotebook<QCheckBox>(row.objectName)->isEnabled(),
+                 !disabled.contains(QString::fromLatin1(row.objectName)));
+    }
+    if (task.startsWith(u'(')) {
+        // Solved through the discriminant too, the quadratic's parts apply to the product.
+        TypeIntoLine(task);
+        InNotebook<QCheckBox>("DiscriminantPathSwitch")->click();
+        QVERIFY(InNotebook<QCheckBox>("VietaCheckSwitch")->isEnabled());
+        QVERIFY(InNotebook<QCheckBox>("CompletingSquareSwitch")->isEnabled());
+        QVERIFY(!InNotebook<QCheckBox>("SecondFormulaSwitch")->isEnabled());  // b = −1
+    }
+}
+
+// Half a screen's width: every switch's caption and every command whole, in rows that wrap.
+void NotebookWindowTest::narrowWindowShowsEverySwitchAndCommand() {
+    fx_.Solve("1", "-6", "5");
+    OpenFromMenu();
+    QWidget* notebook = Notebook();
+    notebook->resize(700, notebook->height());
+    QTRY_COMPARE(notebook->width(), 700);
+    const QRect inside = notebook->rect();
+    QStringList cut;
+    const auto whole = [&](QWidget* widget) {
+        const QRect at(widget->mapTo(notebook, QPoint(0, 0)), widget->size());
+        if (!widget->isVisible() || !inside.contains(at) ||
+            widget->width() < widget->sizeHint().width()) {
+            cut << widget->objectName();
+        }
+    };
+    for (const morvela::ui::SwitchRow& row : morvela::ui::NotebookSwitches()) {
+        whole(InNotebook(row.objectName));
+    }
+    for (QAction* action : notebook->actions()) {
+        if (action->objectName() != QStringLiteral("CheckSolution")) {  // the tabs' key
+            whole(InNotebook(qPrintable(action->objectName() + QStringLiteral("Button"))));
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u' ')));
+    // The page keeps most of the height.
+    QVERIFY(InNotebook("PageScroll")->height() > notebook->height() / 2);
+    QVERIFY(notebook->grab().save(kOutDir + QStringLiteral("/notebook-700-wide.png")));
+}
+
+// Tab goes round the window's stops; each shows it has the keys, and none is hidden.
+void NotebookWindowTest::everyTabStopShowsItHasTheKeys() {
+    fx_.Solve("1", "-6", "5");
+    OpenFromMenu();
+    QWidget* notebook = Notebook();
+    QVERIFY(WaitActive(notebook));
+    Line()->setFocus();
+    QList<QWidget*> stops;
+    for (int i = 0; i < 40 && !stops.contains(QApplication::focusWidget()); ++i) {
+        QWidget* stop = QApplication::focusWidget();
+        stops << stop;
+        QVERIFY2(stop->isVisible(), qPrintable(stop->objectName()));
+        // The stop as drawn with the keys and without them.
+        const QImage focused = stop->grab().toImage();
+        stop->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = stop->grab().toImage();
+        stop->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY2(focused != unfocused, qPrintable(stop->metaObject()->className() +
+                                                  QStringLiteral(" ") + stop->objectName()));
+        QTest::keyClick(stop, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), Line());  // round again
+    // In reading order; a disabled switch is no stop.
+    QStringList names;
+    for (QWidget* stop : stops) {
+        names << stop->objectName();
+    }
+    QCOMPARE(names.mid(0, 9),
+             (QStringList{"EquationLine", "SecondFormulaSwitch", "VietaGuessSwitch",
+                          "ShortcutsSwitch", "CompletingSquareSwitch", "VietaCheckSwitch",
+                          "SubstitutionCheckSwitch", "GraphSwitch", "NotebookPage"}));
+    QCOMPARE(names.mid(9, 1), QStringList{"CopyPageButton"});
+    QCOMPARE(names.last(), QStringLiteral("NotebookModes"));
+}
+
+// F1 opens «Как записывать»; each of its examples, pressed, fills the line and is solved.
+void NotebookWindowTest::typingHelpFillsTheLine() {
+    fx_.Solve("1", "-6", "5");
+    OpenFromMenu();
+    QVERIFY(Notebook()->findChild<QWidget*>(QStringLiteral("TypingHelp")) == nullptr);
+    QTest::keyClick(Line(), Qt::Key_F1);
+    auto* help = InNotebook("TypingHelp");
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Как записывать — Morvela"));
+    const QList<QPushButton*> examples = help->findChildren<QPushButton*>();
+    QVERIFY(examples.size() >= 3);
+    for (QPushButton* example : examples) {
+        QTest::mouseClick(example, Qt::LeftButton);
+        QCOMPARE(Line()->text(), example->text());
+        QVERIFY2(!InNotebook("EquationMessage")->isVisible(), qPrintable(example->text()));
+        QCOMPARE(PageLines(), ExpectedLines(example->text(), writeup::WriteupOptions{}));
+    }
+    QVERIFY(help->isVisible());
+    QVERIFY(help->grab().save(kOutDir + QStringLiteral("/notebook-typing-help.png")));
+    // Typed by the pupil: the main window's next solve does not replace it.
+    QVERIFY(WaitActive(fx_.form()));
+    fx_.Solve("1", "0", "-9");
+    QCOMPARE(Line()->text(), examples.back()->text());
+}
+
 void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
     fx_.Solve("3", "-2", "-4");
     OpenFromMenu();
@@ -484,6 +776,11 @@ void NotebookWindowTest::copyPutsTextAndHtmlOnTheClipboard() {
     QCOMPARE(data->html(),
              QString::fromStdString(writeup::RenderHtml(page, morvela::ui::PagePictures(page))));
     QVERIFY(data->text().contains(QStringLiteral("Ответ: x₁ = (1 − √13)/3; x₂ = (1 + √13)/3")));
+    // Said, for a moment.
+    QWidget* copied = InNotebook("CopiedNote");
+    QVERIFY(copied->isVisible());
+    QCOMPARE(InNotebook<QLabel>("CopiedNote")->text(), QStringLiteral("Скопировано"));
+    QTRY_VERIFY_WITH_TIMEOUT(!copied->isVisible(), 10000);
     // The graph, where the page has one, as one picture in the HTML.
     const bool graphed = std::ranges::any_of(page.lines, [](const writeup::Line& line) {
         return line.role == writeup::LineRole::Graph;
@@ -601,17 +898,28 @@ void NotebookWindowTest::zoomFitsTheWidthThenFollowsTheKeys() {
             page->width() > scroll->viewport()->width() - 10);
 }
 
-void NotebookWindowTest::escapeClosesAndReopeningShowsTheSheet() {
+void NotebookWindowTest::escapeClosesAndReopeningKeepsTheTask() {
     fx_.Solve("1", "-2", "-3");
     OpenFromMenu();
     QWidget* first = Notebook();
     TypeIntoLine(QStringLiteral("x^2 = 1"));
+    const QRect place(60, 70, 600, 450);  // moved and made smaller by the pupil
+    first->setGeometry(place);
     QTest::keyClick(Line(), Qt::Key_Escape);
     QVERIFY(!first->isVisible());
+    // Opened again on the same sheet: the same window, the pupil's task, where it was.
     OpenFromMenu();
-    QCOMPARE(Notebook(), first);  // the same window again, not a new one
+    QCOMPARE(Notebook(), first);
     QVERIFY(first->isVisible());
-    QCOMPARE(Line()->text(), QStringLiteral("x² - 2x - 3 = 0"));
+    QCOMPARE(Line()->text(), QStringLiteral("x^2 = 1"));
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 1")));
+    QCOMPARE(first->geometry(), place);
+    // The main window solved another: that one is asked for.
+    QTest::keyClick(Line(), Qt::Key_Escape);
+    QVERIFY(WaitActive(fx_.form()));
+    fx_.Solve("1", "0", "-4");
+    OpenFromMenu();
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 4 = 0"));
 }
 
 void NotebookWindowTest::qtSpeaksRussian() {

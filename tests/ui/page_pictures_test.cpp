@@ -198,17 +198,49 @@ void CheckSolutionOnOx(const QImage& image, const GraphOnImage& on) {
     Q_UNUSED(thin);
 }
 
+// The grid's light blue, which no text of the number line may have running through it.
+bool IsGridBlue(QRgb pixel) {
+    return qBlue(pixel) > 200 && qBlue(pixel) - qRed(pixel) > 40;
+}
+
+// A text of the number line: written at the page text's size, on paper clear of the grid.
+void CheckLineText(const QImage& image, const CellsOnImage& on, const graph::Label& label) {
+    const QString text = QString::fromStdString(label.text);
+    const QRect box = on.Of(label.box).toAlignedRect().intersected(image.rect());
+    QVERIFY2(InkShare(image, box) > 0.02, qPrintable(text));
+    int top = box.bottom() + 1;
+    int bottom = box.top() - 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QVERIFY2(!IsGridBlue(pixel), qPrintable(text + QStringLiteral(": a grid line")));
+            if (IsInk(pixel)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    // A digit of 12 points is about 3 mm of ink tall, over half a cell; the labels' smaller face
+    // is under two fifths.
+    const bool digits = std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+    QVERIFY2(
+        !digits || bottom - top + 1 > on.cell / 2,
+        qPrintable(
+            text +
+            QStringLiteral(": %1 px of ink in cells of %2 px").arg(bottom - top + 1).arg(on.cell)));
+}
+
 void CheckNumberLine(const QImage& image, const CellsOnImage& on, const graph::NumberLineView& v) {
     const double y = v.lineY;
     for (const auto& point : v.points) {
         QVERIFY2(RingAsDrawn(image, on, {point.x, y}, point.filled),
                  qPrintable(QString::fromStdString(point.label.text)));
-        QVERIFY2(InkShare(image, on.Of(point.label.box)) > 0.02,
-                 qPrintable(QString::fromStdString(point.label.text)));
+        CheckLineText(image, on, point.label);
     }
     for (const graph::Label& sign : v.signs) {
-        QVERIFY(InkShare(image, on.Of(sign.box)) > 0.02);
+        CheckLineText(image, on, sign);
     }
+    CheckLineText(image, on, v.letter);
     // The hatching's band under each interval, clear of the points' rings: strokes where the
     // data hatch it, paper where they do not.
     std::vector<double> ends = {0};

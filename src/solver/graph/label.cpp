@@ -108,7 +108,7 @@ char32_t NextCodePoint(std::string_view& text) {
 
 }  // namespace
 
-TextSize SizeOf(std::string_view utf8) {
+TextSize SizeOf(std::string_view utf8, double em) {
     double width = 0;
     double top = 0;
     double bottom = 0;
@@ -118,7 +118,7 @@ TextSize SizeOf(std::string_view utf8) {
         top = std::max(top, g.top);
         bottom = std::max(bottom, g.bottom);
     }
-    return {width * kLabelEmCells, top * kLabelEmCells, bottom * kLabelEmCells};
+    return {width * em, top * em, bottom * em};
 }
 
 Box BoxAt(const TextSize& size, double left, double baseline) {

@@ -8,10 +8,12 @@
 namespace morvela::graph {
 namespace {
 
-// The box is three rows: the signs over the line in the top one, the line on the grid line two
-// rows up, the hatching and the values in the two under it.
+// The box is at least three rows: the signs over the line in the top one, the line on the grid
+// line two rows up, the hatching and the values in the two under it, and one more under them
+// where the values take two rows.
 constexpr int kRows = 3;
 constexpr double kLineY = 2;
+constexpr double kEm = kNumberLineEmCells;
 // Between neighbouring values written in a row, between a text and the line or the hatching, and
 // the least distance from one point to the next (room for a sign between them).
 constexpr double kTextGap = 0.5;
@@ -41,9 +43,35 @@ int StepFor(const std::vector<TextSize>& sizes, std::size_t apart) {
 }
 
 Label Centred(std::string text, double x, double top) {
-    const TextSize size = SizeOf(text);
+    const TextSize size = SizeOf(text, kEm);
     const double height = size.ascent + size.descent;
-    return {std::move(text), {x - size.width / 2, top - height, x + size.width / 2, top}};
+    return {std::move(text), {x - size.width / 2, top - height, x + size.width / 2, top}, kEm};
+}
+
+void Raise(Label& label, double by) {
+    label.box.bottom += by;
+    label.box.top += by;
+}
+
+// Rows added under the line where the values reach below the box, everything moved up by them.
+void MakeRoomBelow(NumberLineView& v) {
+    double lowest = 0;
+    for (const auto& point : v.points) {
+        lowest = std::min(lowest, point.label.box.bottom);
+    }
+    const int added = WholeCells(-lowest);
+    if (added == 0) {
+        return;
+    }
+    v.rows += added;
+    v.lineY += added;
+    for (auto& point : v.points) {
+        Raise(point.label, added);
+    }
+    for (Label& sign : v.signs) {
+        Raise(sign, added);
+    }
+    Raise(v.letter, added);
 }
 
 }  // namespace
@@ -52,10 +80,10 @@ NumberLineView LayOutNumberLine(const NumberLine& line, int columns) {
     const std::size_t n = line.points.size();
     std::vector<TextSize> sizes;
     for (const auto& p : line.points) {
-        sizes.push_back(SizeOf(p.label));
+        sizes.push_back(SizeOf(p.label, kEm));
     }
     const std::string letter(texts::kNumberLineAxis);
-    const TextSize letterSize = SizeOf(letter);
+    const TextSize letterSize = SizeOf(letter, kEm);
     const double firstHalf = n ? sizes.front().width / 2 : 0;
     const double lastHalf = n ? sizes.back().width / 2 : 0;
     const int lead = std::max(static_cast<int>(kLeastLead), WholeCells(firstHalf + kTextGap / 2));
@@ -95,7 +123,7 @@ NumberLineView LayOutNumberLine(const NumberLine& line, int columns) {
         const double to = i == n ? arrowBase : v.points[i].x;
         if (i < line.signs.size() && line.signs[i] != 0) {
             const std::string sign(line.signs[i] > 0 ? "+" : "\u2212");
-            const TextSize size = SizeOf(sign);
+            const TextSize size = SizeOf(sign, kEm);
             v.signs.push_back(
                 Centred(sign, (from + to) / 2, kLineY + kOverLine + size.ascent + size.descent));
         }
@@ -104,6 +132,7 @@ NumberLineView LayOutNumberLine(const NumberLine& line, int columns) {
         }
     }
     v.letter = Centred(letter, v.lineEnd - kLetterBackCells, kLineY - kLetterBelow);
+    MakeRoomBelow(v);
     return v;
 }
 

@@ -32,6 +32,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     TypedSolution typed;
     if (reading.equation.relation != equation::Relation::Equal) {
         typed.solution.lines = InequalityLines(reading, text, options);
+        typed.fit = FitOfParts(reading, {}, options);
         return typed;
     }
     if (auto reducible = reducible::ComposeReducible(reading, text, options)) {
@@ -40,6 +41,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         }
         auto& page = std::get<reducible::ReduciblePage>(*reducible);
         typed.solution.lines = std::move(page.lines);
+        typed.fit = FitOfParts(reading, {page.shortWay, page.everyValue}, options);
         if (page.quadratic) {
             const WholeCoefficients& whole = *page.quadratic;
             typed.fieldTexts = {IntText(whole.a), IntText(whole.b), IntText(whole.c)};
@@ -66,6 +68,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         }
     }
     typed.solution.lines = std::move(steps.lines);
+    typed.fit = FitOfParts(reading, {}, options);
     return typed;
 }
 

@@ -4,6 +4,7 @@
 // room its view gave it on the screen, on paper and in a picture drawn at twice the size.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointF>
@@ -28,17 +29,23 @@ class GridTexts {
   public:
     explicit GridTexts(const CellGrid& grid);
 
-    // The text centred across its box, on the baseline the box leaves for it, in the painter's
-    // current pen colour.
+    // The text centred across its box, on the baseline the box leaves for it, at its em, in the
+    // painter's current pen colour.
     void Write(QPainter& painter, const graph::Label& label) const;
-    // The text with its baseline starting at (x, baseline) in cells.
+    // The same on its box of `paper`, so that no grid line runs through it.
+    void WriteOnPaper(QPainter& painter, const graph::Label& label, const QColor& paper) const;
+    // The text at the labels' em with its baseline starting at (x, baseline) in cells.
     void WriteAt(QPainter& painter, const std::string& text, double x, double baseline) const;
 
   private:
+    // From the face's reference size to an em of `em` cells on this grid.
+    double ScaleFor(double em) const;
+    void Draw(QPainter& painter, const std::string& text, double x, double baseline,
+              double em) const;
+
     CellGrid grid_;
     QFont font_;
     QFontMetricsF metrics_;
-    double scale_;  // from the face's reference size to the labels' em on this grid
 };
 
 }  // namespace morvela::ui

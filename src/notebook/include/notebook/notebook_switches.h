@@ -1,6 +1,6 @@
 // The notebook window's switches for the optional parts of the write-up: one row each, with the
-// switch's name, its caption, the part of WriteupOptions it sets and the key it is remembered
-// under between runs.
+// switch's name, its caption, what it adds to the page (its tip), the part of WriteupOptions it
+// sets and the key it is remembered under between runs.
 #pragma once
 
 #include <span>
@@ -13,6 +13,7 @@ namespace morvela::ui {
 struct SwitchRow {
     const char* objectName;
     std::string_view caption;
+    std::string_view tip;
     bool writeup::WriteupOptions::*part;
     const char* settingsKey;
 };

@@ -1,11 +1,14 @@
 // The notebook window: an equation line that takes anything the equation reader takes, switches
 // for the optional parts, and the worked solution as an exercise-book page that follows the line
 // as the pupil types. While the text is not an equation the reader's message shows under the
-// line and the last good page stays. In its other mode it checks the pupil's own solution: the
-// pupil writes the task and the lines in an editor, and the page shows them with the checker's
-// marks as they type (checked_page.h). Copy, print with a preview, and saving as PDF, PNG or SVG
-// act on the page shown. The window only gathers input and shows; composing is the write-up's,
-// checking the checker's.
+// line, and the last good page stays only greyed, under the text it was solved for, with nothing
+// to copy, print or save: what those act on is always the line's own task. A switch whose part
+// does not apply to the task is disabled and its tip says why. In its other mode it checks the
+// pupil's own solution: the pupil writes the task and the lines in an editor, and the page shows
+// them with the checker's marks as they type (checked_page.h), greyed the same way while the text
+// cannot be checked. The window opens within the screen, where it was last closed, and keeps the
+// pupil's task when it is closed and opened again on the same sheet. The window only gathers
+// input and shows; composing is the write-up's, checking the checker's.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +20,7 @@
 #include "solver/check/check.h"
 #include "solver/equation/reader.h"
 #include "solver/writeup/model/worked_solution.h"
+#include "solver/writeup/part_fit.h"
 #include "solver/writeup/writeup_options.h"
 #include "ui/notebook_module.h"
 
@@ -27,6 +31,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
 class QTabBar;
+class QTimer;
 
 namespace morvela::ui {
 
@@ -34,14 +39,17 @@ class PageView;
 
 // Everything the window shows, applied by one function.
 struct NotebookState {
-    QString equation;
+    QString equation;                             // the line's text
     std::optional<writeup::WorkedSolution> page;  // the last good page
+    QString pageEquation;                         // the text it is the page of
+    writeup::PartsFit fit;                        // of the page's task
     std::optional<equation::ReadError> error;     // while the text is not an equation
     writeup::WriteupOptions options;
     // Checking the pupil's own solution instead: the mode, the last page checked, and while the
     // text cannot be checked (no task, or a task that does not read) why.
     bool checking = false;
     std::optional<CheckedPage> checked;
+    QString checkedTask;  // the first line of the text checked
     std::optional<check::CheckError> checkError;
 };
 
@@ -59,10 +67,15 @@ class NotebookWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void BuildActions();
+    void PlaceOnScreen();
+    QWidget* BuildToolbar();
     QWidget* BuildSwitches();
+    void OrderTabStops();
     QWidget* BuildModes();
     void BuildChecking();
     NotebookState TakeEquation(const QString& equation);
@@ -73,8 +86,15 @@ class NotebookWindow : public QWidget {
     void ApplyMessage(const NotebookState& state);
     void ApplyCheckMessage(const NotebookState& state);
     void ApplyPage(const NotebookState& state);
+    void ApplyStaleNote(const NotebookState& state);
+    void ApplySwitches(const NotebookState& state);
 
-    // The page the state shows, with its marking; null while there is none.
+    // The page drawn, current or greyed; null while there is none.
+    static const writeup::WorkedSolution* DrawnSolution(const NotebookState& state);
+    // Whether the page drawn is of a text other than the one being typed.
+    static bool Stale(const NotebookState& state);
+    // The page of the text being typed, the one that is copied, printed and saved; null while
+    // there is none.
     static const writeup::WorkedSolution* ShownSolution(const NotebookState& state);
     static const Marking& ShownMarking(const NotebookState& state);
 
@@ -83,6 +103,9 @@ class NotebookWindow : public QWidget {
     void CheckTyped();
     void SwitchToggled();
     void Copy();
+    void ShowCopied();
+    void ShowTypingHelp();
+    void TakeExample(const QString& example);
     void Print();
     void Save(PageFormat format);
     void ZoomBy(double factor);
@@ -91,10 +114,15 @@ class NotebookWindow : public QWidget {
 
     NotebookState state_;
     bool typed_ = false;
+    QString given_;        // the last equation given from elsewhere, shown or not
     bool fitting_ = true;  // the zoom follows the window's width until the pupil zooms
 
     QLineEdit* line_;
     QLabel* message_;
+    QLabel* staleNote_;
+    QLabel* copied_ = nullptr;
+    QTimer* copiedTimer_ = nullptr;
+    QWidget* typingHelp_ = nullptr;  // made on its first use
     std::vector<QCheckBox*> switches_;
     std::vector<QWidget*> equationPart_;  // what only the worked solution's mode shows
     QTabBar* modes_ = nullptr;

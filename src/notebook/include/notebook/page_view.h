@@ -1,7 +1,8 @@
 // The notebook window's page: the worked solution drawn by the printed page's painter on one
 // sheet as tall as the solution, at a zoom, with the page's marking if it has one. The sheet is
 // laid out once per solution; a paint only draws. Screen readers read it line by line
-// (page_accessible.h), a marked line after its mark's word.
+// (page_accessible.h), a marked line after its mark's word. It shows when it has the keys by a
+// frame around the visible part of the sheet.
 #pragma once
 
 #include <QWidget>
@@ -18,6 +19,9 @@ class PageView : public QWidget {
     explicit PageView(QWidget* parent = nullptr);
 
     void SetSolution(const writeup::WorkedSolution& solution, const Marking& marking = {});
+    // Greyed: the page is of a text other than the one being typed.
+    void SetInactive(bool inactive);
+    bool Inactive() const { return inactive_; }
 
     // The zoom: 1 shows the sheet at its printed size (by the screen's logical resolution).
     void SetZoom(double zoom);
@@ -32,6 +36,9 @@ class PageView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void Resize();
@@ -40,6 +47,7 @@ class PageView : public QWidget {
     Marking marking_;
     SheetLayout layout_;
     double zoom_ = 1;
+    bool inactive_ = false;
 };
 
 }  // namespace morvela::ui

@@ -106,6 +106,8 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
         page.quadratic = ReduceQuadratic(reading, scratch);
     }
     page.answer = roots.Values();
+    page.shortWay = quadratic && solved.shortWay;
+    page.everyValue = solved.everyValue;
     if (quadratic && options.discriminantPath && solved.shortWay) {
         StandardPath(reading, options, page);
         return page;

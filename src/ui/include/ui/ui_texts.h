@@ -44,16 +44,42 @@ inline constexpr std::string_view kNotebookOtherBuild =
 inline constexpr std::string_view kNotebookTitle = "Подробное решение — Morvela";
 inline constexpr std::string_view kEquationCaption = "Уравнение:";
 inline constexpr std::string_view kEquationPlaceholder = "Например: (x - 1)(x + 3) = 12";
-inline constexpr std::string_view kSwitchSecondFormula = "Формула с D₁ при чётном b";
+inline constexpr std::string_view kSwitchSecondFormula = "Формула для чётного b";
 inline constexpr std::string_view kSwitchVietaGuess = "Подбор корней по теореме Виета";
-inline constexpr std::string_view kSwitchShortcuts = "Свойства коэффициентов";
+inline constexpr std::string_view kSwitchShortcuts = "Корни по сумме коэффициентов";
 inline constexpr std::string_view kSwitchCompletingSquare = "Выделение полного квадрата";
 inline constexpr std::string_view kSwitchVietaCheck = "Проверка по теореме Виета";
 inline constexpr std::string_view kSwitchSubstitution = "Проверка подстановкой";
-inline constexpr std::string_view kSwitchComplexRoots = "Комплексные корни";
-inline constexpr std::string_view kSwitchDiscriminantPath = "Также через дискриминант";
+inline constexpr std::string_view kSwitchComplexRoots = "Комплексные корни при D < 0";
+inline constexpr std::string_view kSwitchDiscriminantPath = "Решить и через дискриминант";
 inline constexpr std::string_view kSwitchIntervalMethod = "Метод интервалов";
 inline constexpr std::string_view kSwitchGraph = "График";
+// What each switch adds to the page, as its tip says it.
+inline constexpr std::string_view kTipSecondFormula =
+    "Найти корни ещё раз по формуле для чётного b: k = b/2, D₁ = k² − ac, x = (−k ± √D₁)/a.";
+inline constexpr std::string_view kTipVietaGuess =
+    "Для уравнения x² + bx + c = 0 с целыми корнями: подобрать два числа, сумма которых равна "
+    "−b, а произведение равно c.";
+inline constexpr std::string_view kTipShortcuts =
+    "Если a + b + c = 0, то корни 1 и c/a; если a − b + c = 0, то корни −1 и −c/a.";
+inline constexpr std::string_view kTipCompletingSquare =
+    "Решить уравнение ещё и выделением полного квадрата: привести его к виду (x + p)² = q.";
+inline constexpr std::string_view kTipVietaCheck =
+    "Проверить корни: их сумма должна быть равна −b/a, а произведение c/a.";
+inline constexpr std::string_view kTipSubstitution =
+    "Подставить каждый корень в уравнение и убедиться, что получается верное равенство.";
+inline constexpr std::string_view kTipComplexRoots =
+    "Когда D < 0, записать ещё и комплексные корни (в школе их проходят позже).";
+inline constexpr std::string_view kTipDiscriminantPath =
+    "Если уравнение решено коротким способом (разложением на множители или извлечением корня), "
+    "решить его ещё и общим способом: через вид ax² + bx + c = 0 и дискриминант.";
+inline constexpr std::string_view kTipIntervalMethod =
+    "Решить квадратное неравенство ещё и методом интервалов: нули на числовой прямой и знаки "
+    "на промежутках.";
+inline constexpr std::string_view kTipGraph =
+    "Нарисовать график (параболу или прямую) и отметить на нём корни.";
+// A switch's tip while its part does not apply: what it adds, then %1, the reason.
+inline constexpr std::string_view kTipNotApplying = "\n\nДля этой задачи недоступно: %1";
 inline constexpr std::string_view kCopy = "Копировать";
 inline constexpr std::string_view kPrintPreview = "Печать…";
 inline constexpr std::string_view kSavePdf = "Сохранить PDF…";
@@ -72,6 +98,30 @@ inline constexpr std::string_view kDescribePage = "Страница с подр�
 inline constexpr std::string_view kDescribeEquationLine =
     "Уравнение. Решение на странице меняется по мере ввода";
 inline constexpr std::string_view kGraphPicture = "График";
+// Over the last page while the line does not read: %1 is the text it was solved for.
+inline constexpr std::string_view kStalePage = "Последнее решённое: %1";
+inline constexpr std::string_view kStaleCheckedPage = "Последнее проверенное: %1";
+inline constexpr std::string_view kCopied = "Скопировано";
+
+// The short help on typing a task, opened by F1; each example fills the line when pressed.
+inline constexpr std::string_view kTypingHelp = "Как записывать";
+inline constexpr std::string_view kTypingHelpTitle = "Как записывать — Morvela";
+inline constexpr std::string_view kTypingHelpLead =
+    "Уравнение или неравенство пишется в строке, как в тетради, только в одну строку. Нажмите на "
+    "пример, чтобы вставить его в строку.";
+inline constexpr std::string_view kHelpPowers =
+    "Степень — знаком ^ или сразу цифрой: x^2, x², x^3.";
+inline constexpr std::string_view kHelpProducts =
+    "Знак умножения можно не писать: 2x, 3(x − 1), (x − 1)(x + 3). Можно и * или ·.";
+inline constexpr std::string_view kHelpFractions =
+    "Дробь — знаком /. Если числитель или знаменатель — сумма, возьмите его в скобки: "
+    "(x + 1)/(x − 2). Десятичная дробь — с запятой или точкой: 0,5.";
+inline constexpr std::string_view kHelpRoots =
+    "Знак корня √ в задание не вводится: корни программа найдёт сама и запишет их через √.";
+inline constexpr std::string_view kHelpRelations =
+    "Неравенство — знаками <, >, <= (это ≤) и >= (это ≥); можно и сами ≤ и ≥.";
+inline constexpr std::string_view kHelpSeveral =
+    "Несколько заданий в одной строке разделяются точкой с запятой.";
 inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
 
 // The notebook window checking the pupil's own solution: the modes' tabs, its title, the editor,

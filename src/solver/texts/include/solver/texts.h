@@ -94,6 +94,46 @@ inline constexpr std::string_view kPartDiscriminant =
 inline constexpr std::string_view kPartIntervals =
     "решение квадратного неравенства ещё и методом интервалов";
 
+// Why an optional part is not on the page of the task in the line, as the switch's tip says it.
+inline constexpr std::string_view kFitInequality =
+    "Эта часть пишется для квадратного уравнения, а здесь неравенство.";
+inline constexpr std::string_view kFitNotQuadratic =
+    "Эта часть пишется для квадратного уравнения, а это уравнение не квадратное.";
+inline constexpr std::string_view kFitFractional =
+    "Уравнение дробное: эта часть пишется только для квадратного уравнения.";
+inline constexpr std::string_view kFitShortWay =
+    "Уравнение решено коротким способом: эта часть пишется в его решении через дискриминант, "
+    "когда оно включено.";
+inline constexpr std::string_view kFitIncomplete =
+    "Уравнение неполное (b = 0 или c = 0): его решают проще, без этой части.";
+inline constexpr std::string_view kFitOddB = "Для этого уравнения b нечётное.";
+inline constexpr std::string_view kFitNotReduced = "Уравнение не приведённое: a ≠ 1.";
+inline constexpr std::string_view kFitNoRealRoots = "У уравнения нет действительных корней.";
+inline constexpr std::string_view kFitRootsNotWhole =
+    "Корни уравнения не целые: подбором их не найти.";
+inline constexpr std::string_view kFitSumsNotZero = "Ни a + b + c, ни a − b + c не равны нулю.";
+inline constexpr std::string_view kFitNoMiddleTerm = "При b = 0 выделять полный квадрат не нужно.";
+inline constexpr std::string_view kFitRealRoots =
+    "D ≥ 0: корни действительные, комплексные не нужны.";
+inline constexpr std::string_view kFitAlreadyGeneral =
+    "Уравнение и так решено общим способом, через вид ax² + bx + c = 0.";
+inline constexpr std::string_view kFitNotInequality =
+    "Метод интервалов — для неравенств, а здесь уравнение.";
+inline constexpr std::string_view kFitAlreadyIntervals =
+    "Это неравенство и так решено методом интервалов.";
+inline constexpr std::string_view kFitLinearInequality =
+    "Неравенство не квадратное: метод интервалов для него не нужен.";
+inline constexpr std::string_view kFitNoZeros =
+    "У квадратного трёхчлена нет корней: точек для метода интервалов нет.";
+inline constexpr std::string_view kFitGraphFractional = "График дробного уравнения не строится.";
+inline constexpr std::string_view kFitGraphEveryValue =
+    "Равенство верно при любом значении неизвестного: строить нечего.";
+inline constexpr std::string_view kFitGraphNoUnknown = "Неизвестное сокращается: строить нечего.";
+inline constexpr std::string_view kFitGraphDegree =
+    "График уравнения такой высокой степени не строится.";
+inline constexpr std::string_view kFitGraphIntervals =
+    "Неравенство решено методом интервалов: вместо графика — числовая прямая.";
+
 // The write-up: the lines before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
 inline constexpr std::string_view kGraphAxis = ", ось симметрии x = ";
@@ -261,7 +301,6 @@ inline constexpr std::string_view kDenominatorNotSolved =
     "найти.";
 inline constexpr std::string_view kNumbersTooLargeForMethods =
     "Числа в «{1}» слишком велики, чтобы решить уравнение школьными способами.";
-
 
 // An inequality: the same steps with its own words. Multiplying or dividing both sides by a
 // number ({1}) is followed by the inequality it gives; a negative number turns the sign.

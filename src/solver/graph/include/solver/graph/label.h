@@ -41,16 +41,18 @@ struct TextSize {
     double descent = 0;
 };
 
-TextSize SizeOf(std::string_view utf8);
+// At an em of `em` cells: the labels' own, or another a view writes its texts at.
+TextSize SizeOf(std::string_view utf8, double em = kLabelEmCells);
 
 // The box of a text whose baseline starts at (left, baseline).
 Box BoxAt(const TextSize& size, double left, double baseline);
 
 // A text and where it stands: the painters write it centred across the box, its baseline
-// SizeOf(text).descent above the box's bottom.
+// SizeOf(text, em).descent above the box's bottom, at an em of `em` cells.
 struct Label {
     std::string text;
     Box box;
+    double em = kLabelEmCells;
     bool operator==(const Label&) const = default;
 };
 

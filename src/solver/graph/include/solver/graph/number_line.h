@@ -2,8 +2,9 @@
 // grid line with an arrow and «x», the points evenly spaced on grid crossings in the order of their
 // values (the picture shows order, not distance), filled when they belong to the answer and
 // hollow when they do not, each value written under its point, the sign of each interval over it,
-// and the answer's intervals hatched under the line. The write-up says what is on the line; here
-// it is laid out in cells, clear of itself, and the painters multiply by their cell and draw.
+// and the answer's intervals hatched under the line, its texts at the size of the page's text. The
+// write-up says what is on the line; here it is laid out in cells, clear of itself, and the
+// painters multiply by their cell and draw, each text on paper of its own, clear of the grid.
 #pragma once
 
 #include <string>
@@ -27,6 +28,10 @@ struct NumberLine {
 
     bool operator==(const NumberLine&) const = default;
 };
+
+// The em of the values, the signs and «x»: the page's text of 12 points (4,2 mm) on 5 mm cells,
+// so that the line reads as the lines of the solution around it.
+inline constexpr double kNumberLineEmCells = 0.85;
 
 // How deep the hatching goes under the line and how far apart its strokes are, in cells.
 inline constexpr double kHatchDepthCells = 0.5;

@@ -15,6 +15,7 @@
 
 #include "solver/equation/reader.h"
 #include "solver/writeup/model/worked_solution.h"
+#include "solver/writeup/part_fit.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::writeup {
@@ -24,6 +25,8 @@ struct TypedSolution {
     // The three coefficient texts the equation was brought to, when it is quadratic: what the main
     // window's fields would hold for it. None for an inequality.
     std::optional<std::array<std::string, 3>> fieldTexts;
+    // Which optional parts the page can have with the options it was composed with.
+    PartsFit fit;
 };
 
 std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(

@@ -22,11 +22,13 @@
 namespace morvela::writeup::reducible {
 
 struct ReduciblePage {
-    std::vector<Line> lines;       // from the heading to the answer, and the graph of a quadratic
+    std::vector<Line> lines;         // from the heading to the answer, and the graph of a quadratic
     std::vector<ExactValue> answer;  // the roots of «Ответ:», ascending
     // The whole coefficients of a quadratic solved the short way: what the main window's fields
     // would hold for it.
     std::optional<WholeCoefficients> quadratic;
+    bool shortWay = false;    // a quadratic solved as written
+    bool everyValue = false;  // true for every value of the unknown
 };
 
 // The page of a reading this write-up is for, or the refusal of an equation that the school's

@@ -1,0 +1,163 @@
+#include "solver/writeup/part_fit.h"
+
+#include <algorithm>
+
+#include "solver/graph/view.h"
+#include "solver/texts.h"
+#include "solver/writeup/inequality/inequality.h"
+#include "solver/writeup/methods/quadratic_solution.h"
+#include "solver/writeup/methods/reduction.h"
+
+namespace morvela::writeup {
+namespace {
+
+using equation::Degree;
+using equation::Reading;
+using PartMember = PartsFit::Part;
+
+// The quadratic's own parts, each written by parts/ under the condition checked here.
+constexpr PartMember kQuadraticParts[] = {
+    &WriteupOptions::secondFormula,        &WriteupOptions::vietaGuess,
+    &WriteupOptions::coefficientShortcuts, &WriteupOptions::completingSquare,
+    &WriteupOptions::vietaCheck,           &WriteupOptions::substitutionCheck,
+    &WriteupOptions::complexRoots,
+};
+
+void RefuseQuadraticParts(PartsFit& fit, std::string_view why) {
+    for (PartMember part : kQuadraticParts) {
+        fit.Refuse(part, why);
+    }
+}
+
+// The reduced equation (a > 0, whole, no common factor) and its real roots, as the parts see them.
+struct Reduced {
+    WholeCoefficients whole;
+    std::vector<ExactValue> real;
+};
+
+Reduced ReducedOf(const Reading& reading) {
+    WrittenSteps scratch;
+    Reduced r{ReduceQuadratic(reading, scratch), {}};
+    r.real = ValuesOf(SolveQuadratic(r.whole.a, r.whole.b, r.whole.c).roots);
+    return r;
+}
+
+bool AllWhole(const std::vector<ExactValue>& roots) {
+    return std::ranges::all_of(
+        roots, [](const ExactValue& root) { return root.IsRational() && IsWhole(root.rational); });
+}
+
+// The conditions of parts/*.cpp on a quadratic's page.
+void FitQuadraticParts(const Reduced& q, PartsFit& fit) {
+    const BigInt& a = q.whole.a;
+    const BigInt& b = q.whole.b;
+    const BigInt& c = q.whole.c;
+    const bool incomplete = b == 0 || c == 0;
+    if (incomplete) {
+        fit.Refuse(&WriteupOptions::secondFormula, texts::kFitIncomplete);
+        fit.Refuse(&WriteupOptions::coefficientShortcuts, texts::kFitIncomplete);
+    } else {
+        if (b % 2 != 0) {
+            fit.Refuse(&WriteupOptions::secondFormula, texts::kFitOddB);
+        }
+        if (a + b + c != 0 && a - b + c != 0) {
+            fit.Refuse(&WriteupOptions::coefficientShortcuts, texts::kFitSumsNotZero);
+        }
+    }
+    if (a != 1) {
+        fit.Refuse(&WriteupOptions::vietaGuess, texts::kFitNotReduced);
+    } else if (incomplete) {
+        fit.Refuse(&WriteupOptions::vietaGuess, texts::kFitIncomplete);
+    } else if (q.real.empty()) {
+        fit.Refuse(&WriteupOptions::vietaGuess, texts::kFitNoRealRoots);
+    } else if (!AllWhole(q.real)) {
+        fit.Refuse(&WriteupOptions::vietaGuess, texts::kFitRootsNotWhole);
+    }
+    if (b == 0) {
+        fit.Refuse(&WriteupOptions::completingSquare, texts::kFitNoMiddleTerm);
+    }
+    if (q.real.empty()) {
+        fit.Refuse(&WriteupOptions::vietaCheck, texts::kFitNoRealRoots);
+        fit.Refuse(&WriteupOptions::substitutionCheck, texts::kFitNoRealRoots);
+    } else {
+        fit.Refuse(&WriteupOptions::complexRoots, texts::kFitRealRoots);
+    }
+}
+
+// An inequality: only the interval method and the graph can be parts of its page.
+void FitInequality(const Reading& reading, PartsFit& fit) {
+    RefuseQuadraticParts(fit, texts::kFitInequality);
+    fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitInequality);
+    if (SolvedByIntervals(reading)) {
+        fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitAlreadyIntervals);
+        fit.Refuse(&WriteupOptions::graph, texts::kFitGraphIntervals);
+        return;
+    }
+    if (reading.degree != Degree::Two) {
+        fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitLinearInequality);
+        if (reading.degree != Degree::One) {
+            fit.Refuse(&WriteupOptions::graph, texts::kFitGraphNoUnknown);
+        }
+        return;
+    }
+    if (ReducedOf(reading).real.empty()) {
+        fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitNoZeros);
+    }
+}
+
+void FitGraphOfEquation(const Reading& reading, const SolvedShape& solved, PartsFit& fit) {
+    if (solved.everyValue || reading.degree == Degree::AllZero) {
+        fit.Refuse(&WriteupOptions::graph, texts::kFitGraphEveryValue);
+    } else if (reading.degree == Degree::Zero) {
+        fit.Refuse(&WriteupOptions::graph, texts::kFitGraphNoUnknown);
+    } else if (reading.degree == Degree::Higher &&
+               reading.difference.Degree() > graph::kMostDegree) {
+        fit.Refuse(&WriteupOptions::graph, texts::kFitGraphDegree);
+    }
+}
+
+}  // namespace
+
+std::string_view PartsFit::WhyNot(PartMember part) const {
+    const auto found =
+        std::ranges::find(refused_, part, &std::pair<PartMember, std::string_view>::first);
+    return found == refused_.end() ? std::string_view() : found->second;
+}
+
+void PartsFit::Refuse(PartMember part, std::string_view why) {
+    if (Applies(part)) {
+        refused_.emplace_back(part, why);
+    }
+}
+
+PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
+                    const WriteupOptions& options) {
+    PartsFit fit;
+    if (reading.equation.relation != equation::Relation::Equal) {
+        FitInequality(reading, fit);
+        return fit;
+    }
+    fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitNotInequality);
+    if (reading.fractional()) {
+        RefuseQuadraticParts(fit, texts::kFitFractional);
+        fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitFractional);
+        fit.Refuse(&WriteupOptions::graph, texts::kFitGraphFractional);
+        return fit;
+    }
+    FitGraphOfEquation(reading, solved, fit);
+    if (reading.degree != Degree::Two) {
+        RefuseQuadraticParts(fit, texts::kFitNotQuadratic);
+        fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitNotQuadratic);
+        return fit;
+    }
+    if (!solved.shortWay) {
+        fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitAlreadyGeneral);
+    } else if (!options.discriminantPath) {
+        RefuseQuadraticParts(fit, texts::kFitShortWay);
+        return fit;
+    }
+    FitQuadraticParts(ReducedOf(reading), fit);
+    return fit;
+}
+
+}  // namespace morvela::writeup
