@@ -16,7 +16,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -26,12 +25,14 @@
 #include <variant>
 
 #include "notebook/notebook_switches.h"
+#include "notebook/page_choices.h"
 #include "notebook/page_files.h"
 #include "notebook/page_view.h"
 #include "notebook/printing.h"
+#include "notebook/save_name.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
-#include "solver/writeup/typed_equation.h"
+#include "solver/writeup/typed_tasks.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
@@ -131,7 +132,11 @@ NotebookWindow::NotebookWindow(QWidget* owner)
         toolbar->widgetForAction(action)->setObjectName(action->objectName() +
                                                         QStringLiteral("Button"));
     }
-    layout->insertWidget(0, BuildModes());
+    auto* modesRow = new QHBoxLayout;  // the modes, and the paper for printing and PDF
+    modesRow->addWidget(BuildModes());
+    modesRow->addStretch(1);
+    modesRow->addWidget(MakePaperSwitch(this));
+    layout->insertLayout(0, modesRow);
 
     connect(line_, &QLineEdit::textEdited, this, &NotebookWindow::Typed);
     state_.options = RememberedOptions();
@@ -247,7 +252,7 @@ NotebookState NotebookWindow::Composed(const QString& equation) const {
     NotebookState next = state_;
     next.equation = equation;
     next.error.reset();
-    auto composed = writeup::ComposeTypedEquation(equation.toStdString(), next.options);
+    auto composed = writeup::ComposeTypedTasks(equation.toStdString(), next.options);
     if (auto* typed = std::get_if<writeup::TypedSolution>(&composed)) {
         next.page = std::move(typed->solution);
     } else {
@@ -324,7 +329,7 @@ void NotebookWindow::Print() {
         // Copies: the preview's event loop may let the state change under it.
         const writeup::WorkedSolution page = *shown;
         const Marking marking = ShownMarking(state_);
-        PrintWithPreview(page, this, marking);
+        PrintWithPreview(page, this, marking, RememberedPaper());
     }
 }
 
@@ -338,14 +343,16 @@ void NotebookWindow::Save(PageFormat format) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(FromUtf8(kind.filter));
     dialog.setDefaultSuffix(QString::fromLatin1(kind.suffix));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(FromUtf8(texts::kDefaultFileStem) + u'.' + QString::fromLatin1(kind.suffix));
+    dialog.setDirectory(SaveFolder());
+    dialog.selectFile(ProposedFileName(*ShownSolution(state_), QString::fromLatin1(kind.suffix)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     const QString path = dialog.selectedFiles().front();
+    RememberSaveFolder(path);
     const writeup::WorkedSolution* shown = ShownSolution(state_);
-    if (shown != nullptr && !WritePageFile(*shown, format, path, ShownMarking(state_))) {
+    if (shown != nullptr &&
+        !WritePageFile(*shown, format, path, ShownMarking(state_), RememberedPaper())) {
         QMessageBox box(QMessageBox::Warning, FromUtf8(texts::kMessageTitle),
                         FromUtf8(texts::kCannotWrite).arg(path), QMessageBox::Ok, this);
         box.exec();
