@@ -202,10 +202,11 @@ void WriteupWindowTest::disabledWithoutSheet() {
     QVERIFY(!Action("CopySolution")->isEnabled());
     QVERIFY(!Action("PrintSolution")->isEnabled());
 
+    // Copy and print wait for a sheet; the notebook, which solves anything typed, does not.
     QMenu* menu = RightClick(fx_.form(), QPoint(235, 160));
     QVERIFY(menu != nullptr);
     for (QAction* action : menu->actions()) {
-        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        QCOMPARE(action->isEnabled(), action->objectName() == QStringLiteral("DetailedSolution"));
     }
     menu->close();
 
