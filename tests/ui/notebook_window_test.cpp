@@ -457,6 +457,12 @@ void NotebookWindowTest::severalTasksOnOnePage() {
     QVERIFY2(
         copied.startsWith(QStringLiteral("№ 1\n")) && copied.contains(QStringLiteral("\n№ 4\n")),
         qPrintable(copied));
+    // A list pasted from elsewhere, a task a line, is as many tasks.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x^2 = 4\n3x = 6\r\n\n(x + 1)^2 = 0\n"));
+    QTest::keyClick(Line(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Line(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 4; 3x = 6; (x + 1)^2 = 0")));
+    QVERIFY(!message->isVisible());
 }
 
 void NotebookWindowTest::pageFollowsTypingAndKeepsTheLastGoodPage() {

@@ -10,17 +10,17 @@
 namespace morvela::writeup {
 namespace {
 
-bool IsBlank(char c) {
+bool IsAsciiBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 // The piece [from, to) of text without the blanks at its ends; none when nothing else is left.
 void AddTask(std::string_view text, std::size_t from, std::size_t to,
              std::vector<TaskText>& tasks) {
-    while (from < to && IsBlank(text[from])) {
+    while (from < to && IsAsciiBlank(text[from])) {
         ++from;
     }
-    while (to > from && IsBlank(text[to - 1])) {
+    while (to > from && IsAsciiBlank(text[to - 1])) {
         --to;
     }
     if (from < to) {
