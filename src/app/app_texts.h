@@ -17,8 +17,10 @@ inline constexpr std::string_view kHelpUsage =
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] [--html]\n"
     "  morvela --solve - [--parts СПИСОК] [--html] < ФАЙЛ\n"
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --pdf ФАЙЛ [--png ФАЙЛ]\n"
+    "  morvela --solve - [--parts СПИСОК] --pdf ФАЙЛ < ФАЙЛ\n"
     "  morvela --check ФАЙЛ              проверить решение ученика по строкам\n"
-    "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n";
+    "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n"
+    "  morvela --notebook [УРАВНЕНИЕ]    открыть окно и тетрадь: любое уравнение\n";
 inline constexpr std::string_view kHelpDescription =
     "Morvela решает квадратные уравнения и записывает решение так, как его пишут в школьной\n"
     "тетради: приведение уравнения к виду ax² + bx + c = 0, дискриминант, корни, проверку и "
@@ -36,7 +38,12 @@ inline constexpr std::string_view kHelpOptionsHeading = "Параметры:\n";
 inline constexpr std::string_view kHelpArguments =
     "Уравнение, которое начинается с минуса, пишут после «--» (morvela -- \"-x=5\") или сразу\n"
     "за --solve (--solve \"-x=5\", --solve=-x=5). Вместо ФАЙЛА «-» — стандартный вывод (только\n"
-    "для одного из --pdf и --png).\n";
+    "для одного из --pdf и --png).\n"
+    "В УРАВНЕНИИ можно записать несколько заданий через «;» (\"x^2 - 1 = 0; x^2 - 9 = 0\"):\n"
+    "их решения идут одно за другим, каждое под строкой «№ N». С «--solve -» и --pdf на одну\n"
+    "страницу записываются все задания стандартного ввода (по строкам и через «;»), пустые строки\n"
+    "пропускаются; если какое-то задание не прочитано, файл не записывается. Рисунок PNG — только\n"
+    "для одного задания.\n";
 inline constexpr std::string_view kHelpParts =
     "Решение всегда записано полностью: приведение, коэффициенты, дискриминант, корни, ответ\n"
     "(и график на странице). С --parts к нему добавляются части, каждая под своим заголовком:\n";
@@ -77,9 +84,12 @@ inline constexpr std::string_view kOptionSolve =
     "вывести решение уравнения текстом; «-» — читать уравнения со стандартного ввода";
 inline constexpr std::string_view kOptionHtml = "вывести решение в HTML (вместе с --solve)";
 inline constexpr std::string_view kOptionPdf =
-    "записать страницу решения с графиком в PDF (вместе с --solve; окно не нужно)";
+    "записать страницу решения с графиком в PDF (вместе с --solve; окно не нужно); с «--solve -» "
+    "— все задания стандартного ввода";
 inline constexpr std::string_view kOptionPng =
     "записать страницу решения с графиком в PNG (вместе с --solve; окно не нужно)";
+inline constexpr std::string_view kOptionNotebook =
+    "открыть окно программы и тетрадь, в которой решается любое уравнение или неравенство";
 inline constexpr std::string_view kOptionParts =
     "добавить к решению части из СПИСКА, через запятую (их названия ниже; all — все)";
 inline constexpr std::string_view kOptionCheck =
@@ -103,8 +113,11 @@ inline constexpr std::string_view kSolveTwice = "параметр --solve мож
 inline constexpr std::string_view kNeedsSolve = "параметр {1} действует только вместе с --solve.";
 inline constexpr std::string_view kWindowOption =
     "параметр «{1}» — для окна программы, а с {2} он не действует.";
-inline constexpr std::string_view kPagesOfBatch =
-    "страницу в файл можно записать только для одного уравнения, не для «--solve -».";
+inline constexpr std::string_view kPictureOfSeveral =
+    "рисунок PNG записывают только для одного задания; несколько заданий и «--solve -» "
+    "записывают в PDF (--pdf).";
+inline constexpr std::string_view kNotebookAlone =
+    "параметр {1} с --notebook не действует: --notebook открывает окно программы.";
 inline constexpr std::string_view kUnknownPart =
     "неизвестная часть решения «{1}» в --parts; части: {2}, all.";
 inline constexpr std::string_view kHtmlWithPages =
@@ -130,6 +143,8 @@ inline constexpr std::string_view kCannotWrite = "Не удалось запис
 inline constexpr std::string_view kPageNotDrawn = "страницу решения не удалось нарисовать.";
 inline constexpr std::string_view kInputFailed =
     "стандартный ввод не удалось прочитать; решены только строки, прочитанные до ошибки.";
+inline constexpr std::string_view kPageInputFailed =
+    "стандартный ввод не удалось прочитать; страница не записана.";
 inline constexpr std::string_view kNoDisplay =
     "окно не открылось: не удалось подключиться к дисплею. Решение без окна: "
     "morvela --solve \"УРАВНЕНИЕ\".";

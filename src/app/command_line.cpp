@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "argument_scan.h"
+#include "solver/writeup/typed_tasks.h"
 
 #ifdef _WIN32
 #include <QString>
@@ -110,8 +111,11 @@ Command WithPages(Command command, const Scanned& scanned) {
         command.mode = Mode::Solve;
         return command;
     }
-    if (command.equation == "-") {
-        return UsageError(std::string(texts::kPagesOfBatch));
+    const bool picture = std::ranges::any_of(command.pages, [](const PageOutput& page) {
+        return page.format == PageOutput::Format::Png;
+    });
+    if (picture && (command.equation == "-" || writeup::SplitTasks(command.equation).size() > 1)) {
+        return UsageError(std::string(texts::kPictureOfSeveral));
     }
     if (command.html) {
         return UsageError(std::string(texts::kHtmlWithPages));
@@ -123,6 +127,26 @@ Command WithPages(Command command, const Scanned& scanned) {
     return command;
 }
 
+// The window with the notebook window open: --notebook alone among the program's options, with
+// Qt's own and the equation, if one is given.
+Command WithNotebook(const Scanned& scanned) {
+    for (const Given& option : scanned.options) {
+        if (option.row->id != OptionId::Notebook) {
+            return UsageError(
+                Fill(texts::kNotebookAlone, {"--" + std::string(option.row->longName)}));
+        }
+    }
+    if (scanned.plain.size() > 1) {
+        return UsageError(Fill(texts::kExtraWindowArgument, {scanned.plain[1]}));
+    }
+    Command command;
+    command.notebook = true;
+    command.windowArguments = scanned.qtArguments;
+    command.windowArguments.insert(command.windowArguments.end(), scanned.plain.begin(),
+                                   scanned.plain.end());
+    return command;
+}
+
 // A command line with an option of the program's table.
 Command Strict(const Scanned& scanned) {
     const auto has = [&](OptionId id) { return !ValuesOf(scanned, id).empty(); };
@@ -130,6 +154,9 @@ Command Strict(const Scanned& scanned) {
     if (has(OptionId::Help) || has(OptionId::Version)) {
         command.mode = has(OptionId::Help) ? Mode::Help : Mode::Version;
         return command;
+    }
+    if (has(OptionId::Notebook)) {
+        return WithNotebook(scanned);
     }
     const std::string first = "--" + std::string(scanned.options.front().row->longName);
     if (const std::vector<std::string> files = ValuesOf(scanned, OptionId::Check); !files.empty()) {

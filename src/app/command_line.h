@@ -1,7 +1,8 @@
 // The program's command line: one table of its options, one of Qt's own that the window takes,
 // and what a given command line asks for. With an option of the program's table the program
-// writes solutions and opens no window; without one it opens the window, with Qt's own options
-// passed on and at most one plain argument, the equation to open the notebook window on. Any
+// writes solutions and opens no window, but for --notebook; without one it opens the window, with
+// Qt's own options passed on and at most one plain argument, the equation to open the notebook
+// window on. --notebook opens the notebook window even without an equation. Any
 // other argument that looks like an option is refused, in both cases: a typo never opens the
 // window. An argument starting with «-» that does not look like an option («-x^2 + 4 = 0») is a
 // plain one; after «--» every argument is.
@@ -17,7 +18,7 @@
 
 namespace morvela::app {
 
-enum class OptionId { Help, Version, Solve, Parts, Html, Pdf, Png, Check };
+enum class OptionId { Help, Version, Solve, Parts, Html, Pdf, Png, Check, Notebook };
 
 struct OptionRow {
     OptionId id;
@@ -38,6 +39,7 @@ inline constexpr std::array kOptions{
     OptionRow{OptionId::Pdf, "", "pdf", texts::kValueFile, texts::kOptionPdf},
     OptionRow{OptionId::Png, "", "png", texts::kValueFile, texts::kOptionPng},
     OptionRow{OptionId::Check, "", "check", texts::kValueFile, texts::kOptionCheck},
+    OptionRow{OptionId::Notebook, "", "notebook", "", texts::kOptionNotebook},
 };
 
 // Qt's own options, which the window passes on to Qt: QGuiApplication's, QApplication's and the
@@ -67,7 +69,7 @@ inline constexpr std::array kQtOptions{
 // What the program does.
 enum class Mode { Window, Help, Version, Solve, Pages, Check, UsageError };
 
-// A file the page of the equation is written to (Mode::Pages).
+// A file the page of the tasks is written to (Mode::Pages).
 struct PageOutput {
     enum class Format { Pdf, Png };
     Format format = Format::Pdf;
@@ -76,8 +78,9 @@ struct PageOutput {
 
 struct Command {
     Mode mode = Mode::Window;
-    // Solve and Pages: the equation, or "-" for one per line of standard input. Its bytes as
-    // given, but for Windows, where they are converted from the system's code page to UTF-8.
+    // Solve and Pages: the equation, or "-" for standard input (Solve: one equation a line;
+    // Pages: every task of it on one page). Its bytes as given, but for Windows, where they are
+    // converted from the system's code page to UTF-8.
     std::string equation;
     bool html = false;              // Solve: HTML instead of plain text
     writeup::WriteupOptions parts;  // Solve and Pages: the optional parts asked for by --parts
@@ -86,8 +89,9 @@ struct Command {
     // Window: what Qt gets after the program's name: its own options with their values, then the
     // equation when one was given («--» left out).
     std::vector<std::string> windowArguments;
-    std::string error;  // UsageError: what is wrong, one Russian sentence
-    std::string hint;   // UsageError: a line of advice, or empty
+    bool notebook = false;  // Window: the notebook window opened too, empty without an equation
+    std::string error;      // UsageError: what is wrong, one Russian sentence
+    std::string hint;       // UsageError: a line of advice, or empty
 };
 
 Command ReadCommandLine(int argc, char** argv);

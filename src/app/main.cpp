@@ -14,7 +14,8 @@
 
 namespace {
 
-// The window, with Qt given the program's name, Qt's own options and the equation, if any.
+// The window, with Qt given the program's name, Qt's own options and the equation, if any; the
+// notebook window too when asked for.
 int RunWindow(char* program, const morvela::app::Command& command) {
     std::vector<std::string> arguments = command.windowArguments;
     std::vector<char*> argv{program};
@@ -25,7 +26,8 @@ int RunWindow(char* program, const morvela::app::Command& command) {
     int argc = static_cast<int>(argv.size()) - 1;
     morvela::app::GuardWindowStart();
     return morvela::ui::RunProgram(argc, argv.data(),
-                                   {morvela::app::kVersion, morvela::app::kAppId});
+                                   {morvela::app::kVersion, morvela::app::kAppId}, nullptr,
+                                   command.notebook);
 }
 
 }  // namespace

@@ -2,20 +2,32 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdio>
+#include <string>
 #include <variant>
 
 #include "exit_status.h"
 #include "messages.h"
 #include "output_file.h"
 #include "qt_messages.h"
-#include "solver/writeup/typed_equation.h"
+#include "solver/writeup/typed_tasks.h"
+#include "task_input.h"
 #include "ui/application.h"
 
 namespace morvela::app {
 
 int RunPageCommand(int argc, char** argv, const Command& command) {
+    std::string text = command.equation;
+    if (text == "-") {
+        TaskInput input = ReadTaskInput(stdin);
+        if (input.status != kEverythingSolved) {
+            Message(input.message);
+            return input.status;
+        }
+        text = std::move(input.text);
+    }
     // Read first: a text that is no equation needs no Qt at all.
-    auto typed = writeup::ComposeTypedEquation(command.equation, command.parts);
+    auto typed = writeup::ComposeTypedTasks(text, command.parts);
     if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
         Message(error->message);
         return kSomeEquationNotRead;

@@ -1,5 +1,7 @@
-// The page command: the exercise-book page of one equation, graph included, written to files or
-// to standard output with no window and no display, as the notebook window saves it.
+// The page command: the exercise-book page of the tasks given, graph included, written to files
+// or to standard output with no window and no display, as the notebook window saves it. The tasks
+// are those of the equation given (several separated by «;») or, for «-», every task of standard
+// input.
 #pragma once
 
 #include "command_line.h"

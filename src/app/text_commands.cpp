@@ -17,6 +17,7 @@
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "solver/writeup/typed_tasks.h"
 
 namespace morvela::app {
 namespace {
@@ -75,9 +76,8 @@ struct Solved {
     ExitStatus status = kEverythingSolved;
 };
 
-Solved Solve(std::string_view text, const writeup::WriteupOptions& options,
+Solved Solve(std::variant<writeup::TypedSolution, equation::ReadError> typed,
              const std::string& where) {
-    auto typed = writeup::ComposeTypedEquation(text, options);
     if (const auto* error = std::get_if<equation::ReadError>(&typed)) {
         Message(where + error->message);
         return {std::nullopt, kSomeEquationNotRead};
@@ -86,7 +86,9 @@ Solved Solve(std::string_view text, const writeup::WriteupOptions& options,
 }
 
 ExitStatus SolveOne(const Command& command, Output& out) {
-    const Solved solved = Solve(command.equation, TextOptions(command), {});
+    // Several tasks in the one argument are written one after another under their numbers.
+    const Solved solved =
+        Solve(writeup::ComposeTypedTasks(command.equation, TextOptions(command)), {});
     if (solved.solution) {
         out.Write(command.html ? writeup::RenderHtml(*solved.solution)
                                : writeup::RenderPlainText(*solved.solution));
@@ -112,7 +114,8 @@ ExitStatus SolveEach(std::FILE* in, const Command& command, Output& out) {
             continue;
         }
         const std::string number = IntText(BigInt(line.number));
-        const Solved solved = Solve(line.text, options, Fill(texts::kLineMessage, {number, ""}));
+        const Solved solved = Solve(writeup::ComposeTypedEquation(line.text, options),
+                                    Fill(texts::kLineMessage, {number, ""}));
         status = Worse(status, solved.status);
         if (!solved.solution) {
             continue;

@@ -2,11 +2,12 @@
 #include <QAccessible>
 #include <QPointer>
 
-#include "ui/notebook_module.h"
 #include "notebook/notebook_window.h"
 #include "notebook/page_accessible.h"
+#include "notebook/page_choices.h"
 #include "notebook/page_files.h"
 #include "notebook/printing.h"
+#include "ui/notebook_module.h"
 
 namespace morvela::ui {
 namespace {
@@ -16,11 +17,18 @@ class Notebook final : public NotebookModule {
     Notebook() { QAccessible::installFactory(PageAccessibleFactory); }
 
     QWidget* OpenNotebook(QWidget* owner, const QString& equation) override {
-        if (window_ == nullptr || window_->parentWidget() != owner) {
+        const bool fresh = window_ == nullptr || window_->parentWidget() != owner;
+        if (fresh) {
             delete window_.data();
             window_ = new NotebookWindow(owner);
         }
-        window_->ShowEquation(equation);
+        // Asked for while open, it shows the equation. Closed and opened again on the equation it
+        // was last given, or on none, it is as the pupil left it: what they typed, the mode, the
+        // check.
+        if (fresh || (!equation.isEmpty() && (window_->isVisible() || equation != given_))) {
+            window_->ShowEquation(equation);
+            given_ = equation;
+        }
         window_->show();
         window_->raise();
         window_->activateWindow();
@@ -30,11 +38,12 @@ class Notebook final : public NotebookModule {
     void MainWindowSolved(const QString& equation) override {
         if (window_ != nullptr && window_->isVisible()) {
             window_->Follow(equation);
+            given_ = equation;
         }
     }
 
     void Print(const writeup::WorkedSolution& solution, QWidget* parent) override {
-        PrintWithDialog(solution, parent);
+        PrintWithDialog(solution, parent, RememberedPaper());
     }
 
     QByteArray PageBytes(const writeup::WorkedSolution& solution, PageFormat format) override {
@@ -43,6 +52,7 @@ class Notebook final : public NotebookModule {
 
   private:
     QPointer<NotebookWindow> window_;
+    QString given_;  // the main window's equation the window last showed or was told of
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -32,14 +33,16 @@
 
 #include "notebook/flow_layout.h"
 #include "notebook/notebook_switches.h"
+#include "notebook/page_choices.h"
 #include "notebook/page_files.h"
 #include "notebook/page_view.h"
 #include "notebook/printing.h"
+#include "notebook/save_name.h"
 #include "notebook/typing_help.h"
 #include "notebook/window_place.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
-#include "solver/writeup/typed_equation.h"
+#include "solver/writeup/typed_tasks.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
@@ -141,7 +144,11 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     layout->addWidget(staleNote_);
     layout->addWidget(scroll_, 1);
     equationPart_ = {caption, line_, switches};
-    layout->insertWidget(0, BuildModes());
+    auto* modesRow = new QHBoxLayout;  // the modes, and the paper for printing and PDF
+    modesRow->addWidget(BuildModes());
+    modesRow->addStretch(1);
+    modesRow->addWidget(MakePaperSwitch(this));
+    layout->insertLayout(0, modesRow);
 
     connect(line_, &QLineEdit::textEdited, this, &NotebookWindow::Typed);
     state_.options = RememberedOptions();
@@ -155,7 +162,7 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     PlaceOnScreen();
 }
 
-// Tab in reading order: the line, the switches, the page, the commands, the tabs.
+// Tab in reading order: the line, the switches, the page, the commands, the tabs, the paper.
 void NotebookWindow::OrderTabStops() {
     std::vector<QWidget*> stops{line_};
     stops.insert(stops.end(), switches_.begin(), switches_.end());
@@ -167,6 +174,9 @@ void NotebookWindow::OrderTabStops() {
         }
     }
     stops.push_back(modes_);
+    if (auto* paper = findChild<QWidget*>(QStringLiteral("PrintGrid"))) {
+        stops.push_back(paper);  // beside the tabs
+    }
     for (std::size_t i = 1; i < stops.size(); ++i) {
         setTabOrder(stops[i - 1], stops[i]);
     }
@@ -302,7 +312,7 @@ NotebookState NotebookWindow::Composed(const QString& equation) const {
     NotebookState next = state_;
     next.equation = equation;
     next.error.reset();
-    auto composed = writeup::ComposeTypedEquation(equation.toStdString(), next.options);
+    auto composed = writeup::ComposeTypedTasks(equation.toStdString(), next.options);
     if (auto* typed = std::get_if<writeup::TypedSolution>(&composed)) {
         next.page = std::move(typed->solution);
         next.pageEquation = equation;
@@ -455,7 +465,7 @@ void NotebookWindow::Print() {
         // Copies: the preview's event loop may let the state change under it.
         const writeup::WorkedSolution page = *shown;
         const Marking marking = ShownMarking(state_);
-        PrintWithPreview(page, this, marking);
+        PrintWithPreview(page, this, marking, RememberedPaper());
     }
 }
 
@@ -469,14 +479,16 @@ void NotebookWindow::Save(PageFormat format) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(FromUtf8(kind.filter));
     dialog.setDefaultSuffix(QString::fromLatin1(kind.suffix));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(FromUtf8(texts::kDefaultFileStem) + u'.' + QString::fromLatin1(kind.suffix));
+    dialog.setDirectory(SaveFolder());
+    dialog.selectFile(ProposedFileName(*ShownSolution(state_), QString::fromLatin1(kind.suffix)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     const QString path = dialog.selectedFiles().front();
+    RememberSaveFolder(path);
     const writeup::WorkedSolution* shown = ShownSolution(state_);
-    if (shown != nullptr && !WritePageFile(*shown, format, path, ShownMarking(state_))) {
+    if (shown != nullptr &&
+        !WritePageFile(*shown, format, path, ShownMarking(state_), RememberedPaper())) {
         QMessageBox box(QMessageBox::Warning, FromUtf8(texts::kMessageTitle),
                         FromUtf8(texts::kCannotWrite).arg(path), QMessageBox::Ok, this);
         box.exec();

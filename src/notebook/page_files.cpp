@@ -20,6 +20,9 @@ namespace morvela::ui {
 namespace {
 
 constexpr double kInchMm = 25.4;
+// 190 mm across and 275 mm down, 38 by 55 cells of 5 mm, inside margins wider than printers need.
+constexpr double kPdfSideMarginMm = 10;
+constexpr double kPdfEndMarginMm = 11;
 
 int DotsPerMeter(int dpi) {
     return static_cast<int>(std::lround(dpi * 1000 / kInchMm));
@@ -35,17 +38,16 @@ QImage ImageAt(QSize size, int dpi) {
     return image;
 }
 
-QByteArray Pdf(const writeup::WorkedSolution& solution, const Marking& marking) {
+QByteArray Pdf(const writeup::WorkedSolution& solution, const Marking& marking, Paper paper) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfDpi);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(PdfPageLayout());
     writer.setTitle(FromUtf8(texts::kNotebookTitle));
     writer.setCreator(FromUtf8(texts::kProgramName));
-    PrintWorkedSolution(solution, writer, marking);
+    PrintWorkedSolution(solution, writer, marking, paper);
     return bytes;
 }
 
@@ -83,11 +85,18 @@ QByteArray Svg(const writeup::WorkedSolution& solution, const Marking& marking) 
 
 }  // namespace
 
+QPageLayout PdfPageLayout() {
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kPdfSideMarginMm, kPdfEndMarginMm, kPdfSideMarginMm, kPdfEndMarginMm),
+        QPageLayout::Millimeter);
+}
+
 QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format,
-                         const Marking& marking) {
+                         const Marking& marking, Paper paper) {
     switch (format) {
         case PageFormat::Pdf:
-            return Pdf(solution, marking);
+            return Pdf(solution, marking, paper);
         case PageFormat::Png:
             return Png(solution, marking);
         case PageFormat::Svg:
@@ -97,8 +106,8 @@ QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat for
 }
 
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path,
-                   const Marking& marking) {
-    const QByteArray bytes = PageFileBytes(solution, format, marking);
+                   const Marking& marking, Paper paper) {
+    const QByteArray bytes = PageFileBytes(solution, format, marking, paper);
     return !bytes.isEmpty() &&
            files::WriteFile(QFile::encodeName(path).toStdString(),
                             {bytes.constData(), static_cast<std::size_t>(bytes.size())});

@@ -34,6 +34,8 @@ constexpr int kMarginCells = 4;         // the margin right of the red line, as 
 constexpr int kCarriedIndentCells = 1;  // a row that carries a line over starts a cell in
 constexpr double kSignPointSize = 15;
 constexpr double kSignCentreCells = 1;  // a margin sign's middle, right of the margin line
+// A page this much of a cell short of a whole number of cells is counted as whole.
+constexpr double kWholeCellSlack = 0.05;
 
 struct LineStyle {
     double pointSize;
@@ -91,20 +93,23 @@ PageGeometry GeometryOf(const QPaintDevice* device, const QRectF& page) {
     PageGeometry g;
     g.mm = device->logicalDpiY() / 25.4;
     g.cell = kCellMm * g.mm;
-    const int columns = static_cast<int>(page.width() / g.cell);
+    const int columns = static_cast<int>(page.width() / g.cell + kWholeCellSlack);
     g.marginX = page.left() + (columns - kMarginCells) * g.cell;
     g.textLeft = page.left() + kLeftCells * g.cell;
     g.textWidth = g.marginX - g.cell - g.textLeft;
     return g;
 }
 
+// The lines of the grid reach the page's edges; a page a hair short of whole cells (its size
+// rounded to whole device units) still gets its last line.
 void PaintGrid(QPainter& painter, const QRectF& page, const PageGeometry& g) {
     painter.fillRect(page, kPaper);
     painter.setPen(QPen(kGrid, kGridPenMm * g.mm));
-    for (double x = page.left(); x <= page.right(); x += g.cell) {
+    const double slack = kWholeCellSlack * g.cell;
+    for (double x = page.left(); x <= page.right() + slack; x += g.cell) {
         painter.drawLine(QPointF(x, page.top()), QPointF(x, page.bottom()));
     }
-    for (double y = page.top(); y <= page.bottom(); y += g.cell) {
+    for (double y = page.top(); y <= page.bottom() + slack; y += g.cell) {
         painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
     }
     painter.setPen(QPen(kMargin, kInkPenMm * g.mm));
@@ -253,17 +258,26 @@ void DrawMarginSign(QPainter& painter, const std::string& sign, const PlacedLine
     painter.drawText(QPointF(g.marginX + kSignCentreCells * g.cell - width / 2, baseline), text);
 }
 
-// The grid on page, then the lines laid out on it with their marking.
+// The grid on page (or plain paper, with squared paper under the pictures alone), then the lines
+// laid out on it with their marking.
 void PaintLaidOutPage(QPainter& painter, const WorkedSolution& solution, const PageLayout& layout,
-                      const QRectF& page, const Marking& marking) {
+                      const QRectF& page, const Marking& marking, Paper paper) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const PageGeometry g = GeometryOf(painter.device(), page);
-    PaintGrid(painter, page, g);
+    if (paper == Paper::Squared) {
+        PaintGrid(painter, page, g);
+    } else {
+        painter.fillRect(page, kPaper);
+    }
     RunsPainters painters(painter.device(), g);
     for (const PlacedLine& at : layout.lines) {
         const LineMarking* marked = at.index < marking.size() ? &marking[at.index] : nullptr;
+        if (paper == Paper::Plain && at.IsPicture()) {
+            PaintGraphPaper(painter, at, g.cell);
+            continue;
+        }
         DrawLine(painter, painters, solution.lines[at.index], at, g,
                  marked != nullptr && marked->teachersInk);
         if (marked != nullptr && !marked->sign.empty()) {
@@ -320,20 +334,20 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
 }
 
 std::size_t PaintWorkedPage(const WorkedSolution& solution, std::size_t first, QPainter& painter,
-                            const QRectF& page, const Marking& marking) {
+                            const QRectF& page, const Marking& marking, Paper paper) {
     const PageLayout layout = LayOutWorkedPage(solution, first, painter.device(), page);
-    PaintLaidOutPage(painter, solution, layout, page, marking);
+    PaintLaidOutPage(painter, solution, layout, page, marking, paper);
     return layout.next;
 }
 
 void PrintWorkedSolution(const WorkedSolution& solution, QPagedPaintDevice& device,
-                         const Marking& marking) {
+                         const Marking& marking, Paper paper) {
     QPainter painter(&device);
     const QRectF page(0, 0, device.width(), device.height());
-    std::size_t next = PaintWorkedPage(solution, 0, painter, page, marking);
+    std::size_t next = PaintWorkedPage(solution, 0, painter, page, marking, paper);
     while (next < solution.lines.size()) {
         device.newPage();
-        next = PaintWorkedPage(solution, next, painter, page, marking);
+        next = PaintWorkedPage(solution, next, painter, page, marking, paper);
     }
 }
 
@@ -351,7 +365,7 @@ SheetLayout LayOutWorkedSheet(const WorkedSolution& solution, QPaintDevice* devi
 
 void PaintWorkedSheet(const WorkedSolution& solution, const SheetLayout& layout, QPainter& painter,
                       const Marking& marking) {
-    PaintLaidOutPage(painter, solution, layout.page, layout.sheet, marking);
+    PaintLaidOutPage(painter, solution, layout.page, layout.sheet, marking, Paper::Squared);
 }
 
 QRectF GraphPaper(const PlacedLine& line, double cell) {

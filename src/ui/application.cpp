@@ -21,13 +21,16 @@ bool LoadQtRussian(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
-void OpenArguments(Form1& window, const QStringList& arguments) {
+void OpenArguments(Form1& window, const QStringList& arguments, bool notebook) {
     if (arguments.size() == 2) {
         window.OpenTyped(arguments[1]);
+    } else if (notebook) {
+        window.OpenNotebook();
     }
 }
 
-int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject* windowFilter) {
+int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject* windowFilter,
+               bool notebook) {
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window title ("Ошибка — Morvela").
     QApplication::setApplicationName(FromUtf8(texts::kProgramName));
@@ -42,7 +45,7 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject*
     }
     window.show();
     // Qt has taken its own arguments out by now.
-    OpenArguments(window, QCoreApplication::arguments());
+    OpenArguments(window, QCoreApplication::arguments(), notebook);
     return QApplication::exec();
 }
 

@@ -144,6 +144,10 @@ void Form1::OpenTyped(const QString& equation) {
     solutionMenu_->OpenNotebook(equation);
 }
 
+void Form1::OpenNotebook() {
+    solutionMenu_->OpenNotebookOnFields();
+}
+
 void Form1::RunSolveThenFactorize() {
     RunSolve();
     auto* dialog = new Form2(QString::fromStdString(FactorizationText(state_)), this);

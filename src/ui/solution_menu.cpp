@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "solver/input_check.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/methods/fields_equation.h"
 #include "solver/writeup/render/html_text.h"
@@ -60,7 +61,9 @@ SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fie
     }
     connect(copy_, &QAction::triggered, this, &SolutionMenu::Copy);
     connect(print_, &QAction::triggered, this, &SolutionMenu::Print);
-    connect(detailed_, &QAction::triggered, this, &SolutionMenu::OpenDetailed);
+    connect(detailed_, &QAction::triggered, this, &SolutionMenu::OpenNotebookOnFields);
+    // The notebook solves any equation or inequality: it opens before anything was solved.
+    detailed_->setEnabled(true);
 
     window_->installEventFilter(this);
     for (QLineEdit* field : fields_) {
@@ -70,7 +73,7 @@ SolutionMenu::SolutionMenu(QWidget* window, const std::array<QLineEdit*, 3>& fie
 
 void SolutionMenu::ShowSolved(SolvedEquation solved) {
     solved_ = std::move(solved);
-    for (QAction* action : {copy_, print_, detailed_}) {
+    for (QAction* action : {copy_, print_}) {
         action->setEnabled(true);
     }
     // Only a notebook window already open follows: the module is not loaded for it.
@@ -89,6 +92,27 @@ void SolutionMenu::OpenDetailed() {
     if (solved_) {
         OpenNotebook(QString::fromStdString(writeup::FieldsEquationText(solved_->texts)));
     }
+}
+
+void SolutionMenu::OpenNotebookOnFields() {
+    OpenNotebook(FieldsEquation());
+}
+
+QString SolutionMenu::FieldsEquation() const {
+    std::array<std::string, 3> texts;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        texts[i] = fields_[i]->text().toStdString();
+    }
+    const CheckResult check = CheckInput({texts[0], texts[1], texts[2]});
+    if (!check.passed || !check.messages.empty()) {
+        return {};
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (check.fillWithZero[i]) {
+            texts[i].assign(1, '0');  // as the solve would fill it
+        }
+    }
+    return QString::fromStdString(writeup::FieldsEquationText(texts));
 }
 
 NotebookModule* SolutionMenu::Module() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,24 @@ TEST(CommandLine, AnEquationBeginningWithAMinus) {
     }
 }
 
+// Several tasks in the one argument: each solution under its number, as the notebook's page has
+// them; a task that does not read named by its number.
+TEST(CommandLine, SeveralTasksInOneArgument) {
+    const ProgramRun run = RunProgram({"--solve", "x^2 - 1 = 0; (x - 2)(x + 5) > 0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "№ 1\n" + writeup::RenderPlainText(Solution("x^2 - 1 = 0")) + "№ 2\n" +
+                           writeup::RenderPlainText(Solution("(x - 2)(x + 5) > 0")));
+    const ProgramRun html = RunProgram({"--solve", "x = 1; 2x = 4", "--html"});
+    EXPECT_EQ(html.status, 0) << html.err;
+    EXPECT_NE(html.out.find("№ 2"), std::string::npos);
+
+    const ProgramRun refused = RunProgram({"--solve", "x = 1; x⁵ = x + 1"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "morvela: Задание № 2: " + morvela::testing::RefusalOf("x⁵ = x + 1") + "\n");
+}
+
 TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
     for (const char* text : {"1 1/3 = x", "x⁵ = x + 1", ""}) {
         SCOPED_TRACE(text);
@@ -194,6 +213,36 @@ TEST(CommandLine, HelpAndVersion) {
     }
 }
 
+// The manual page's synopsis and its options list every option of the table, as the help does.
+TEST(CommandLine, ManualListsEveryOption) {
+    const std::string manual = testing::ReadFile(MORVELA_MANUAL);
+    const auto section = [&](const std::string& heading) {
+        const std::size_t start = manual.find(".SH " + heading + "\n");
+        EXPECT_NE(start, std::string::npos) << heading;
+        return manual.substr(start, manual.find("\n.SH ", start + 1) - start);
+    };
+    const auto names = [](const std::string& text, std::string_view name) {
+        std::string written = "\\-\\-";
+        for (const char c : name) {
+            written += c == '-' ? std::string("\\-") : std::string(1, c);
+        }
+        for (std::size_t at = text.find(written); at != std::string::npos;
+             at = text.find(written, at + 1)) {
+            const char after = at + written.size() < text.size() ? text[at + written.size()] : ' ';
+            if (!std::isalpha(static_cast<unsigned char>(after)) && after != '\\') {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string synopsis = section("SYNOPSIS");
+    const std::string options = section("OPTIONS");
+    for (const OptionRow& row : kOptions) {
+        EXPECT_TRUE(names(synopsis, row.longName)) << row.longName;
+        EXPECT_TRUE(names(options, row.longName)) << row.longName;
+    }
+}
+
 struct UsageCase {
     std::vector<std::string> arguments;
     std::string message;
@@ -222,8 +271,19 @@ TEST(CommandLine, UsageErrorsExitWith2) {
         {{"x^2", "=", "4"}, "лишний аргумент «=»: уравнение пишут в кавычках, одним аргументом."},
         {{"--solve", "x = 1", "--pdf"}, "после «--pdf» не хватает значения."},
         {{"--png", "a.png"}, "параметр --png действует только вместе с --solve."},
-        {{"--solve", "-", "--pdf", "a.pdf"},
-         "страницу в файл можно записать только для одного уравнения, не для «--solve -»."},
+        {{"--solve", "-", "--png", "a.png"},
+         "рисунок PNG записывают только для одного задания; несколько заданий и «--solve -» "
+         "записывают в PDF (--pdf)."},
+        {{"--solve", "x = 1; x = 2", "--pdf", "a.pdf", "--png", "a.png"},
+         "рисунок PNG записывают только для одного задания; несколько заданий и «--solve -» "
+         "записывают в PDF (--pdf)."},
+        {{"--notebook", "--solve", "x = 1"},
+         "параметр --solve с --notebook не действует: --notebook открывает окно программы."},
+        {{"--check", "a.txt", "--notebook"},
+         "параметр --check с --notebook не действует: --notebook открывает окно программы."},
+        {{"--notebook=1"}, "параметру «--notebook» значение не нужно."},
+        {{"--notebook", "x = 1", "x = 2"},
+         "лишний аргумент «x = 2»: уравнение пишут в кавычках, одним аргументом."},
         {{"--solve", "x = 1", "--html", "--pdf", "a.pdf"},
          "--html и --pdf или --png вместе не указывают: страница записывается в файл."},
         {{"-platform", "offscreen", "--solve", "x = 1", "--pdf", "a.pdf"},
@@ -277,6 +337,7 @@ struct ModeCase {
     Mode mode;
     std::vector<std::string> window = {};  // what Qt gets after the program's name
     std::string equation = {};
+    bool notebook = false;
 };
 
 // Without an option of the table the window starts, and Qt gets its own options and the equation,
@@ -302,6 +363,17 @@ TEST(CommandLine, WhichCommandLinesStartTheWindow) {
         {{"--solve", "\xff\xfe"}, Mode::Solve, {}, "\xff\xfe"},
         {{"--version", "--solve", "x = 1"}, Mode::Version},
         {{"-vh"}, Mode::Help},
+        // The notebook window too, empty or on the equation.
+        {{"--notebook"}, Mode::Window, {}, {}, true},
+        {{"--notebook", "x^4 = 16"}, Mode::Window, {"x^4 = 16"}, {}, true},
+        {{"-platform", "offscreen", "--notebook", "--", "-x = 5"},
+         Mode::Window,
+         {"-platform", "offscreen", "-x = 5"},
+         {},
+         true},
+        {{"--notebook", "--notebook"}, Mode::Window, {}, {}, true},
+        {{"--notebook", "--pdf", "a.pdf"}, Mode::UsageError},
+        {{"--help", "--notebook"}, Mode::Help},
     };
     for (const ModeCase& c : cases) {
         std::vector<std::string> argv{"morvela"};
@@ -315,6 +387,7 @@ TEST(CommandLine, WhichCommandLinesStartTheWindow) {
         EXPECT_EQ(command.mode, c.mode) << command.error;
         EXPECT_EQ(command.windowArguments, c.window);
         EXPECT_EQ(command.equation, c.equation);
+        EXPECT_EQ(command.notebook, c.notebook);
     }
 }
 

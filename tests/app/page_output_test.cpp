@@ -163,6 +163,72 @@ TEST(PageOutput, PagesAllOrNone) {
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
 }
 
+// A PDF without the moment it was made, which is all that tells two of the same page apart.
+std::string Undated(std::string pdf) {
+    const std::size_t date = pdf.find("/CreationDate (");
+    if (date != std::string::npos) {
+        pdf.erase(date, pdf.find(')', date) - date);
+    }
+    return pdf;
+}
+
+// Every task of standard input on one page: the page of the same tasks given on one line, blank
+// lines left out, Windows line ends read too; more than the first task's page.
+TEST(PageOutput, EveryTaskOfStandardInputOnOnePage) {
+    const ProgramRun tasks =
+        RunProgram({"--solve", "-", "--pdf", "-", "--parts", "vieta-check"},
+                   {.input = "x^2 - 1 = 0\n\n  \nx^2 - 5x + 6 > 0; 2x = 4\r\n(x - 1)(x + 3) = 12"});
+    EXPECT_EQ(tasks.status, 0) << tasks.err;
+    EXPECT_EQ(tasks.err, "");
+    ASSERT_TRUE(IsPdf(tasks.out));
+    const ProgramRun line =
+        RunProgram({"--solve", "x^2 - 1 = 0; x^2 - 5x + 6 > 0; 2x = 4; (x - 1)(x + 3) = 12",
+                    "--pdf", "-", "--parts", "vieta-check"});
+    EXPECT_EQ(line.status, 0) << line.err;
+    EXPECT_EQ(Undated(tasks.out), Undated(line.out));
+    const ProgramRun first =
+        RunProgram({"--solve", "x^2 - 1 = 0", "--pdf", "-", "--parts", "vieta-check"});
+    EXPECT_NE(Undated(tasks.out), Undated(first.out));
+    EXPECT_GT(tasks.out.size(), first.out.size());
+}
+
+// A task of standard input that does not read is named by its number, and nothing is written.
+TEST(PageOutput, StandardInputWithATaskThatDoesNotRead) {
+    const testing::TemporaryFolder folder;
+    const std::string pdf = folder.path() + "/tasks.pdf";
+    const struct {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"x = 1\n\nx^^2 = 1\n2x = 4\n",
+         "Задание № 2: Показатель степени в «x^^» должен быть целым числом от 1 до 9."},
+        {"x = 1; x = = 2\n",
+         "Задание № 2: Знак «=» в уравнении должен быть один, а здесь их "
+         "больше: «= =»."},
+        {"", "Уравнение не записано: строка пустая."},
+        {"\n ; \n", "Уравнение не записано: строка пустая."},
+        {"x = 1\n" + std::string(5000, '1') + "x = 2\n",
+         "строка 2: Строка «" + std::string(20, '1')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 30));
+        const ProgramRun run = RunProgram({"--solve", "-", "--pdf", pdf}, {.input = c.input});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.starts_with("morvela: " + c.message)) << run.err;
+        EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
+    }
+    // Past the number of tasks a page takes.
+    std::string many;
+    for (int i = 0; i < 101; ++i) {
+        many += "x = " + std::to_string(i) + "\n";
+    }
+    const ProgramRun run = RunProgram({"--solve", "-", "--pdf", pdf}, {.input = many});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "morvela: Слишком много заданий: на одной странице их может быть не больше 100.\n");
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
+}
+
 // A text that is no equation never starts Qt; one with numbers at the reader's bounds gets its
 // page like any other.
 TEST(PageOutput, StatusesOfTheEquation) {

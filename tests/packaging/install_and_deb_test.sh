@@ -85,6 +85,11 @@ check_contains "desktop entry" "$desktop_text" "^Comment\\[ru\\]=$comment_patter
 check_contains "desktop entry" "$desktop_text" '^Categories=Education;Math;$'
 check_contains "desktop entry" "$desktop_text" "^Icon=$app_id\$"
 check_contains "desktop entry" "$desktop_text" '^Exec=morvela$'
+# Its second action opens the notebook straight away, where any equation or inequality is solved.
+check_contains "desktop entry" "$desktop_text" '^Actions=notebook;$'
+check_contains "desktop entry" "$desktop_text" '^\[Desktop Action notebook\]$'
+check_contains "desktop entry" "$desktop_text" '^Name\[ru\]=Тетрадь: любое уравнение или неравенство$'
+check_contains "desktop entry" "$desktop_text" '^Exec=morvela --notebook$'
 
 # The metadata, the desktop entry it launches and the icons, checked together as installed.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree rejects the tree"

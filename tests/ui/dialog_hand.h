@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QObject>
@@ -14,7 +15,8 @@
 
 namespace morvela::ui::test {
 
-// A save dialog is given a path and accepted, a print preview is looked at and closed.
+// A save dialog is given a path and accepted, what it proposed noted; a print preview is looked at
+// (a picture of it taken) and closed.
 class DialogHand : public QObject {
   public:
     DialogHand() { qApp->installEventFilter(this); }
@@ -22,6 +24,8 @@ class DialogHand : public QObject {
     QString savePath;
     int saveDialogs = 0;
     int previews = 0;
+    QString proposedFile;   // the last save dialog's, as it opened: folder and name
+    QImage previewPicture;  // the last preview as shown
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -30,24 +34,29 @@ class DialogHand : public QObject {
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
             ++saveDialogs;
+            proposedFile = dialog->selectedFiles().value(0);
             QMetaObject::invokeMethod(
                 dialog,
                 [dialog, path = savePath] {
-                    // Typed into the name field, as a user does: selectFile() makes a path
-                    // relative to the folder shown when its own folder does not exist, and the
-                    // folder the dialog shows first depends on the dialogs before it.
+                    dialog->selectFile(path);
+                    // Typed whole, as a user types a path: a folder that is not there, where
+                    // the dialog cannot go, included.
                     if (auto* name =
                             dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                         name->setText(path);
-                    } else {
-                        dialog->selectFile(path);
                     }
                     static_cast<QDialog*>(dialog)->accept();
                 },
                 Qt::QueuedConnection);
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(watched)) {
             ++previews;
-            QMetaObject::invokeMethod(preview, &QDialog::reject, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                preview,
+                [this, preview] {
+                    previewPicture = preview->grab().toImage();
+                    preview->reject();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -21,9 +21,11 @@
 #include "graph_line.h"
 #include "notebook/graph_painter.h"
 #include "notebook/page_files.h"
+#include "notebook/save_name.h"
 #include "notebook/writeup_page.h"
 #include "page_probe.h"
 #include "solver/writeup/render/html_text.h"
+#include "solver/writeup/typed_tasks.h"
 
 using morvela::ui::PageFormat;
 using morvela::ui::test::Distance;
@@ -81,6 +83,9 @@ class NotebookPageTest : public QObject {
     void pdfShowsTheGraphWhereItsViewPutsIt();
     void filesAreWritten_data();
     void filesAreWritten();
+    void pdfHasMarginsAndPlainPaperSavesInk();
+    void proposedNameIsTheEquation_data();
+    void proposedNameIsTheEquation();
     void unwritablePathWritesNothing();
     void savedThroughLinkKeepsLinkAndMode();
     void longestNameIsWritten();
@@ -99,8 +104,8 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
             if (line.graph) {
                 graphLine = &line;
                 // Whole cells from the page's corner: the graph's grid is the page's grid.
-                const double columns = line.ink.left() / page.cell;
-                const double rows = line.ink.top() / page.cell;
+                const double columns = (line.ink.left() - device.Page().left()) / page.cell;
+                const double rows = (line.ink.top() - device.Page().top()) / page.cell;
                 QVERIFY2(std::abs(columns - std::round(columns)) < 1e-6,
                          qPrintable(QString::number(columns)));
                 QVERIFY2(std::abs(rows - std::round(rows)) < 1e-6,
@@ -117,14 +122,14 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
 }
 
 void NotebookPageTest::linesStayOnTheirPage() {
-    // A long solution, every part switched on, whose graph does not fit under it on the first A4
-    // page.
+    // A long solution, every part switched on, that runs over three A4 pages inside the PDF's
+    // margins, its graph on the last.
     const GraphCase longCase{"x^2 - 6x + 5 = 0", 1, -6, 5};
     const writeup::WorkedSolution solution = WithGraph(longCase, writeup::WriteupOptions::All());
     QVERIFY(morvela::ui::test::EndsWithGraphOf(solution, longCase));
     PdfDevice device;
     const auto pages = Pages(solution, device);
-    QCOMPARE(pages.size(), std::size_t{2});
+    QCOMPARE(pages.size(), std::size_t{3});
     std::size_t expected = 0;
     for (const auto& page : pages) {
         for (const auto& line : page.lines) {
@@ -267,6 +272,169 @@ void NotebookPageTest::filesAreWritten() {
             break;
         }
     }
+}
+
+namespace {
+
+// Pixels of the exercise book's light blue grid and of its red margin line.
+bool IsGridBlue(QRgb pixel) {
+    return qBlue(pixel) > 200 && qBlue(pixel) - qRed(pixel) > 40;
+}
+bool IsMarginRed(QRgb pixel) {
+    return qRed(pixel) > 180 && qGreen(pixel) < 130 && qBlue(pixel) < 130;
+}
+
+int CountIn(const QImage& image, const QRect& area, bool (*kind)(QRgb)) {
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += kind(image.pixel(x, y));
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+// The PDF leaves a blank margin all round, which printers do not clip, and its grid ends on
+// lines there; on plain paper there is no grid and no margin line but under the graph.
+void NotebookPageTest::pdfHasMarginsAndPlainPaperSavesInk() {
+    const writeup::WorkedSolution solution = WithGraph({"x^2 - 2x - 3 = 0", 1, -2, -3});
+    PdfDevice device;
+    const QRectF area = device.Page();
+    const double cell = 5 / 25.4 * morvela::ui::kPdfDpi;
+    const double mm = morvela::ui::kPdfDpi / 25.4;
+    QVERIFY2(area.left() >= 10 * mm - 2 && area.top() >= 10 * mm - 2,
+             qPrintable(QStringLiteral("%1, %2").arg(area.left()).arg(area.top())));
+    for (const double side : {area.width(), area.height()}) {
+        QVERIFY2(std::abs(side / cell - std::round(side / cell)) < 0.05,
+                 qPrintable(QString::number(side / cell)));
+    }
+    const double scale = static_cast<double>(kRenderDpi) / morvela::ui::kPdfDpi;
+    const QRect inside(QPointF(area.topLeft() * scale).toPoint(),
+                       QPointF(area.bottomRight() * scale).toPoint());
+    const auto margins = [&](const QImage& image) {
+        const QRect sheet = image.rect();
+        return QList<QRect>{QRect(0, 0, sheet.width(), inside.top() - 2),
+                            QRect(0, inside.bottom() + 3, sheet.width(), sheet.height()),
+                            QRect(0, 0, inside.left() - 2, sheet.height()),
+                            QRect(inside.right() + 3, 0, sheet.width(), sheet.height())};
+    };
+
+    const QString squared = kOutDir + QStringLiteral("/margins-squared.pdf");
+    QVERIFY(morvela::ui::WritePageFile(solution, PageFormat::Pdf, squared));
+    const QStringList squaredPages =
+        RenderPdf(squared, kOutDir + QStringLiteral("/margins-squared"));
+    QVERIFY(!squaredPages.isEmpty());
+    const QImage page(squaredPages.front());
+    // The whole A4 sheet, margins included.
+    QVERIFY(std::abs(page.width() - 210 / 25.4 * kRenderDpi) <= 1);
+    QVERIFY(std::abs(page.height() - 297 / 25.4 * kRenderDpi) <= 1);
+    for (const QRect& margin : margins(page)) {
+        QCOMPARE(CountIn(page, margin, [](QRgb p) { return p != qRgb(255, 255, 255); }), 0);
+    }
+    // The grid's outer lines close it on all four sides.
+    for (const QRect& edge : {QRect(inside.left() - 1, inside.center().y(), 3, 1),
+                              QRect(inside.right() - 1, inside.center().y(), 3, 1),
+                              QRect(inside.center().x(), inside.top() - 1, 1, 3),
+                              QRect(inside.center().x(), inside.bottom() - 1, 1, 3)}) {
+        QVERIFY2(CountIn(page, edge, IsGridBlue) > 0,
+                 qPrintable(QStringLiteral("%1, %2").arg(edge.x()).arg(edge.y())));
+    }
+    QVERIFY(CountIn(page, inside, IsMarginRed) > inside.height() / 2);
+
+    const QString plain = kOutDir + QStringLiteral("/margins-plain.pdf");
+    QVERIFY(morvela::ui::WritePageFile(solution, PageFormat::Pdf, plain, {},
+                                       morvela::ui::Paper::Plain));
+    const QStringList plainPages = RenderPdf(plain, kOutDir + QStringLiteral("/margins-plain"));
+    QCOMPARE(plainPages.size(), squaredPages.size());
+    const auto layouts = Pages(solution, device);
+    for (qsizetype i = 0; i < plainPages.size(); ++i) {
+        const QImage sheet(plainPages[i]);
+        QRect graphPaper;
+        for (const auto& line : layouts[static_cast<std::size_t>(i)].lines) {
+            if (line.IsPicture()) {
+                const QRectF paper = morvela::ui::GraphPaper(line, layouts[0].cell);
+                graphPaper = QRect(QPointF(paper.topLeft() * scale).toPoint(),
+                                   QPointF(paper.bottomRight() * scale).toPoint())
+                                 .adjusted(-2, -2, 2, 2);
+            }
+        }
+        int gridOutside = 0;
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = 0; x < sheet.width(); ++x) {
+                gridOutside += !graphPaper.contains(x, y) && IsGridBlue(sheet.pixel(x, y));
+            }
+        }
+        QCOMPARE(gridOutside, 0);
+        QCOMPARE(CountIn(sheet, sheet.rect(), IsMarginRed), 0);
+        if (!graphPaper.isNull()) {
+            QVERIFY(CountIn(sheet, graphPaper, IsGridBlue) > graphPaper.width());
+        }
+    }
+    // The same ink: text on the first page of both.
+    const QImage plainFirst(plainPages.front());
+    QVERIFY(morvela::ui::test::InkShare(plainFirst, QRectF(inside)) > 0.002);
+    QVERIFY(std::abs(morvela::ui::test::InkShare(plainFirst, QRectF(inside)) -
+                     morvela::ui::test::InkShare(page, QRectF(inside))) < 0.002);
+}
+
+void NotebookPageTest::proposedNameIsTheEquation_data() {
+    // Typed: composed as the notebook's line composes it; else the page's equation line as it is.
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
+    // The page's heading writes the equation in the exercise book's notation.
+    QTest::newRow("quadratic") << true << "x^2 - 5x + 6 = 0"
+                               << "pdf"
+                               << "x² − 5x + 6 = 0.pdf";
+    QTest::newRow("fractions") << true << "x/2 + 1/x = 3"
+                               << "png"
+                               << "x∕2 + 1∕x = 3.png";
+    QTest::newRow("inequality") << true << "x^2 - 4 < 0"
+                                << "svg"
+                                << "x² − 4 ‹ 0.svg";
+    QTest::newRow("blanks") << true << "  x^2   =\t9 "
+                            << "pdf"
+                            << "x² = 9.pdf";
+    QTest::newRow("tasks") << true << "x^2 - 1 = 0;x^2 - 9 = 0"
+                           << "pdf"
+                           << "x² − 1 = 0; x² − 9 = 0.pdf";
+    QTest::newRow("too long for a name")
+        << true << "x^2 - 1 = 0; x^2 - 4 = 0; x^2 - 9 = 0; x^2 - 16 = 0; x^2 - 25 = 0; x^2 = 36"
+        << "pdf"
+        << "x² − 1 = 0; x² − 4 = 0; x² − 9 = 0; x² − 16 = 0; x² − 25 =….pdf";
+    QTest::newRow("refused characters") << false << "a/b\\c:d*e?f\"g<h>i|j\nk\x01l"
+                                        << "pdf"
+                                        << "a∕b_c∶d·e_f_g‹h›i_j k l.pdf";
+    QTest::newRow("dots at the ends") << false << ". .x = 1.. "
+                                      << "pdf"
+                                      << "x = 1.pdf";
+    QTest::newRow("nothing left") << false << " .. "
+                                  << "png"
+                                  << "решение.png";
+}
+
+// A page saved is proposed a name of its own, the equation on it, that every system takes.
+void NotebookPageTest::proposedNameIsTheEquation() {
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, suffix);
+    QFETCH(QString, name);
+    writeup::WorkedSolution page;
+    if (typed) {
+        auto composed = writeup::ComposeTypedTasks(text.toStdString());
+        QVERIFY(std::holds_alternative<writeup::TypedSolution>(composed));
+        page = std::get<writeup::TypedSolution>(composed).solution;
+    } else {
+        page.lines = {{writeup::LineRole::Equation, {writeup::TextRun(text.toStdString())}},
+                      {writeup::LineRole::Answer, {writeup::TextRun("x = 1")}}};
+    }
+    const QString proposed = morvela::ui::ProposedFileName(page, suffix);
+    QCOMPARE(proposed, name);
+    QVERIFY(proposed.size() <= morvela::ui::kMaxNameChars + 1 + suffix.size());
 }
 
 void NotebookPageTest::unwritablePathWritesNothing() {

@@ -33,10 +33,12 @@
 
 #include "dialog_hand.h"
 #include "notebook/notebook_switches.h"
+#include "notebook/page_choices.h"
 #include "notebook/page_files.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
+#include "solver/writeup/typed_tasks.h"
 #include "support/composed.h"
 #include "ui/application.h"
 #include "ui/ui_texts.h"
@@ -72,9 +74,23 @@ long ResidentKb() {
     return -1;
 }
 
+// The page of the line's text, one task or several.
 std::variant<writeup::TypedSolution, morvela::equation::ReadError> Composed(
     const QString& equation, const writeup::WriteupOptions& options = {}) {
-    return writeup::ComposeTypedEquation(equation.toStdString(), options);
+    return writeup::ComposeTypedTasks(equation.toStdString(), options);
+}
+
+// The grid's pixels in a picture of the print preview, where the page is drawn small and its
+// lines blend with the paper: a pale blue.
+int GridPixels(const QImage& picture) {
+    int grid = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            grid += qBlue(pixel) > 220 && qBlue(pixel) - qRed(pixel) >= 8;
+        }
+    }
+    return grid;
 }
 
 // The page of an equation as a screen reader reads it, line by line.
@@ -120,6 +136,8 @@ class NotebookWindowTest : public QObject {
     void opensFromTheMenuOnTheSheetsEquation_data();
     void opensFromTheMenuOnTheSheetsEquation();
     void doubleClickAndShortcutOpenIt();
+    void shortcutOpensOnTheFieldsEquation_data();
+    void shortcutOpensOnTheFieldsEquation();
     void solutionAreaTellsOfTheMenu();
     void commandLineOpensIt_data();
     void commandLineOpensIt();
@@ -127,6 +145,8 @@ class NotebookWindowTest : public QObject {
     void unreadableLineLeavesNothingToTakeAway_data();
     void unreadableLineLeavesNothingToTakeAway();
     void newTaskIsShownFromItsHeading();
+    void notebookOptionOpensIt();
+    void severalTasksOnOnePage();
     void followsTheMainWindowUntilThePupilTypes();
     void switchesReachTheWriteupAndAreRemembered();
     void switchesSayWhenTheyApply_data();
@@ -138,7 +158,9 @@ class NotebookWindowTest : public QObject {
     void savesPdfPngAndSvg_data();
     void savesPdfPngAndSvg();
     void unwritableFileIsSaid();
+    void saveProposesTheEquationInTheLastFolder();
     void printShowsThePreview();
+    void printAndPdfGoWithoutTheGridWhenAsked();
     void zoomFitsTheWidthThenFollowsTheKeys();
     void escapeClosesAndReopeningKeepsTheTask();
     void qtSpeaksRussian();
@@ -276,10 +298,20 @@ void NotebookWindowTest::opensFromTheMenuOnTheSheetsEquation() {
 }
 
 void NotebookWindowTest::doubleClickAndShortcutOpenIt() {
-    // Nothing to show before a solve.
+    // No solution to double-click before a solve; the shortcut opens the notebook all the same,
+    // empty, for any equation or inequality.
     QTest::mouseDClick(fx_.Find("Label8"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
-    QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(Notebook() == nullptr);
+    QVERIFY(MenuAction("DetailedSolution")->isEnabled());
+    QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(Notebook() != nullptr);
+    QVERIFY(Notebook()->isVisible());
+    QCOMPARE(Line()->text(), QString());
+    QVERIFY(!MenuAction("CopySolution")->isEnabled());  // nothing was solved in the main window
+    TypeIntoLine(QStringLiteral("x^4 - 5x^2 + 4 = 0"));
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^4 - 5x^2 + 4 = 0")));
+    Notebook()->close();
+    QVERIFY(WaitActive(fx_.form()));
 
     fx_.Solve("1", "-5", "6");
     QTest::mouseDClick(fx_.Find("Label8"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
@@ -301,6 +333,38 @@ void NotebookWindowTest::doubleClickAndShortcutOpenIt() {
     QVERIFY(Notebook()->isVisible());
 }
 
+void NotebookWindowTest::shortcutOpensOnTheFieldsEquation_data() {
+    QTest::addColumn<QStringList>("abc");   // typed into the fields, not solved
+    QTest::addColumn<QString>("equation");  // the notebook's line
+    QTest::newRow("complete") << QStringList{"2", "3", "-5"} << "2x² + 3x - 5 = 0";
+    QTest::newRow("empty B and C are 0") << QStringList{"-1", "", "4"} << "-x² + 4 = 0";
+    QTest::newRow("fractions") << QStringList{"1/2", "0", "-2"} << "1/2 · x² - 2 = 0";
+    QTest::newRow("a = 0") << QStringList{"0", "3", "-5"} << "";
+    QTest::newRow("not a number") << QStringList{"2", "x", "1"} << "";
+    QTest::newRow("nothing typed") << QStringList{"", "", ""} << "";
+}
+
+// The key opens the notebook on the equation the fields hold, solved or not, and on nothing when
+// they hold none; the main window is left as it was, with no message.
+void NotebookWindowTest::shortcutOpensOnTheFieldsEquation() {
+    QFETCH(QStringList, abc);
+    QFETCH(QString, equation);
+    const char* fields[] = {"Text1", "Text2", "Text3"};
+    for (int i = 0; i < 3; ++i) {
+        fx_.Enter(fields[i], abc[i]);
+    }
+    const auto before = fx_.View();
+    QTest::keyClick(fx_.Find("Text2"), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(Notebook() != nullptr && Notebook()->isVisible());
+    QCOMPARE(Line()->text(), equation);
+    if (!equation.isEmpty()) {
+        QCOMPARE(PageLines(), ExpectedLines(equation));
+    }
+    QCOMPARE(fx_.View(), before);
+    QCOMPARE(fx_.Find<QLineEdit>("Text2")->text(), abc[1]);
+    QVERIFY(fx_.watch().TakeBoxTexts().isEmpty());
+}
+
 void NotebookWindowTest::solutionAreaTellsOfTheMenu() {
     fx_.Solve("2", "3", "-5");
     const auto tipAt = [this](const char* name, QPoint pos) {
@@ -318,6 +382,15 @@ void NotebookWindowTest::solutionAreaTellsOfTheMenu() {
                  tip.contains(QStringLiteral("печатать")) &&
                  tip.contains(QStringLiteral("подробное решение")),
              qPrintable(tip));
+    // And how to find the notebook for any equation or inequality: the key and the option.
+    QVERIFY2(tip.contains(QStringLiteral("Ctrl+R")) &&
+                 tip.contains(QStringLiteral("любое уравнение или неравенство")) &&
+                 tip.contains(QStringLiteral("morvela --notebook")),
+             qPrintable(tip));
+    // Before anything was solved too.
+    fx_.TearDown();
+    fx_.SetUp();
+    QCOMPARE(tipAt("Label10", QPoint(10, 5)), tip);
     QToolTip::hideText();
 }
 
@@ -365,6 +438,62 @@ void NotebookWindowTest::commandLineOpensIt() {
     Notebook()->close();
     morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela")});
     QVERIFY(!Notebook()->isVisible());
+}
+
+// morvela --notebook: the window with the notebook in front, empty, or on the equation given.
+void NotebookWindowTest::notebookOptionOpensIt() {
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela")}, true);
+    QVERIFY(Notebook() != nullptr && Notebook()->isVisible());
+    QVERIFY(WaitActive(Notebook()));
+    QCOMPARE(Line()->text(), QString());
+    QVERIFY(Line()->hasFocus());
+    QVERIFY(!MenuAction("CopySolution")->isEnabled());
+    Notebook()->close();
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela"), QStringLiteral("x^4 = 16")},
+                               true);
+    QVERIFY(Notebook()->isVisible());
+    QCOMPARE(Line()->text(), QStringLiteral("x^4 = 16"));
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^4 = 16")));
+}
+
+// Several tasks on the line, separated by «;»: one page, each task under its number; a task that
+// does not read is named by its number, and the page stays.
+void NotebookWindowTest::severalTasksOnOnePage() {
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela")}, true);
+    QVERIFY(WaitActive(Notebook()));
+    const QString tasks = QStringLiteral("x^2 - 1 = 0; x^2 - 9 = 0; (x - 2)(x + 3) < 0");
+    TypeIntoLine(tasks);
+    const QStringList page = PageLines();
+    QCOMPARE(page, ExpectedLines(Line()->text()));
+    QCOMPARE(page.front(), QStringLiteral("№ 1"));
+    QVERIFY(page.contains(QStringLiteral("№ 2")) && page.contains(QStringLiteral("№ 3")));
+    QCOMPARE(page.count(QStringLiteral("Ответ: x₁ = −1; x₂ = 1")), 1);
+    QCOMPARE(page.count(QStringLiteral("Ответ: x₁ = −3; x₂ = 3")), 1);
+    auto* message = InNotebook<QLabel>("EquationMessage");
+    QVERIFY(!message->isVisible());
+
+    TypeIntoLine(QStringLiteral("; x^^2 = 1"), false);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QStringLiteral(
+                 "Задание № 4: Показатель степени в «x^^» должен быть целым числом от 1 до 9.")),
+             qPrintable(message->text()));
+    // The last good page stays: that of «…; x» on the way.
+    QCOMPARE(PageLines(), ExpectedLines(tasks + QStringLiteral("; x")));
+
+    // The pages copied as one text, the tasks under their numbers.
+    TypeIntoLine(QStringLiteral("x^2 - 1 = 0; x^2 - 9 = 0; (x - 2)(x + 3) < 0; x^2 = 16"));
+    QVERIFY(!message->isVisible());
+    QTest::keyClick(Line(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(
+        copied.startsWith(QStringLiteral("№ 1\n")) && copied.contains(QStringLiteral("\n№ 4\n")),
+        qPrintable(copied));
+    // A list pasted from elsewhere, a task a line, is as many tasks.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x^2 = 4\n3x = 6\r\n\n(x + 1)^2 = 0\n"));
+    QTest::keyClick(Line(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Line(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 4; 3x = 6; (x + 1)^2 = 0")));
+    QVERIFY(!message->isVisible());
 }
 
 void NotebookWindowTest::pageFollowsTypingAndGreysTheLastGoodPage() {
@@ -735,7 +864,8 @@ void NotebookWindowTest::everyTabStopShowsItHasTheKeys() {
                           "ShortcutsSwitch", "CompletingSquareSwitch", "VietaCheckSwitch",
                           "SubstitutionCheckSwitch", "GraphSwitch", "NotebookPage"}));
     QCOMPARE(names.mid(9, 1), QStringList{"CopyPageButton"});
-    QCOMPARE(names.last(), QStringLiteral("NotebookModes"));
+    QCOMPARE(names.mid(names.size() - 2),
+             (QStringList{QStringLiteral("NotebookModes"), QStringLiteral("PrintGrid")}));
 }
 
 // F1 opens «Как записывать»; each of its examples, pressed, fills the line and is solved.
@@ -850,12 +980,107 @@ void NotebookWindowTest::unwritableFileIsSaid() {
              QStringList{QStringLiteral("Не удалось записать файл «%1».").arg(hand.savePath)});
 }
 
+// The dialog proposes the page's equation as the name, first in the documents folder (the home
+// folder where there is none), then in the folder saved in last, while it is there.
+void NotebookWindowTest::saveProposesTheEquationInTheLastFolder() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) {
+        documents = QDir::homePath();
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    DialogHand hand;
+    hand.savePath = folder.filePath(QStringLiteral("first.pdf"));
+    NotebookAction("SavePdf")->trigger();
+    QCOMPARE(hand.saveDialogs, 1);
+    QCOMPARE(hand.proposedFile, QDir(documents).filePath(QStringLiteral("x² − 2x − 3 = 0.pdf")));
+    QVERIFY(QFile::exists(hand.savePath));
+
+    TypeIntoLine(QStringLiteral("x^2 - 4 < 0; 1/x = 2"));
+    hand.savePath = folder.filePath(QStringLiteral("second.png"));
+    NotebookAction("SavePng")->trigger();
+    QCOMPARE(hand.proposedFile, folder.filePath(QStringLiteral("x² − 4 ‹ 0; 1∕x = 2.png")));
+
+    // Remembered for the next run; a folder since removed gives way to the documents again.
+    fx_.TearDown();
+    fx_.SetUp();
+    fx_.Solve("1", "0", "-1");
+    OpenFromMenu();
+    hand.savePath = folder.filePath(QStringLiteral("third.svg"));
+    NotebookAction("SaveSvg")->trigger();
+    QCOMPARE(hand.proposedFile, folder.filePath(QStringLiteral("x² − 1 = 0.svg")));
+    QVERIFY(folder.remove());
+    hand.savePath = folder.filePath(QStringLiteral("fourth.svg"));
+    NotebookAction("SaveSvg")->trigger();
+    QCOMPARE(hand.proposedFile, QDir(documents).filePath(QStringLiteral("x² − 1 = 0.svg")));
+    fx_.watch().TakeBoxTexts();  // the last file could not be written: its folder is gone
+}
+
 void NotebookWindowTest::printShowsThePreview() {
     fx_.Solve("1", "-2", "-3");
     OpenFromMenu();
     DialogHand hand;
     QTest::keyClick(Line(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(hand.previews, 1);
+}
+
+// The switch «В клетку»: off, the preview and the saved PDF are plain paper; remembered.
+void NotebookWindowTest::printAndPdfGoWithoutTheGridWhenAsked() {
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    auto* squared = InNotebook<QCheckBox>("PrintGrid");
+    QVERIFY(squared->isChecked());
+    QCOMPARE(squared->text(), FromUtf8(texts::kPrintGrid));
+    QVERIFY(squared->isVisible());
+    const auto composed = Composed(Line()->text());
+    const writeup::WorkedSolution& page = std::get<writeup::TypedSolution>(composed).solution;
+    const auto undated = [](QByteArray pdf) {
+        const qsizetype date = pdf.indexOf("/CreationDate (");
+        return date < 0 ? pdf : pdf.remove(date, pdf.indexOf(')', date) - date);
+    };
+    DialogHand hand;
+    const auto printAndSave = [&](const QString& name) {
+        NotebookAction("PrintPage")->trigger();
+        hand.savePath = kOutDir + QStringLiteral("/") + name;
+        QFile::remove(hand.savePath);
+        NotebookAction("SavePdf")->trigger();
+        QFile file(hand.savePath);
+        return file.open(QIODevice::ReadOnly) ? undated(file.readAll()) : QByteArray();
+    };
+    const QByteArray squaredPdf = printAndSave(QStringLiteral("notebook-squared.pdf"));
+    QCOMPARE(squaredPdf, undated(morvela::ui::PageFileBytes(page, morvela::ui::PageFormat::Pdf)));
+    const int squaredGrid = GridPixels(hand.previewPicture);
+    hand.previewPicture.save(kOutDir + QStringLiteral("/notebook-preview-squared.png"));
+
+    QTest::mouseClick(squared, Qt::LeftButton, Qt::NoModifier, QPoint(6, squared->height() / 2));
+    QVERIFY(!squared->isChecked());
+    const QByteArray plainPdf = printAndSave(QStringLiteral("notebook-plain.pdf"));
+    QCOMPARE(plainPdf, undated(morvela::ui::PageFileBytes(page, morvela::ui::PageFormat::Pdf, {},
+                                                          morvela::ui::Paper::Plain)));
+    QVERIFY(plainPdf != squaredPdf);
+    const int plainGrid = GridPixels(hand.previewPicture);
+    hand.previewPicture.save(kOutDir + QStringLiteral("/notebook-preview-plain.png"));
+    QCOMPARE(hand.previews, 2);
+    // The preview's pages: the grid only under the graph.
+    QVERIFY2(squaredGrid > 2000 && plainGrid < squaredGrid / 3,
+             qPrintable(QStringLiteral("%1 and %2").arg(squaredGrid).arg(plainGrid)));
+    // The pictures are the sheet the window shows, grid and all.
+    hand.savePath = kOutDir + QStringLiteral("/notebook-plain.png");
+    QFile::remove(hand.savePath);
+    NotebookAction("SavePng")->trigger();
+    QFile png(hand.savePath);
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(png.readAll(), morvela::ui::PageFileBytes(page, morvela::ui::PageFormat::Png));
+
+    // A new run: still off, and the main window's «Печать…» prints plain paper too.
+    fx_.TearDown();
+    fx_.SetUp();
+    fx_.Solve("1", "-2", "-3");
+    OpenFromMenu();
+    QVERIFY(!InNotebook<QCheckBox>("PrintGrid")->isChecked());
+    QCOMPARE(morvela::ui::RememberedPaper(), morvela::ui::Paper::Plain);
 }
 
 void NotebookWindowTest::zoomFitsTheWidthThenFollowsTheKeys() {
@@ -898,6 +1123,8 @@ void NotebookWindowTest::zoomFitsTheWidthThenFollowsTheKeys() {
             page->width() > scroll->viewport()->width() - 10);
 }
 
+// Closed and opened again, the window is as the pupil left it, where it was, unless the main
+// window has another equation since.
 void NotebookWindowTest::escapeClosesAndReopeningKeepsTheTask() {
     fx_.Solve("1", "-2", "-3");
     OpenFromMenu();
@@ -914,12 +1141,29 @@ void NotebookWindowTest::escapeClosesAndReopeningKeepsTheTask() {
     QCOMPARE(Line()->text(), QStringLiteral("x^2 = 1"));
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 1")));
     QCOMPARE(first->geometry(), place);
-    // The main window solved another: that one is asked for.
-    QTest::keyClick(Line(), Qt::Key_Escape);
+
+    // The main window solves while the pupil's text is shown: not followed, and still kept when
+    // the window is closed and opened again.
     QVERIFY(WaitActive(fx_.form()));
     fx_.Solve("1", "0", "-4");
-    OpenFromMenu();
-    QCOMPARE(Line()->text(), QStringLiteral("x² - 4 = 0"));
+    QCOMPARE(Line()->text(), QStringLiteral("x^2 = 1"));
+    first->close();
+    QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(Line()->text(), QStringLiteral("x^2 = 1"));
+
+    // Fields that hold no equation open it as it was too.
+    first->close();
+    fx_.Enter("Text1", QStringLiteral("abc"));
+    QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(first->isVisible());
+    QCOMPARE(Line()->text(), QStringLiteral("x^2 = 1"));
+
+    // Another equation in the main window since: that one.
+    first->close();
+    fx_.Solve("1", "0", "-9");
+    QTest::keyClick(fx_.Find("Text1"), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(Line()->text(), QStringLiteral("x² - 9 = 0"));
+    QCOMPARE(Notebook(), first);
 }
 
 void NotebookWindowTest::qtSpeaksRussian() {

@@ -474,9 +474,10 @@ void PagePicturesTest::longLineCarriedOverAtFullSize() {
     const PlacedLine& wrapped = pages.front().lines.at(1);
     QVERIFY2(wrapped.rows.size() >= 2, qPrintable(QString::number(wrapped.rows.size())));
     const double cell = pages.front().cell;
-    // Inside the text's column: left of the red margin line, less a cell.
-    const double columns = std::floor(device.Page().width() / cell);
-    QVERIFY(wrapped.ink.right() <= (columns - 4 - 1) * cell + 1e-6);
+    // Inside the text's column: left of the red margin line, less a cell. The page inside the
+    // PDF's margins is whole cells.
+    const double columns = std::round(device.Page().width() / cell);
+    QVERIFY(wrapped.ink.right() - device.Page().left() <= (columns - 4 - 1) * cell + 1e-6);
     int fractions = 0;
     for (std::size_t i = 0; i < wrapped.rows.size(); ++i) {
         const auto& row = wrapped.rows[i];

@@ -29,7 +29,9 @@ namespace morvela::ui::test {
 inline const QString kOutDir = QStringLiteral(MORVELA_SCREENSHOT_DIR);
 inline constexpr int kRenderDpi = 100;
 
-// The saved PDF's pages as its writer lays them out: a device of the same page and resolution.
+// The saved PDF's pages as its writer lays them out: a device of the same resolution, and the
+// area inside the margins where the writer paints, in the whole sheet's pixels, so that a layout's
+// places are those of the rendered page.
 struct PdfDevice {
     QBuffer sink;
     QPdfWriter writer{&sink};
@@ -39,7 +41,7 @@ struct PdfDevice {
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     }
-    QRectF Page() const { return QRectF(0, 0, writer.width(), writer.height()); }
+    QRectF Page() const { return QRectF(PdfPageLayout().paintRectPixels(kPdfDpi)); }
 };
 
 // Every page's layout, in order.

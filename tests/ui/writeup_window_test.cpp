@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -15,10 +16,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "notebook/page_choices.h"
 #include "notebook/writeup_page.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/render/html_text.h"
@@ -77,6 +81,40 @@ class PrintDialogCatcher : public QObject {
         }
         return false;
     }
+};
+
+// Answers the print dialog as a user printing to a PDF file does.
+class PrintToFileHand : public QObject {
+  public:
+    explicit PrintToFileHand(QString pdf) : pdf_(std::move(pdf)) { qApp->installEventFilter(this); }
+    ~PrintToFileHand() override { qApp->removeEventFilter(this); }
+    int seen = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(watched)) {
+                ++seen;
+                QMetaObject::invokeMethod(
+                    dialog,
+                    [dialog, pdf = pdf_] {
+                        // The dialog's own choice, «Print to File (PDF)», and the file's name.
+                        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+                        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                        if (printers != nullptr && name != nullptr) {
+                            printers->setCurrentIndex(printers->count() - 1);
+                            name->setText(pdf);
+                        }
+                        dialog->accept();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QString pdf_;
 };
 
 bool IsInk(QRgb pixel) {
@@ -148,7 +186,13 @@ void RemovePages(const QString& stem) {
 class WriteupWindowTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(QDir().mkpath(kOutDir)); }
+    void initTestCase() {
+        QVERIFY(QDir().mkpath(kOutDir));
+        // The user's settings stay untouched.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
     void init() {
         fx_.SetUp();
         QGuiApplication::clipboard()->setText(kSentinel);
@@ -164,6 +208,7 @@ class WriteupWindowTest : public QObject {
     void copyKeyLeavesSelectedFieldTextAlone_data();
     void copyKeyLeavesSelectedFieldTextAlone();
     void printKeyOpensThePrintDialog();
+    void printGoesOnThePaperTheNotebookChose();
     void drawnBarsAndRadicals_data();
     void drawnBarsAndRadicals();
     void printedPageIsAnExerciseBookPage();
@@ -196,16 +241,18 @@ class WriteupWindowTest : public QObject {
     }
 
     WindowFixture fx_;
+    QTemporaryDir settingsDir_;
 };
 
 void WriteupWindowTest::disabledWithoutSheet() {
     QVERIFY(!Action("CopySolution")->isEnabled());
     QVERIFY(!Action("PrintSolution")->isEnabled());
 
+    // Copy and print wait for a sheet; the notebook, which solves anything typed, does not.
     QMenu* menu = RightClick(fx_.form(), QPoint(235, 160));
     QVERIFY(menu != nullptr);
     for (QAction* action : menu->actions()) {
-        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        QCOMPARE(action->isEnabled(), action->objectName() == QStringLiteral("DetailedSolution"));
     }
     menu->close();
 
@@ -448,6 +495,37 @@ void WriteupWindowTest::printKeyOpensThePrintDialog() {
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                       menu->actionGeometry(Action("PrintSolution")).center());
     QCOMPARE(catcher.seen, 2);
+}
+
+// «Печать…» prints on the paper the notebook's switch chose: squared, or plain to save ink.
+void WriteupWindowTest::printGoesOnThePaperTheNotebookChose() {
+    using morvela::ui::Paper;
+    fx_.Solve("1", "-2", "-3");
+    int grid[2] = {0, 0};
+    for (const Paper paper : {Paper::Squared, Paper::Plain}) {
+        morvela::ui::RememberPaper(paper);
+        const QString stem = kOutDir + (paper == Paper::Squared ? QStringLiteral("/printed-squared")
+                                                                : QStringLiteral("/printed-plain"));
+        QFile::remove(stem + QStringLiteral(".pdf"));
+        PrintToFileHand hand(stem + QStringLiteral(".pdf"));
+        QVERIFY(fx_.Activate());
+        QTest::keyClick(fx_.Find("Text3"), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(hand.seen, 1);
+        const QStringList pages = RenderPdf(stem + QStringLiteral(".pdf"), stem);
+        QVERIFY(!pages.isEmpty());
+        const QImage page(pages.front());
+        int& count = grid[paper == Paper::Squared ? 0 : 1];
+        int ink = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                count += IsGridBlue(page.pixel(x, y));
+                ink += IsInk(page.pixel(x, y));
+            }
+        }
+        QVERIFY(ink > 1000);  // the solution is there either way
+    }
+    QVERIFY2(grid[0] > 20000 && grid[1] < grid[0] / 3,
+             qPrintable(QStringLiteral("%1 and %2").arg(grid[0]).arg(grid[1])));
 }
 
 void WriteupWindowTest::drawnBarsAndRadicals_data() {

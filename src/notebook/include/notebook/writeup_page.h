@@ -4,6 +4,8 @@
 // and the graph and the number line drawn on the grid's own cells. Printed, it runs over as many
 // pages as it needs; on the screen and in pictures it is one sheet as tall as the solution. A page
 // may carry a teacher's marking: signs in the margin beside lines, and lines in the teacher's red.
+// Printed, it may also go on plain paper: no grid and no margin line, the pictures on squared
+// paper of their own.
 #pragma once
 
 #include <QRectF>
@@ -62,6 +64,9 @@ struct LineMarking {
 // One per line of the solution, or empty.
 using Marking = std::vector<LineMarking>;
 
+// What the page is drawn on: the exercise book's squared paper, or plain paper, which saves ink.
+enum class Paper { Squared, Plain };
+
 // Places the lines from first on while they fit on page, at least one.
 PageLayout LayOutWorkedPage(const writeup::WorkedSolution& solution, std::size_t first,
                             QPaintDevice* device, const QRectF& page);
@@ -69,11 +74,13 @@ PageLayout LayOutWorkedPage(const writeup::WorkedSolution& solution, std::size_t
 // Paints one page into page (in the painter's device units): the grid, then the lines from first
 // on while they fit, at least one. Returns the index of the first line left for the next page.
 std::size_t PaintWorkedPage(const writeup::WorkedSolution& solution, std::size_t first,
-                            QPainter& painter, const QRectF& page, const Marking& marking = {});
+                            QPainter& painter, const QRectF& page, const Marking& marking = {},
+                            Paper paper = Paper::Squared);
 
-// Paints the whole solution on as many pages of device as it needs.
+// Paints the whole solution on as many pages of device as it needs, each filling the device's
+// paint area (inside the page's margins).
 void PrintWorkedSolution(const writeup::WorkedSolution& solution, QPagedPaintDevice& device,
-                         const Marking& marking = {});
+                         const Marking& marking = {}, Paper paper = Paper::Squared);
 
 // The width of an A4 sheet, which the screen and the pictures show as the printed page has it.
 inline constexpr double kSheetWidthMm = 210;

@@ -1,7 +1,8 @@
 // The program's start-up and run, shared by the program and the start-up benchmark so that both
 // take the same path: the application with its name, version, desktop entry and Qt's own Russian
-// texts, then the main window, shown until it closes; with an equation given, the notebook window
-// on it in front. And the run without windows that draws the page of a solution for files.
+// texts, then the main window, shown until it closes; with an equation given, or when asked for,
+// the notebook window in front. And the run without windows that draws the page of a solution for
+// files.
 #pragma once
 
 #include <QByteArray>
@@ -27,9 +28,9 @@ struct ProgramIdentity {
 
 // Returns the application's exit code. windowFilter, when given, watches the main window's events
 // from before its first showing. An argument left after Qt's own is the equation to open the
-// notebook window on.
+// notebook window on; with `notebook` the notebook window opens without one too.
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
-               QObject* windowFilter = nullptr);
+               QObject* windowFilter = nullptr, bool notebook = false);
 
 // Qt's own texts (the fields' context menus, the standard dialogs and buttons) in Russian, from
 // Qt's translations; false when they are not installed.
@@ -37,8 +38,9 @@ bool LoadQtRussian(QCoreApplication& app);
 
 // What the arguments left after Qt's own ask of the main window, now shown: an equation opens the
 // notebook window on it, and the coefficients it brings the equation to are solved in the main
-// window when the fields take them.
-void OpenArguments(Form1& window, const QStringList& arguments);
+// window when the fields take them. Without an equation, `notebook` opens the notebook window as
+// the main window's shortcut does.
+void OpenArguments(Form1& window, const QStringList& arguments, bool notebook = false);
 
 // The exercise-book page of a worked solution drawn with no window and no display needed, on Qt's
 // offscreen platform: a file's bytes for each of `formats`, in order, empty where the page cannot

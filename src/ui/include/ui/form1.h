@@ -28,6 +28,9 @@ class Form1 : public QWidget {
     // An equation typed as text (the command line's): its coefficients solved in the fields when
     // it is quadratic and the fields take them, and the notebook window opened on it.
     void OpenTyped(const QString& equation);
+    // The notebook window as the solution area's menu opens it: on the fields' equation when they
+    // hold one, else as it was left (empty the first time).
+    void OpenNotebook();
 
   protected:
     // The bare window surface (lines included, as they take no mouse events).

@@ -23,7 +23,8 @@ enum class PageFormat { Pdf, Png, Svg };
 class NotebookModule {
   public:
     // Shows the notebook window on `equation`, created as a window of `owner` the first time and
-    // again after `owner` deleted it; returns it.
+    // again after `owner` deleted it; returns it. Closed and opened again on the equation it was
+    // last given, or on an empty one, it shows what the pupil left in it.
     virtual QWidget* OpenNotebook(QWidget* owner, const QString& equation) = 0;
     // The main window solved `equation`: an open notebook window shows it, unless the pupil has
     // typed into its equation line since it was opened.

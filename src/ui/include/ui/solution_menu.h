@@ -1,8 +1,10 @@
 // The context menu of the main window's solution area, with "Копировать решение" (the worked
 // solution on the clipboard as plain text and as HTML), "Печать…" (the print dialog, then an
-// exercise-book page) and "Подробное решение…" (the notebook window on the equation of the sheet;
-// a double click on the solution area opens it too). They act on the sheet shown, that is on the
-// last solve that gave one, and are disabled while no sheet is shown. Their shortcuts work
+// exercise-book page) and "Подробное решение…" (the notebook window, where any equation or
+// inequality is solved). Copy and print act on the sheet shown, that is on the last solve that
+// gave one, and are disabled while no sheet is shown. The notebook opens at any time: on the
+// equation the fields hold when they hold a valid one, else as it was left, empty the first time;
+// a double click on the solution shown opens it on the sheet's equation. The shortcuts work
 // anywhere in the window, except that the copy shortcut in a field with selected text stays the
 // field's own copy. Printing and the notebook window load their module on first use.
 #pragma once
@@ -35,8 +37,11 @@ class SolutionMenu : public QObject {
     // printed. An open notebook window follows it.
     void ShowSolved(SolvedEquation solved);
 
-    // Opens the notebook window on a typed equation.
+    // Opens the notebook window on a typed equation; an empty one leaves the window's line as it
+    // was.
     void OpenNotebook(const QString& equation);
+    // Opens it as the menu's item does: on the fields' equation, if they hold a valid one.
+    void OpenNotebookOnFields();
 
     // Where a right click opens the menu: the window's width, from below the input frame down to
     // the separator above the buttons.
@@ -49,6 +54,9 @@ class SolutionMenu : public QObject {
     void Copy();
     void Print();
     void OpenDetailed();
+    // The equation of the three fields as the notebook's line writes it, empty B and C being 0;
+    // empty when the fields would not solve.
+    QString FieldsEquation() const;
     // The module, loaded if need be; null after saying in a message box why it cannot be.
     NotebookModule* Module();
     // The model solution of the equation last solved, composed from its coefficients' texts

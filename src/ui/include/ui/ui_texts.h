@@ -33,7 +33,9 @@ inline constexpr std::string_view kDetailedSolution = "Подробное реш
 inline constexpr std::string_view kDetailedSolutionKey = "Ctrl+R";
 inline constexpr std::string_view kSolutionAreaTip =
     "Правая кнопка мыши — копировать, печатать или открыть подробное решение. Двойной щелчок — "
-    "подробное решение.";
+    "подробное решение.\n"
+    "Ctrl+R — тетрадь: любое уравнение или неравенство, и не одно (через «;»), даже без "
+    "коэффициентов. Из командной строки: morvela --notebook.";
 inline constexpr std::string_view kNotebookMissing =
     "Не удалось загрузить модуль подробного решения и печати. ";
 // After kNotebookMissing: the module found is of another build (its stamp, then the program's).
@@ -93,6 +95,10 @@ inline constexpr std::string_view kPdfFilter = "Документ PDF (*.pdf)";
 inline constexpr std::string_view kPngFilter = "Рисунок PNG (*.png)";
 inline constexpr std::string_view kSvgFilter = "Рисунок SVG (*.svg)";
 inline constexpr std::string_view kDefaultFileStem = "решение";
+inline constexpr std::string_view kPrintGrid = "Печать и PDF в клетку";
+inline constexpr std::string_view kDescribePrintGrid =
+    "С отметкой страница печатается и сохраняется в PDF на листе в клетку, как в тетради. Без "
+    "отметки — на чистом листе, меньше краски: клетки только под графиком";
 inline constexpr std::string_view kCannotWrite = "Не удалось записать файл «%1».";  // %1 the path
 inline constexpr std::string_view kDescribePage = "Страница с подробным решением";
 inline constexpr std::string_view kDescribeEquationLine =

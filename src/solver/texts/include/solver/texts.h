@@ -157,6 +157,13 @@ inline constexpr std::string_view kGraphScaleJoin = "; ";
 // The number line of the interval method: its letter by the arrow.
 inline constexpr std::string_view kNumberLineAxis = "x";
 
+// Several tasks on one page: the heading over each, a task that does not read (its number, then
+// the reader's message), and too many of them.
+inline constexpr std::string_view kTaskHeading = "№ {1}";
+inline constexpr std::string_view kTaskNotRead = "Задание № {1}: {2}";
+inline constexpr std::string_view kTooManyTasks =
+    "Слишком много заданий: на одной странице их может быть не больше {1}.";
+
 // Reading an equation typed as text: what the reader refuses, and where.
 // {1}, {2}, {3} stand for pieces of the pupil's text (or limits), put in by the reader.
 inline constexpr std::string_view kReadEmpty = "Уравнение не записано: строка пустая.";
