@@ -63,6 +63,25 @@ TEST(RealRoots, CompositionsAndSquareFreePart) {
 
 // Products of chosen rational roots, large and small, and quadratics with irrational roots:
 // every chosen rational root found, nothing else, every real root isolated in its place.
+// x³ + 3·9⁷²⁹·x² − 1, as a fuzzed «x^3 + ((9^9)^9)^9 ·3x2 = 1» gives it: a root of some 700
+// digits and two of the size of its reciprocal's square root, none rational. Deciding that once
+// took as many halvings as the large root has bits, each on longer numbers.
+TEST(RealRoots, AHugeCoefficientBesideSmallOnes) {
+    const BigInt a = 3 * boost::multiprecision::pow(BigInt(9), 729);
+    const Polynomial p({-1, 0, BigRational(a), 1});
+    EXPECT_TRUE(RationalRoots(p).empty());
+    const std::vector<RootInterval> found = IsolateRealRoots(p);
+    ASSERT_EQ(found.size(), 3u);
+    for (const RootInterval& in : found) {
+        EXPECT_FALSE(in.Exact());
+        EXPECT_NE(p.At(in.low).sign(), p.At(in.high).sign());
+    }
+    EXPECT_LT(found[0].low, -BigRational(a) / 2);  // the large one, near −3·9⁷²⁹
+    // A rational root as far out is found exactly.
+    const Polynomial q = Polynomial::Linear(BigRational(a) * 7) * Polynomial::Linear(-1);
+    EXPECT_EQ(RationalRoots(q), (std::vector<BigRational>{-1, BigRational(a) * 7}));
+}
+
 TEST(RealRoots, GeneratedProductsOfLargeFactors) {
     std::mt19937_64 random(20261213);
     auto draw = [&](int digits) {

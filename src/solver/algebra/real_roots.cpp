@@ -79,7 +79,8 @@ Polynomial ComposeLinear(const Polynomial& p, const BigRational& a, const BigRat
 }
 
 Polynomial ComposePower(const Polynomial& p, int n) {
-    std::vector<BigRational> coefficients(static_cast<std::size_t>(std::max(p.Degree(), 0) * n) + 1);
+    std::vector<BigRational> coefficients(static_cast<std::size_t>(std::max(p.Degree(), 0) * n) +
+                                          1);
     for (int power = 0; power <= p.Degree(); ++power) {
         coefficients[static_cast<std::size_t>(power * n)] = p[power];
     }
@@ -112,6 +113,35 @@ int SturmSequence::RootsBetween(const BigRational& a, const BigRational& b) cons
     // Sturm's theorem counts the roots in (a, b]; b is no root.
     return Variations(a) - Variations(b);
 }
+
+namespace {
+
+// ⌊v⌋ and ⌈v⌉ of a fraction.
+BigInt FloorOf(const BigRational& v) {
+    BigInt q = Num(v) / Den(v);  // towards zero
+    if (Num(v) < 0 && q * Den(v) != Num(v)) {
+        --q;
+    }
+    return q;
+}
+
+BigInt CeilOf(const BigRational& v) {
+    return -FloorOf(-v);
+}
+
+// The sign of q at k/n, n > 0, for q with whole coefficients: that of n^d · q(k/n), worked out
+// by Horner's scheme in whole numbers.
+int SignAtFraction(const Polynomial& q, const BigInt& k, const BigInt& n) {
+    BigInt sum = 0;
+    BigInt nPower = 1;
+    for (int i = q.Degree(); i >= 0; --i) {
+        sum = sum * k + Num(q[i]) * nPower;
+        nPower *= n;
+    }
+    return sum.sign();
+}
+
+}  // namespace
 
 RootInterval Bisected(const Polynomial& squareFree, const RootInterval& interval) {
     if (interval.Exact()) {
@@ -171,25 +201,51 @@ std::vector<RootInterval> IsolateRealRoots(const Polynomial& p) {
 }
 
 RootInterval ExactIfRational(const Polynomial& q, RootInterval in) {
-    // Such a root is k/n for a whole k, n the leading coefficient: once the interval is narrower
-    // than 1/n, at most one such fraction lies in it, and that one is tried.
-    const BigInt lead = Num(q.Leading());
-    while (!in.Exact() && (in.high - in.low) * lead >= 1) {
-        in = Bisected(q, in);
-    }
+    // Such a root is k/n for a whole k, n the leading coefficient, and a nonzero one has |k/n| no
+    // more than the lowest nonzero coefficient. The grid points k/n inside the interval, within
+    // that bound, are searched by halving the range of k: each point is worked out over the same
+    // denominator, so the numbers stay the size of the coefficients however wide the interval.
     if (in.Exact()) {
         return in;
     }
-    const BigRational scaled = in.low * lead;
-    BigInt k = Num(scaled) / Den(scaled);  // towards zero
-    while (BigRational(k, lead) <= in.low) {
-        ++k;
+    const BigInt n = Num(q.Leading());
+    BigInt bound = 0;
+    for (const BigRational& c : q.Coefficients()) {
+        if (c != 0) {
+            bound = Num(c) < 0 ? BigInt(-Num(c)) : Num(c);
+            break;
+        }
     }
-    const BigRational candidate(k, lead);
-    if (candidate < in.high && q.At(candidate).sign() == 0) {
-        return {candidate, candidate};
+    BigInt kMin = FloorOf(in.low * n) + 1;
+    BigInt kMax = CeilOf(in.high * n) - 1;
+    kMin = std::max(kMin, BigInt(-bound * n));
+    kMax = std::min(kMax, BigInt(bound * n));
+    if (kMin > kMax) {
+        return in;
     }
-    return in;
+    const int fromLow = SignAt(q, in.low);  // the ends are no roots
+    const int atMin = SignAtFraction(q, kMin, n);
+    const int atMax = SignAtFraction(q, kMax, n);
+    if (atMin == 0) {
+        return {BigRational(kMin, n), BigRational(kMin, n)};
+    }
+    if (atMax == 0) {
+        return {BigRational(kMax, n), BigRational(kMax, n)};
+    }
+    if (atMin != fromLow || atMax == fromLow) {
+        return in;  // the root lies before the first grid point or after the last
+    }
+    BigInt lo = kMin;
+    BigInt hi = kMax;
+    while (hi - lo > 1) {
+        const BigInt mid = (lo + hi) / 2;
+        const int sign = SignAtFraction(q, mid, n);
+        if (sign == 0) {
+            return {BigRational(mid, n), BigRational(mid, n)};
+        }
+        (sign == fromLow ? lo : hi) = mid;
+    }
+    return {BigRational(lo, n), BigRational(hi, n)};  // between two neighbouring grid points
 }
 
 }  // namespace morvela::algebra
