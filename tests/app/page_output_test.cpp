@@ -174,16 +174,22 @@ std::string Undated(std::string pdf) {
 
 // Every task of standard input on one page: the page of the same tasks given on one line, blank
 // lines left out, Windows line ends read too; more than the first task's page.
+// Qt writes a PDF's fonts in the order of a hash table seeded afresh in each process: with the
+// seed fixed, two runs write the same bytes but the date.
+const std::vector<std::string> kSameFontOrder{"QT_HASH_SEED=0"};
+
 TEST(PageOutput, EveryTaskOfStandardInputOnOnePage) {
     const ProgramRun tasks =
         RunProgram({"--solve", "-", "--pdf", "-", "--parts", "vieta-check"},
-                   {.input = "x^2 - 1 = 0\n\n  \nx^2 - 5x + 6 > 0; 2x = 4\r\n(x - 1)(x + 3) = 12"});
+                   {.input = "x^2 - 1 = 0\n\n  \nx^2 - 5x + 6 > 0; 2x = 4\r\n(x - 1)(x + 3) = 12",
+                    .environment = kSameFontOrder});
     EXPECT_EQ(tasks.status, 0) << tasks.err;
     EXPECT_EQ(tasks.err, "");
     ASSERT_TRUE(IsPdf(tasks.out));
     const ProgramRun line =
         RunProgram({"--solve", "x^2 - 1 = 0; x^2 - 5x + 6 > 0; 2x = 4; (x - 1)(x + 3) = 12",
-                    "--pdf", "-", "--parts", "vieta-check"});
+                    "--pdf", "-", "--parts", "vieta-check"},
+                   {.environment = kSameFontOrder});
     EXPECT_EQ(line.status, 0) << line.err;
     EXPECT_EQ(Undated(tasks.out), Undated(line.out));
     const ProgramRun first =
