@@ -312,7 +312,9 @@ NotebookState NotebookWindow::Composed(const QString& equation) const {
     NotebookState next = state_;
     next.equation = equation;
     next.error.reset();
-    auto composed = writeup::ComposeTypedTasks(equation.toStdString(), next.options);
+    writeup::WriteupOptions options = next.options;
+    options.partsFit = true;  // the switches are greyed by it
+    auto composed = writeup::ComposeTypedTasks(equation.toStdString(), options);
     if (auto* typed = std::get_if<writeup::TypedSolution>(&composed)) {
         next.page = std::move(typed->solution);
         next.pageEquation = equation;

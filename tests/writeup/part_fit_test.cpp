@@ -32,7 +32,8 @@ const std::vector<std::pair<Member, const char*>> kEveryPart = {
     {&WriteupOptions::graph, "graph"},
 };
 
-TypedSolution Typed(std::string_view text, const WriteupOptions& options) {
+TypedSolution Typed(std::string_view text, WriteupOptions options) {
+    options.partsFit = true;
     auto typed = ComposeTypedEquation(text, options);
     if (auto* error = std::get_if<equation::ReadError>(&typed)) {
         ADD_FAILURE() << "«" << text << "» was refused: " << error->message;

@@ -187,7 +187,7 @@ namespace {
 // is refused, with the first task's reason, when it applies to none.
 TEST(TypedTasks, APartFitsThePageWhenItFitsOneTask) {
     const auto fitOf = [](std::string_view text) {
-        auto composed = ComposeTypedTasks(text, {});
+        auto composed = ComposeTypedTasks(text, {.partsFit = true});
         EXPECT_TRUE(std::holds_alternative<TypedSolution>(composed)) << text;
         return std::get<TypedSolution>(composed).fit;
     };

@@ -32,7 +32,9 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     TypedSolution typed;
     if (reading.equation.relation != equation::Relation::Equal) {
         typed.solution.lines = InequalityLines(reading, text, options);
-        typed.fit = FitOfParts(reading, {}, options);
+        if (options.partsFit) {
+            typed.fit = FitOfParts(reading, {}, options);
+        }
         return typed;
     }
     if (auto reducible = reducible::ComposeReducible(reading, text, options)) {
@@ -41,7 +43,9 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         }
         auto& page = std::get<reducible::ReduciblePage>(*reducible);
         typed.solution.lines = std::move(page.lines);
-        typed.fit = FitOfParts(reading, {page.shortWay, page.everyValue}, options);
+        if (options.partsFit) {
+            typed.fit = FitOfParts(reading, {page.shortWay, page.everyValue}, options);
+        }
         if (page.quadratic) {
             const WholeCoefficients& whole = *page.quadratic;
             typed.fieldTexts = {IntText(whole.a), IntText(whole.b), IntText(whole.c)};
@@ -68,7 +72,9 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         }
     }
     typed.solution.lines = std::move(steps.lines);
-    typed.fit = FitOfParts(reading, {}, options);
+    if (options.partsFit) {
+        typed.fit = FitOfParts(reading, {}, options);
+    }
     return typed;
 }
 

@@ -25,7 +25,8 @@ struct TypedSolution {
     // The three coefficient texts the equation was brought to, when it is quadratic: what the main
     // window's fields would hold for it. None for an inequality.
     std::optional<std::array<std::string, 3>> fieldTexts;
-    // Which optional parts the page can have with the options it was composed with.
+    // Which optional parts the page can have with the options it was composed with; worked out
+    // only when they ask for it (WriteupOptions::partsFit), every part applying otherwise.
     PartsFit fit;
 };
 

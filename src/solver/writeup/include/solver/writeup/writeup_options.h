@@ -28,6 +28,10 @@ struct WriteupOptions {
     // A quadratic inequality solved by the interval method too, after the parabola (products
     // and quotients are solved by intervals whatever this says).
     bool intervalMethod = false;
+    // Not a part: whether to work out too which parts the page can have (TypedSolution::fit), for
+    // a window that greys the switches of those it cannot. It costs the reduction a second time,
+    // so what has no switches leaves it off.
+    bool partsFit = false;
 
     // Every optional part.
     static constexpr WriteupOptions All() {
