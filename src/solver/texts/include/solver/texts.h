@@ -245,6 +245,10 @@ inline constexpr std::string_view kReadAfter = "после «{1}»";
 inline constexpr std::string_view kUnderstoodAs = "Понято как: ";
 inline constexpr std::string_view kOpenBrackets = "Раскроем скобки: ";
 inline constexpr std::string_view kMoveAllLeft = "Перенесём все слагаемые в левую часть: ";
+// The side where the highest power keeps a positive coefficient is the right one.
+inline constexpr std::string_view kMoveAllRight =
+    "Перенесём все слагаемые в правую часть и поменяем части местами: ";
+inline constexpr std::string_view kSwapEquationSides = "Поменяем части уравнения местами: ";
 inline constexpr std::string_view kCollectLikeTerms = "Приведём подобные слагаемые: ";
 inline constexpr std::string_view kOrderByPowers = "Запишем слагаемые по убыванию степеней: ";
 // The linear equation's way: unknowns to the left, numbers to the right.
