@@ -1,5 +1,6 @@
 #include "solver/writeup/typed_equation.h"
 
+#include "reducible/common_denominator.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/inequality/inequality.h"
 #include "solver/writeup/methods/brief_solution.h"
@@ -20,23 +21,11 @@ std::vector<Line> LineGraph(const equation::Reading& reading) {
     return GraphLines({0, reading.b, reading.c, {root.convert_to<long double>()}});
 }
 
-}  // namespace
-
-std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
-    std::string_view text, const WriteupOptions& options) {
-    auto read = equation::ReadEquation(text);
-    if (auto* error = std::get_if<equation::ReadError>(&read)) {
-        return std::move(*error);
-    }
-    const auto& reading = std::get<equation::Reading>(read);
+// The page of an equation from its heading on; `text` is what the reading was read from.
+std::variant<TypedSolution, equation::ReadError> ComposeEquation(const equation::Reading& reading,
+                                                                 std::string_view text,
+                                                                 const WriteupOptions& options) {
     TypedSolution typed;
-    if (reading.equation.relation != equation::Relation::Equal) {
-        typed.solution.lines = InequalityLines(reading, text, options);
-        if (options.partsFit) {
-            typed.fit = FitOfParts(reading, {}, options);
-        }
-        return typed;
-    }
     if (auto reducible = reducible::ComposeReducible(reading, text, options)) {
         if (auto* error = std::get_if<equation::ReadError>(&*reducible)) {
             return std::move(*error);
@@ -76,6 +65,56 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         typed.fit = FitOfParts(reading, {}, options);
     }
     return typed;
+}
+
+// The page of the equation its numeric denominators cleared, under the pupil's heading and the
+// multiplication; nothing when that equation is refused, which the pupil's text then explains.
+std::optional<TypedSolution> WithNumbersCleared(const equation::Reading& reading,
+                                                std::string_view text,
+                                                reducible::ClearedNumbers& cleared,
+                                                const WriteupOptions& options) {
+    auto composed = ComposeEquation(cleared.reading, cleared.reading.understood, options);
+    auto* typed = std::get_if<TypedSolution>(&composed);
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    // The page of a built equation starts with that equation alone, never «Понято как».
+    std::vector<Line> lines = HeadingSteps(reading, text).lines;
+    for (Line& line : cleared.lines) {
+        lines.push_back(std::move(line));
+    }
+    for (std::size_t i = 1; i < typed->solution.lines.size(); ++i) {
+        lines.push_back(std::move(typed->solution.lines[i]));
+    }
+    typed->solution.lines = std::move(lines);
+    return std::move(*typed);
+}
+
+}  // namespace
+
+std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
+    std::string_view text, const WriteupOptions& options) {
+    auto read = equation::ReadEquation(text);
+    if (auto* error = std::get_if<equation::ReadError>(&read)) {
+        return std::move(*error);
+    }
+    const auto& reading = std::get<equation::Reading>(read);
+    if (reading.equation.relation != equation::Relation::Equal) {
+        TypedSolution typed;
+        typed.solution.lines = InequalityLines(reading, text, options);
+        if (options.partsFit) {
+            typed.fit = FitOfParts(reading, {}, options);
+        }
+        return typed;
+    }
+    if (std::optional<reducible::ClearedNumbers> cleared =
+            reducible::ClearNumberDenominators(reading)) {
+        if (std::optional<TypedSolution> typed =
+                WithNumbersCleared(reading, text, *cleared, options)) {
+            return std::move(*typed);
+        }
+    }
+    return ComposeEquation(reading, text, options);
 }
 
 }  // namespace morvela::writeup

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "denominator_factors.h"
-
 #include "solver/texts.h"
 #include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/model/lines.h"
@@ -218,10 +217,16 @@ equation::Equation MultiplySides(const Sides& sides, const Denominators& d) {
     return multiplied;
 }
 
+bool HasQuotient(const Node& node) {
+    return node.kind == NodeKind::Divide ||
+           std::any_of(node.operands.begin(), node.operands.end(),
+                       [](const Node& n) { return HasQuotient(n); });
+}
+
 }  // namespace
 
 CommonDenominator OverCommonDenominator(const equation::Equation& equation,
-                                       std::string_view letter) {
+                                        std::string_view letter) {
     const Sides sides = TermsOfSides(equation);
     Denominators d;
     CommonDenominator out;
@@ -231,6 +236,34 @@ CommonDenominator OverCommonDenominator(const equation::Equation& equation,
     out.one = d.number == 1 &&
               std::all_of(d.common.begin(), d.common.end(), [](int power) { return power == 0; });
     return out;
+}
+
+}  // namespace morvela::writeup::reducible
+
+namespace morvela::writeup::reducible {
+
+std::optional<ClearedNumbers> ClearNumberDenominators(const equation::Reading& reading) {
+    const equation::Equation& equation = reading.equation;
+    if (equation.relation != equation::Relation::Equal || reading.fractional() ||
+        !(HasQuotient(equation.left) || HasQuotient(equation.right))) {
+        return std::nullopt;
+    }
+    const std::string_view letter = reading.unknown;
+    CommonDenominator common = OverCommonDenominator(equation, letter);
+    if (common.one) {
+        return std::nullopt;
+    }
+    auto read = equation::ReadBuilt(common.multiplied, letter);
+    auto* cleared = std::get_if<equation::Reading>(&read);
+    if (cleared == nullptr) {
+        return std::nullopt;
+    }
+    Runs multiply = Txt(texts::kMultiplyBothSidesBy);
+    Append(multiply, Print(common.written));
+    Append(multiply, Txt(": "));
+    Append(multiply, EquationRunsOf(cleared->equation, letter));
+    common.lines.push_back(StepLine(std::move(multiply)));
+    return ClearedNumbers{std::move(common.lines), std::move(*cleared)};
 }
 
 }  // namespace morvela::writeup::reducible

@@ -261,6 +261,8 @@ inline constexpr std::string_view kTrueForNoX = "Равенство неверн
 // and a fractional equation with its domain. A lead is followed by what it introduces.
 inline constexpr std::string_view kProductIsZero =
     "Произведение равно нулю, когда хотя бы один из множителей равен нулю:";
+inline constexpr std::string_view kFractionIsZero =
+    "Дробь равна нулю, когда числитель равен нулю, а знаменатель не равен нулю: ";
 inline constexpr std::string_view kDifferenceOfSquares = "По формуле разности квадратов: ";
 inline constexpr std::string_view kTakeOutCommonFactor = "Вынесем общий множитель за скобки: ";
 inline constexpr std::string_view kGroupTerms = "Сгруппируем слагаемые: ";
