@@ -22,8 +22,10 @@ std::vector<Line> LineGraph(const equation::Reading& reading) {
 }
 
 // The page of an equation from its heading on; `text` is what the reading was read from.
+// `written` is the pupil's equation, which a check by substitution takes the roots into.
 std::variant<TypedSolution, equation::ReadError> ComposeEquation(const equation::Reading& reading,
                                                                  std::string_view text,
+                                                                 const equation::Equation& written,
                                                                  const WriteupOptions& options) {
     TypedSolution typed;
     if (auto reducible = reducible::ComposeReducible(reading, text, options)) {
@@ -46,7 +48,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeEquation(const equation:
         QuadraticPage page;
         page.whole = ReduceQuadratic(reading, steps);
         page.letter = reading.unknown;
-        page.written = &reading.equation;
+        page.written = &written;
         page.graphed = {reading.a, reading.b, reading.c};
         for (Line& line : QuadraticPageLines(page, options)) {
             steps.lines.push_back(std::move(line));
@@ -73,7 +75,8 @@ std::optional<TypedSolution> WithNumbersCleared(const equation::Reading& reading
                                                 std::string_view text,
                                                 reducible::ClearedNumbers& cleared,
                                                 const WriteupOptions& options) {
-    auto composed = ComposeEquation(cleared.reading, cleared.reading.understood, options);
+    auto composed =
+        ComposeEquation(cleared.reading, cleared.reading.understood, reading.equation, options);
     auto* typed = std::get_if<TypedSolution>(&composed);
     if (typed == nullptr) {
         return std::nullopt;
@@ -114,7 +117,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
             return std::move(*typed);
         }
     }
-    return ComposeEquation(reading, text, options);
+    return ComposeEquation(reading, text, reading.equation, options);
 }
 
 }  // namespace morvela::writeup

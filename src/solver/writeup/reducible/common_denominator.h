@@ -20,8 +20,9 @@ struct CommonDenominator {
     equation::Equation multiplied;
 };
 
-CommonDenominator OverCommonDenominator(const equation::Equation& equation,
-                                        std::string_view letter);
+// `negative`: multiplied by the common denominator taken with a minus.
+CommonDenominator OverCommonDenominator(const equation::Equation& equation, std::string_view letter,
+                                        bool negative = false);
 
 // An equation with numbers only under its fraction bars, cleared of them at once as a pupil does:
 // «(x − 1)/3 = (x² − 1)/4» gives «Умножим обе части уравнения на 12: 4(x − 1) = 3(x² − 1)».
