@@ -91,9 +91,22 @@ std::pair<Polynomial, Polynomial> OneFraction(const Node& node) {
     return {value.Numerator().Scaled(factor), value.Denominator().Scaled(factor)};
 }
 
+// A term without a denominator in school notation, a bracket and the base of a power included:
+// «(1x + 4)²» is «(x + 4)²».
+Node SchoolTerm(const Node& node) {
+    if (node.kind == NodeKind::Group) {
+        return GroupNode(SchoolNode(Inside(node)));
+    }
+    if (node.kind == NodeKind::Power && node.operands[0].kind == NodeKind::Group) {
+        return PowerNode(GroupNode(SchoolNode(Inside(node.operands[0]))), node.exponent);
+    }
+    return SchoolNode(node);
+}
+
 Term TermOf(const SignedTerm& signedTerm) {
     const Node& node = *signedTerm.node;
-    Term term{signedTerm.negative, &node, node, Polynomial::Constant(1), nullptr, false};
+    Term term{signedTerm.negative,     &node,   SchoolTerm(node),
+              Polynomial::Constant(1), nullptr, false};
     const bool quotient = node.kind == NodeKind::Divide;
     if (!HasFraction(node) && !quotient) {
         return term;  // no denominator
@@ -233,8 +246,8 @@ bool LeadsWithMinus(const Node& node) {
 
 // Whether a side's quotients are the pupil's fractions with a number below the bar, each a term
 // of its own: «(x − 1)/3», «x²/2». A quotient inside a bracket or a product, a fraction inside a
-// fraction, a product over a number or beside the fractions, or a numerator that would give
-// «− (−…)» once multiplied, is left to the usual way.
+// fraction, a product over a number or beside the fractions, or a numerator led by a minus (which
+// would give «− (−…)» once multiplied) is left to the usual way.
 bool PlainFractions(const Node& side) {
     const std::vector<SignedTerm> terms = TermsOf(side);
     return std::all_of(terms.begin(), terms.end(), [](const SignedTerm& term) {
@@ -248,8 +261,7 @@ bool PlainFractions(const Node& side) {
                                    numerator.kind == NodeKind::Subtract ||
                                    AsMonomial(numerator).has_value();
         return node.kind == NodeKind::Divide && sumOrMonomial && !HasQuotient(node.operands[0]) &&
-               !HasQuotient(node.operands[1]) &&
-               !(term.negative && LeadsWithMinus(node.operands[0]));
+               !HasQuotient(node.operands[1]) && !LeadsWithMinus(node.operands[0]);
     });
 }
 
