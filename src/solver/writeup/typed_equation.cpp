@@ -22,13 +22,13 @@ std::vector<Line> LineGraph(const equation::Reading& reading) {
 }
 
 // The page of an equation from its heading on; `text` is what the reading was read from.
-// `written` is the pupil's equation, which a check by substitution takes the roots into.
+// `pupils` is the pupil's reading: the graph and a check by substitution take its equation.
 std::variant<TypedSolution, equation::ReadError> ComposeEquation(const equation::Reading& reading,
                                                                  std::string_view text,
-                                                                 const equation::Equation& written,
+                                                                 const equation::Reading& pupils,
                                                                  const WriteupOptions& options) {
     TypedSolution typed;
-    if (auto reducible = reducible::ComposeReducible(reading, text, options)) {
+    if (auto reducible = reducible::ComposeReducible(reading, text, options, &pupils)) {
         if (auto* error = std::get_if<equation::ReadError>(&*reducible)) {
             return std::move(*error);
         }
@@ -48,8 +48,8 @@ std::variant<TypedSolution, equation::ReadError> ComposeEquation(const equation:
         QuadraticPage page;
         page.whole = ReduceQuadratic(reading, steps);
         page.letter = reading.unknown;
-        page.written = &written;
-        page.graphed = {reading.a, reading.b, reading.c};
+        page.written = &pupils.equation;
+        page.graphed = {pupils.a, pupils.b, pupils.c};
         for (Line& line : QuadraticPageLines(page, options)) {
             steps.lines.push_back(std::move(line));
         }
@@ -57,7 +57,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeEquation(const equation:
     } else {
         SolveBriefly(reading, steps);
         if (options.graph) {
-            for (Line& line : LineGraph(reading)) {
+            for (Line& line : LineGraph(pupils)) {
                 steps.lines.push_back(std::move(line));
             }
         }
@@ -75,8 +75,7 @@ std::optional<TypedSolution> WithNumbersCleared(const equation::Reading& reading
                                                 std::string_view text,
                                                 reducible::ClearedNumbers& cleared,
                                                 const WriteupOptions& options) {
-    auto composed =
-        ComposeEquation(cleared.reading, cleared.reading.understood, reading.equation, options);
+    auto composed = ComposeEquation(cleared.reading, cleared.reading.understood, reading, options);
     auto* typed = std::get_if<TypedSolution>(&composed);
     if (typed == nullptr) {
         return std::nullopt;
@@ -117,7 +116,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
             return std::move(*typed);
         }
     }
-    return ComposeEquation(reading, text, reading.equation, options);
+    return ComposeEquation(reading, text, reading, options);
 }
 
 }  // namespace morvela::writeup
