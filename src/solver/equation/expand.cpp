@@ -189,7 +189,8 @@ bool OppositeMonomials(const Monomial& m, const Monomial& n) {
 }  // namespace
 
 // Two two-term brackets multiplied by the formulas of short multiplication, as a pupil does:
-// (a − b)(a + b) = a² − b², in whichever order the terms stand, and (a + b)(a + b) = a² + 2ab + b².
+// (a − b)(a + b) = a² − b² and (a + b)(a + b) = a² + 2ab + b², in whichever order the terms of the
+// second bracket stand.
 // Nothing for any other product.
 std::optional<Expander::Terms> Expander::ShortProduct(const Terms& left, const Terms& right,
                                                       const Node& whole) {
@@ -207,7 +208,8 @@ std::optional<Expander::Terms> Expander::ShortProduct(const Terms& left, const T
             return Terms{Times(left[0], a, whole), Times(left[1], b, whole)};
         }
     }
-    if (SameMonomial(left[0], right[0]) && SameMonomial(left[1], right[1])) {
+    const bool sameOrder = SameMonomial(left[0], right[0]) && SameMonomial(left[1], right[1]);
+    if (sameOrder || (SameMonomial(left[0], right[1]) && SameMonomial(left[1], right[0]))) {
         const Monomial two{BigRational(2), 0, false, whole.span};
         return Terms{Times(left[0], left[0], whole),
                      Times(Times(two, left[0], whole), left[1], whole),
