@@ -73,10 +73,9 @@ inline constexpr std::uint64_t kWorkBudget = 20'000'000;
 // («(x - 1)(x + 3)» gives x², 3x, -x, -3), except two two-term brackets that the formulas of
 // short multiplication multiply («(x − 3)(x + 3)» gives x², −9, «(x + 3)(x + 3)» x², 6x, 9); the
 // square of a two-term bracket by the school formula («(2x + 1)²» gives 4x², 4x, 1), a number
-// times a bracket distributed, division by a
-// number applied to each term. Like terms are not collected, except inside a bracket that is
-// multiplied or raised to a power (a pupil collects «(x + x)» before multiplying) and in powers
-// above the square, which come out collected.
+// times a bracket distributed, division by a number applied to each term. Like terms are not
+// collected, except inside a bracket that is multiplied or raised to a power (a pupil collects
+// «(x + x)» before multiplying) and in powers above the square, which come out collected.
 struct ExpandedSide {
     std::vector<Monomial> terms;
     bool bracketsOpened = false;  // the side has brackets: the step «Раскроем скобки» applies
@@ -88,8 +87,8 @@ enum class Degree {
     Zero = 0,      // c ≠ 0 only: true for no x
     One = 1,
     Two = 2,
-    Higher = 3,    // above the square: Reading::difference has the equation; an inequality above
-                   // the square is read only as factors (Reading::factored), its sides not expanded
+    Higher = 3,  // above the square: Reading::difference has the equation; an inequality above
+                 // the square is read only as factors (Reading::factored), its sides not expanded
     Fraction = 4,  // an inequality with the unknown in a denominator, read as factors only
 };
 
