@@ -1,12 +1,15 @@
 #include "solver/writeup/typed_equation.h"
 
 #include "reducible/common_denominator.h"
+#include "solver/texts.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/inequality/inequality.h"
 #include "solver/writeup/methods/brief_solution.h"
 #include "solver/writeup/methods/graph_lines.h"
 #include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/reducible/page.h"
+#include "solver/writeup/render/plain_text.h"
 
 namespace morvela::writeup {
 namespace {
@@ -80,7 +83,7 @@ std::optional<TypedSolution> WithNumbersCleared(const equation::Reading& reading
     if (typed == nullptr) {
         return std::nullopt;
     }
-    // The page of a built equation starts with that equation alone, never «Понято как».
+    // The page of a built equation starts with that equation alone.
     std::vector<Line> lines = HeadingSteps(reading, text).lines;
     for (Line& line : cleared.lines) {
         lines.push_back(std::move(line));
@@ -94,6 +97,14 @@ std::optional<TypedSolution> WithNumbersCleared(const equation::Reading& reading
 
 }  // namespace
 
+std::string UnderstoodText(const TypedSolution::Understood& understood) {
+    if (understood.task == 0) {
+        return std::string(texts::kUnderstoodAs) + understood.equation;
+    }
+    return texts::Fill(texts::kTaskUnderstoodAs,
+                       {std::to_string(understood.task), understood.equation});
+}
+
 std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     std::string_view text, const WriteupOptions& options) {
     auto read = equation::ReadEquation(text);
@@ -101,22 +112,33 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         return std::move(*error);
     }
     const auto& reading = std::get<equation::Reading>(read);
+    TypedSolution typed;
+    if (reading.showUnderstood) {
+        typed.understood.push_back(
+            {0, LinearText(EquationRunsOf(reading.equation, reading.unknown))});
+    }
     if (reading.equation.relation != equation::Relation::Equal) {
-        TypedSolution typed;
         typed.solution.lines = InequalityLines(reading, text, options);
         if (options.partsFit) {
             typed.fit = FitOfParts(reading, {}, options);
         }
         return typed;
     }
-    if (std::optional<reducible::ClearedNumbers> cleared =
-            reducible::ClearNumberDenominators(reading)) {
-        if (std::optional<TypedSolution> typed =
-                WithNumbersCleared(reading, text, *cleared, options)) {
-            return std::move(*typed);
-        }
+    std::variant<TypedSolution, equation::ReadError> composed;
+    std::optional<reducible::ClearedNumbers> cleared = reducible::ClearNumberDenominators(reading);
+    std::optional<TypedSolution> clearedPage;
+    if (cleared) {
+        clearedPage = WithNumbersCleared(reading, text, *cleared, options);
     }
-    return ComposeEquation(reading, text, reading, options);
+    if (clearedPage) {
+        composed = std::move(*clearedPage);
+    } else {
+        composed = ComposeEquation(reading, text, reading, options);
+    }
+    if (auto* page = std::get_if<TypedSolution>(&composed)) {
+        page->understood = std::move(typed.understood);
+    }
+    return composed;
 }
 
 }  // namespace morvela::writeup
