@@ -180,6 +180,9 @@ inline constexpr std::string_view kReadNotUtf8 =
     "Непонятный байт {1}: текст записан не в кодировке UTF-8.";
 inline constexpr std::string_view kReadUnknownSymbol = "Непонятный знак «{1}» {2}.";
 inline constexpr std::string_view kReadUnknownCommand = "Непонятная команда «{1}» {2}.";
+// {1} the radical with what stands under it, {2} where it is.
+inline constexpr std::string_view kReadRadical =
+    "Корень «{1}» {2}: уравнения со знаком корня программа не решает.";
 inline constexpr std::string_view kReadFracNeedsBraces =
     "После «{1}» числитель и знаменатель пишут в фигурных скобках: «{1}{a}{b}».";
 inline constexpr std::string_view kReadUnknownLetter =
