@@ -761,17 +761,16 @@ void NotebookWindowTest::switchesSayWhenTheyApply_data() {
         << "У уравнения нет действительных корней.";
     QTest::newRow("product equal to zero")
         << "(x + 2)(x - 3) = 0"
-        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",    "ShortcutsSwitch",
-                       "CompletingSquareSwitch", "VietaCheckSwitch",    "SubstitutionCheckSwitch",
-                       "ComplexRootsSwitch",     "IntervalMethodSwitch"}
+        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch", "ShortcutsSwitch",
+                       "CompletingSquareSwitch", "VietaCheckSwitch", "ComplexRootsSwitch",
+                       "IntervalMethodSwitch"}
         << "Уравнение решено коротким способом";
-    QTest::newRow("fractional") << "x/(x - 2) = 3"
-                                << QStringList{"SecondFormulaSwitch",  "VietaGuessSwitch",
-                                               "ShortcutsSwitch",      "CompletingSquareSwitch",
-                                               "VietaCheckSwitch",     "SubstitutionCheckSwitch",
-                                               "ComplexRootsSwitch",   "DiscriminantPathSwitch",
-                                               "IntervalMethodSwitch", "GraphSwitch"}
-                                << "Уравнение дробное";
+    QTest::newRow("fractional")
+        << "x/(x - 2) = 3"
+        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",     "ShortcutsSwitch",
+                       "CompletingSquareSwitch", "VietaCheckSwitch",     "ComplexRootsSwitch",
+                       "DiscriminantPathSwitch", "IntervalMethodSwitch", "GraphSwitch"}
+        << "Уравнение дробное";
     QTest::newRow("quadratic inequality")
         << "x^2 - 5x + 6 > 0"
         << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",      "ShortcutsSwitch",

@@ -75,8 +75,6 @@ inline constexpr std::string_view kSquareCannotBeNegative =
     " < 0, а квадрат числа не может быть отрицательным, значит, корней нет.";
 inline constexpr std::string_view kSubstitutionHeading = "Проверка подстановкой:";
 inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = −5: …"
-inline constexpr std::string_view kIrrationalRootsByVieta =
-    "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
 inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
 
 // The optional parts, as the command line's help lists them beside their names.
@@ -109,6 +107,8 @@ inline constexpr std::string_view kFitIncomplete =
 inline constexpr std::string_view kFitOddB = "Для этого уравнения b нечётное.";
 inline constexpr std::string_view kFitNotReduced = "Уравнение не приведённое: a ≠ 1.";
 inline constexpr std::string_view kFitNoRealRoots = "У уравнения нет действительных корней.";
+inline constexpr std::string_view kFitIrrationalRoots =
+    "Корни иррациональные: их проверяют по теореме Виета, а не подстановкой.";
 inline constexpr std::string_view kFitRootsNotWhole =
     "Корни уравнения не целые: подбором их не найти.";
 inline constexpr std::string_view kFitSumsNotZero = "Ни a + b + c, ни a − b + c не равны нулю.";
