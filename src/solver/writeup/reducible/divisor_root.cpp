@@ -182,6 +182,57 @@ math::Expr RepeatedFactor(const math::Expr& bracket, int n) {
     return n == 1 ? bracket : math::Power(bracket, n);
 }
 
+// (x − r)ⁿ·Q written as a product: «(x + 2)²(2x² − 6x + 5)», «8(x − 1/2)³», «(x − 1)³».
+math::Expr RootPowerProduct(const Polynomial& linear, int n, const Polynomial& other,
+                            const Context& context) {
+    const math::Expr power =
+        RepeatedFactor(math::Bracketed(PolynomialFormula(linear, context.letter)), n);
+    if (other.Degree() > 0) {
+        return math::Times(power, math::Bracketed(PolynomialFormula(other, context.letter)));
+    }
+    return other[0] == 1 ? power : math::Times(math::Number(other[0]), power);
+}
+
+// The rational root a pupil tries first: the smallest numerator, then denominator, positive
+// before negative.
+BigRational FirstTried(const std::vector<BigRational>& roots) {
+    return *std::min_element(roots.begin(), roots.end(), [](const auto& x, const auto& y) {
+        const auto key = [](const BigRational& v) {
+            return std::make_tuple(Abs(Num(v)), Den(v), v.sign() < 0);
+        };
+        return key(x) < key(y);
+    });
+}
+
+// «Разделим многочлен на x + 2 по схеме Горнера:», the table, the root again when it divides
+// the quotient too, and «P = (x + 2)²·Q» (for r = p/q, also «= (q·x − p)ⁿ·Q/qⁿ», whole by Gauss's
+// lemma). Gives the lines and Q/qⁿ.
+std::pair<std::vector<Line>, Polynomial> DivisionLines(const Polynomial& p, const BigRational& r,
+                                                       int times, const Context& context) {
+    const math::Expr byRoot = PolynomialFormula(Polynomial::Linear(r), context.letter);
+    std::vector<Line> lines{
+        StepLine(Join(Txt(texts::kDividePolynomial), Print(byRoot), Txt(texts::kHornerScheme)))};
+    std::vector<BigRational> rowQuotient;
+    lines.push_back(TableLine(HornerTable(p, r, times, rowQuotient)));
+    if (times > 1) {
+        lines.push_back(StepLine(
+            Join(Chain({Unknown(context), math::Number(r)}),
+                 Txt(times == 2 ? texts::kRootOfQuotient : texts::kRootOfQuotients), Print(byRoot),
+                 Txt(times == 2 ? texts::kOnceMore : texts::kInEveryNextRow))));
+    }
+    const Polynomial fromRows(std::move(rowQuotient));
+    const Polynomial rest =
+        fromRows.Scaled(BigRational(1, pow(Den(r), static_cast<unsigned>(times))));
+    std::vector<math::Expr> chain{
+        PolynomialFormula(p, context.letter),
+        RootPowerProduct(Polynomial::Linear(r), times, fromRows, context)};
+    if (!IsWhole(r)) {
+        chain.push_back(RootPowerProduct(Polynomial({-Num(r), Den(r)}), times, rest, context));
+    }
+    lines.push_back(StepLine(Chain(chain)));
+    return {std::move(lines), rest};
+}
+
 }  // namespace
 
 std::optional<Solved> SolveByDivisorRoot(const Polynomial& p, const Context& context) {
@@ -189,51 +240,15 @@ std::optional<Solved> SolveByDivisorRoot(const Polynomial& p, const Context& con
     if (roots.empty()) {
         return std::nullopt;
     }
-    const BigRational r =
-        *std::min_element(roots.begin(), roots.end(), [](const auto& x, const auto& y) {
-            const auto key = [](const BigRational& v) {
-                return std::make_tuple(Abs(Num(v)), Den(v), v.sign() < 0);
-            };
-            return key(x) < key(y);
-        });
+    const BigRational r = FirstTried(roots);
     const int times = algebra::Multiplicity(p, r);
     Solved out;
     out.lines = SearchLines(p, r, context);
+    auto [division, rest] = DivisionLines(p, r, times, context);
+    out.lines.insert(out.lines.end(), std::make_move_iterator(division.begin()),
+                     std::make_move_iterator(division.end()));
 
-    const math::Expr byRoot = PolynomialFormula(Polynomial::Linear(r), context.letter);
-    Runs lead = Txt(texts::kDividePolynomial);
-    Append(lead, Print(byRoot));
-    Append(lead, Txt(texts::kHornerScheme));
-    out.lines.push_back(StepLine(std::move(lead)));
-    std::vector<BigRational> rowQuotient;
-    out.lines.push_back(TableLine(HornerTable(p, r, times, rowQuotient)));
-    if (times > 1) {
-        Runs again = Chain({Unknown(context), math::Number(r)});
-        Append(again, Txt(times == 2 ? texts::kRootOfQuotient : texts::kRootOfQuotients));
-        Append(again, Print(byRoot));
-        Append(again, Txt(times == 2 ? texts::kOnceMore : texts::kInEveryNextRow));
-        out.lines.push_back(StepLine(std::move(again)));
-    }
-
-    // (x − p/q)ⁿ·Q = (q·x − p)ⁿ·Q/qⁿ, whole again by Gauss's lemma.
-    const Polynomial divisor({-Num(r), Den(r)});
-    const Polynomial fromRows(std::move(rowQuotient));
-    const Polynomial rest =
-        fromRows.Scaled(BigRational(1, pow(Den(r), static_cast<unsigned>(times))));
-    const auto productOf = [&](const Polynomial& linear, const Polynomial& other) {
-        const math::Expr power =
-            RepeatedFactor(math::Bracketed(PolynomialFormula(linear, context.letter)), times);
-        return other.Degree() == 0 && other[0] == 1
-                   ? power
-                   : math::Times(power, math::Bracketed(PolynomialFormula(other, context.letter)));
-    };
-    std::vector<math::Expr> chain{PolynomialFormula(p, context.letter),
-                                  productOf(Polynomial::Linear(r), fromRows)};
-    if (!IsWhole(r)) {
-        chain.push_back(productOf(divisor, rest));
-    }
-    out.lines.push_back(StepLine(Chain(chain)));
-
+    const Polynomial divisor({-Num(r), Den(r)});  // q·x − p
     const math::Expr divisorFormula = PolynomialFormula(divisor, context.letter);
     const Factor linear{
         times == 1 ? divisorFormula : RepeatedFactor(math::Bracketed(divisorFormula), times),
@@ -246,7 +261,7 @@ std::optional<Solved> SolveByDivisorRoot(const Polynomial& p, const Context& con
         out.roots = std::move(product.roots);
         return out;
     }
-    // (x − r)ⁿ = 0 alone.
+    // (q·x − p)ⁿ = 0 alone.
     const ExactValue root = RationalValue(r);
     out.lines.push_back(StepLine(Chain({linear.written, math::Number(0)})));
     out.lines.push_back(StepLine(Chain({math::Letter(NameOf(context, root)), root.written})));
