@@ -270,6 +270,27 @@ inline constexpr std::string_view kRootAmongFractions =
     "знаменатель — делитель старшего коэффициента: ";
 inline constexpr std::string_view kBecause = ", так как ";
 inline constexpr std::string_view kDividePolynomial = "Разделим многочлен на ";  // "x − 1: …"
+// The candidates for a rational root and the values tried, in the order tried: «Делители
+// свободного члена −6: ±1, ±2, ±3, ±6.», «При x = 1: 1 + 2 − 5 − 6 = −8 ≠ 0», «При x = −1:
+// −1 + 2 + 5 − 6 = 0, значит, x = −1 — корень.»; with a leading coefficient other than 1, its
+// divisors too and the fractions they give: «Корень ищем среди чисел ±1, ±1/2.»
+inline constexpr std::string_view kFreeTermDivisors = "Делители свободного члена ";
+inline constexpr std::string_view kLeadingDivisors = "Делители старшего коэффициента ";
+inline constexpr std::string_view kRootAmongNumbers = "Корень ищем среди чисел ";
+inline constexpr std::string_view kAtValue = "При ";
+inline constexpr std::string_view kNotZero = " \u2260 0";
+inline constexpr std::string_view kSoIsRoot = ", значит, ";
+inline constexpr std::string_view kIsRoot = " — корень.";
+// "Разделим многочлен на x + 1 по схеме Горнера:", the table, then the product it gives.
+inline constexpr std::string_view kHornerScheme = " по схеме Горнера:";
+// After "x = −2", when the quotient has the root again and the table divides it once more.
+// "x = −2 — корень и частного, поэтому в таблице делим на x + 2 ещё раз."
+inline constexpr std::string_view kRootOfQuotient =
+    " — корень и частного, поэтому в таблице делим на ";
+inline constexpr std::string_view kOnceMore = " ещё раз.";
+inline constexpr std::string_view kRootOfQuotients =
+    " — корень и следующих частных, поэтому в таблице делим на ";
+inline constexpr std::string_view kInEveryNextRow = " ещё раз в каждой следующей строке.";
 // "Пусть x² = t, t ≥ 0:" then the equation in t.
 inline constexpr std::string_view kLet = "Пусть ";
 inline constexpr std::string_view kNotNegative = " \u2265 0";  // after "t"
