@@ -118,7 +118,9 @@ std::string RadicalText(const Run& run, TextStyle style) {
         return "\u221A" + Grouped(LinearText(run.upper, style));
     }
     std::string radicand = Trimmed(LinearText(run.upper));
-    bool wrap = Contains(radicand, " ") || Contains(radicand, "/") || StartsWithMinus(radicand);
+    // «√(4√11)»: a radical under the sign is bracketed too, or it reads as a product.
+    bool wrap = Contains(radicand, " ") || Contains(radicand, "/") ||
+                Contains(radicand, "\u221A") || StartsWithMinus(radicand);
     return "\u221A" + (wrap ? "(" + radicand + ")" : radicand);
 }
 

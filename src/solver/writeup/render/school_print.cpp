@@ -221,8 +221,9 @@ class Printer {
 
     void WriteProduct(const Expr& e, Place first) {
         for (std::size_t i = 0; i < e.parts.size(); ++i) {
-            // A root joins only the product's first number: «2√5», but «4 · 1 · √5».
-            const bool apart = i > 1 && e.parts[i].kind == Kind::Root;
+            // Only the product's first number joins what follows: «2√5», «2(x + 1)», but
+            // «4 · 1 · √5», «4 · 1 · (1 + √11)».
+            const bool apart = i > 1 && e.parts[i - 1].kind == Kind::Number;
             if (i > 0 && (apart || !SideBySide(e.parts[i - 1], e.parts[i]))) {
                 Text(" \u00B7 ");
             }
