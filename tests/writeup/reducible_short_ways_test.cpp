@@ -1,8 +1,11 @@
 // The short ways a teacher expects, whole pages line by line: a product equal to zero factor by
 // factor (a root found by two factors written once), a square or another power equal to a number
-// by its root, «x² = 0,49» as it stands, a difference of squares seen as one.
+// by its root, «x² = 0,49» as it stands, a difference of squares seen as one; and the kinds read
+// as written before anything is collected: a bracket's power beside a number, a sum of squares,
+// squares on both sides, brackets differing in the free term, a bracket on both sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "reducible_pages.h"
@@ -76,6 +79,158 @@ TEST(ReducibleShortWays, WholePagesLineByLine) {
     });
 }
 
+// The short ways that read an equation as it is written, before anything is collected: every
+// line of the page as a pupil writes it.
+TEST(ReducibleShortWays, ReadAsWrittenLineByLine) {
+    ExpectPages({
+        // A power of a bracket beside a number: the number moved over, both sides divided, the
+        // root;
+        // the sides swapped when the unknown is on the right only.
+        {"(x + 2)² − 9 = 0",
+         {"(x + 2)² − 9 = 0", "(x + 2)² = 9", "x + 2 = ±3", "x = −2 ± 3", "x₁ = −5, x₂ = 1",
+          "Ответ: x₁ = −5; x₂ = 1"}},
+        {"(x − 1)² + 4 = 0",
+         {"(x − 1)² + 4 = 0",
+          "(x − 1)² = −4 — корней нет, так как квадрат числа не может быть отрицательным",
+          "Ответ: корней нет"}},
+        {"2(x + 2)² − 18 = 0",
+         {"2(x + 2)² − 18 = 0", "2(x + 2)² = 18", "Разделим обе части уравнения на 2: (x + 2)² = 9",
+          "x + 2 = ±3", "x = −2 ± 3", "x₁ = −5, x₂ = 1", "Ответ: x₁ = −5; x₂ = 1"}},
+        {"9 = (x + 2)²",
+         {"9 = (x + 2)²", "(x + 2)² = 9", "x + 2 = ±3", "x = −2 ± 3", "x₁ = −5, x₂ = 1",
+          "Ответ: x₁ = −5; x₂ = 1"}},
+        {"(3x − 1)⁴ = 16",
+         {"(3x − 1)⁴ = 16", "3x − 1 = ±2", "3x = 1 ± 2", "x₁ = −1/3, x₂ = 1",
+          "Ответ: x₁ = −1/3; x₂ = 1"}},
+        {"(3x − 1)⁴ + 16 = 0",
+         {"(3x − 1)⁴ + 16 = 0",
+          "(3x − 1)⁴ = −16 — корней нет, так как чётная степень числа не может быть отрицательной",
+          "Ответ: корней нет"}},
+        // The square of a quadratic bracket by its root, each sign solved in turn.
+        {"(x² + 3x)² = 5",
+         {"(x² + 3x)² = 5", "x² + 3x = ±√5", "x² + 3x = −√5",
+          "Перенесём все слагаемые в левую часть: x² + 3x + √5 = 0", "a = 1, b = 3, c = √5",
+          "D = b² − 4ac = 3² − 4 · 1 · √5 = 9 − 4√5", "D > 0, значит, уравнение имеет два корня.",
+          "x₂ = (−3 − √(9 − 4√5))/(2 · 1) ≈ −1,62", "x₃ = (−3 + √(9 − 4√5))/(2 · 1) ≈ −1,38",
+          "x² + 3x = √5", "Перенесём все слагаемые в левую часть: x² + 3x − √5 = 0",
+          "a = 1, b = 3, c = −√5", "D = b² − 4ac = 3² − 4 · 1 · (−√5) = 9 + 4√5",
+          "D > 0, значит, уравнение имеет два корня.", "x₁ = (−3 − √(9 + 4√5))/(2 · 1) ≈ −3,62",
+          "x₄ = (−3 + √(9 + 4√5))/(2 · 1) ≈ 0,62",
+          "Ответ: x₁ = (−3 − √(9 + 4√5))/2; x₂ = (−3 − √(9 − 4√5))/2; x₃ = (−3 + √(9 − 4√5))/2; x₄ "
+          "= (−3 + √(9 + 4√5))/2"}},
+        // A zero on the left is the same product equal to zero.
+        {"0 = (x² − 3)(x² + 2x − 1)",
+         {"0 = (x² − 3)(x² + 2x − 1)", "(x² − 3)(x² + 2x − 1) = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "x² − 3 = 0 или x² + 2x − 1 = 0", "x² − 3 = 0", "x² = 3", "x = ±√3", "x² + 2x − 1 = 0",
+          "a = 1, b = 2, c = −1", "D = b² − 4ac = 2² − 4 · 1 · (−1) = 4 + 4 = 8",
+          "D > 0, значит, уравнение имеет два корня.",
+          "x₁ = (−2 − √8)/(2 · 1) = (−2 − 2√2)/2 = −1 − √2 ≈ −2,41",
+          "x₃ = (−2 + √8)/(2 · 1) = (−2 + 2√2)/2 = −1 + √2 ≈ 0,41",
+          "Ответ: x₁ = −1 − √2; x₂ = −√3; x₃ = −1 + √2; x₄ = √3"}},
+        // A sum of squares: the simpler equation solved, its roots put into the other; a linear
+        // one's
+        // root at once.
+        {"(x² − 4)² + (x² + x − 2)² = 0",
+         {"(x² − 4)² + (x² + x − 2)² = 0",
+          "Сумма квадратов равна нулю, только когда каждое из выражений в квадрате равно нулю:",
+          "x² − 4 = 0 и x² + x − 2 = 0", "x² − 4 = 0", "x² = 4", "x = ±2",
+          "Подставим найденные корни в уравнение x² + x − 2 = 0:",
+          "При x = −2: (−2)² + (−2) − 2 = 0 — верно", "При x = 2: 2² + 2 − 2 = 4 ≠ 0 — не подходит",
+          "Ответ: x = −2"}},
+        {"(x − 1)² + (x + 1)² = 0",
+         {"(x − 1)² + (x + 1)² = 0",
+          "Сумма квадратов равна нулю, только когда каждое из выражений в квадрате равно нулю:",
+          "x − 1 = 0 и x + 1 = 0", "x − 1 = 0", "x = 1",
+          "Подставим найденный корень в уравнение x + 1 = 0:",
+          "При x = 1: 1 + 1 = 2 ≠ 0 — не подходит", "Ответ: корней нет"}},
+        // Squares on both sides: a difference of squares, each bracket opened and solved.
+        {"x⁴ = (2x − 3)²",
+         {"x⁴ = (2x − 3)²", "Перенесём все слагаемые в левую часть: x⁴ − (2x − 3)² = 0",
+          "По формуле разности квадратов: (x² − (2x − 3))(x² + (2x − 3)) = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "x² − (2x − 3) = 0 или x² + (2x − 3) = 0", "x² − (2x − 3) = 0",
+          "Раскроем скобки: x² − 2x + 3 = 0", "a = 1, b = −2, c = 3",
+          "D = b² − 4ac = (−2)² − 4 · 1 · 3 = 4 − 12 = −8",
+          "D < 0, значит, уравнение не имеет корней.", "x² + (2x − 3) = 0",
+          "Раскроем скобки: x² + 2x − 3 = 0", "a = 1, b = 2, c = −3",
+          "D = b² − 4ac = 2² − 4 · 1 · (−3) = 4 + 12 = 16",
+          "D > 0, значит, уравнение имеет два корня.", "x₁ = (−2 − 4)/(2 · 1) = −6/2 = −3",
+          "x₂ = (−2 + 4)/(2 · 1) = 2/2 = 1", "Ответ: x₁ = −3; x₂ = 1"}},
+        // Brackets differing in the free term: the common part is t; −1 comes from one t only and
+        // is
+        // written once. Four linear brackets paired so that their products share x² + 2x.
+        {"(x² + 2x)(x² + 2x − 2) = 3",
+         {"(x² + 2x)(x² + 2x − 2) = 3",
+          "Пусть x² + 2x = t",
+          "t(t − 2) = 3",
+          "Раскроем скобки: t² − 2t = 3",
+          "Перенесём все слагаемые в левую часть: t² − 2t − 3 = 0",
+          "a = 1, b = −2, c = −3",
+          "D = b² − 4ac = (−2)² − 4 · 1 · (−3) = 4 + 12 = 16",
+          "D > 0, значит, уравнение имеет два корня.",
+          "t₁ = (2 − 4)/(2 · 1) = −2/2 = −1",
+          "t₂ = (2 + 4)/(2 · 1) = 6/2 = 3",
+          "Вернёмся к замене:",
+          "x² + 2x = −1",
+          "Перенесём все слагаемые в левую часть: x² + 2x + 1 = 0",
+          "a = 1, b = 2, c = 1",
+          "D = b² − 4ac = 2² − 4 · 1 · 1 = 4 − 4 = 0",
+          "D = 0, значит, уравнение имеет один корень.",
+          "x = −b/(2a) = −2/2 = −1",
+          "x² + 2x = 3",
+          "Перенесём все слагаемые в левую часть: x² + 2x − 3 = 0",
+          "a = 1, b = 2, c = −3",
+          "D = b² − 4ac = 2² − 4 · 1 · (−3) = 4 + 12 = 16",
+          "D > 0, значит, уравнение имеет два корня.",
+          "x₁ = (−2 − 4)/(2 · 1) = −6/2 = −3",
+          "x₃ = (−2 + 4)/(2 · 1) = 2/2 = 1",
+          "Ответ: x₁ = −3; x₂ = −1; x₃ = 1"}},
+        {"(x − 2)(x − 1)(x + 3)(x + 4) = 24",
+         {"(x − 2)(x − 1)(x + 3)(x + 4) = 24",
+          "Перемножим (x − 2) и (x + 4), (x − 1) и (x + 3): (x² + 2x − 8)(x² + 2x − 3) = 24",
+          "Пусть x² + 2x = t",
+          "(t − 8)(t − 3) = 24",
+          "Раскроем скобки: t² − 3t − 8t + 24 = 24",
+          "Перенесём все слагаемые в левую часть: t² − 3t − 8t + 24 − 24 = 0",
+          "Приведём подобные слагаемые: t² − 11t = 0",
+          "t(t − 11) = 0",
+          "t = 0 или t − 11 = 0",
+          "t₁ = 0, t₂ = 11",
+          "Вернёмся к замене:",
+          "x² + 2x = 0",
+          "x(x + 2) = 0",
+          "x = 0 или x + 2 = 0",
+          "x₂ = −2, x₃ = 0",
+          "x² + 2x = 11",
+          "Перенесём все слагаемые в левую часть: x² + 2x − 11 = 0",
+          "a = 1, b = 2, c = −11",
+          "D = b² − 4ac = 2² − 4 · 1 · (−11) = 4 + 44 = 48",
+          "D > 0, значит, уравнение имеет два корня.",
+          "x₁ = (−2 − √48)/(2 · 1) = (−2 − 4√3)/2 = −1 − 2√3 ≈ −4,46",
+          "x₄ = (−2 + √48)/(2 · 1) = (−2 + 4√3)/2 = −1 + 2√3 ≈ 2,46",
+          "Ответ: x₁ = −1 − 2√3; x₂ = −2; x₃ = 0; x₄ = −1 + 2√3"}},
+        // A bracket on both sides taken out, never divided by; a common factor that leaves a full
+        // square written as the square.
+        {"(x + 1)²(x − 4) = 6(x + 1)",
+         {"(x + 1)²(x − 4) = 6(x + 1)",
+          "Перенесём все слагаемые в левую часть: (x + 1)²(x − 4) − 6(x + 1) = 0",
+          "Вынесем общий множитель за скобки: (x + 1)((x + 1)(x − 4) − 6) = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "x + 1 = 0 или (x + 1)(x − 4) − 6 = 0", "x₂ = −1",
+          "Раскроем скобки: x² − 4x + x − 4 − 6 = 0",
+          "Приведём подобные слагаемые: x² − 3x − 10 = 0", "a = 1, b = −3, c = −10",
+          "D = b² − 4ac = (−3)² − 4 · 1 · (−10) = 9 + 40 = 49",
+          "D > 0, значит, уравнение имеет два корня.", "x₁ = (3 − 7)/(2 · 1) = −4/2 = −2",
+          "x₃ = (3 + 7)/(2 · 1) = 10/2 = 5", "Ответ: x₁ = −2; x₂ = −1; x₃ = 5"}},
+        {"x³ − 6x² + 9x = 0",
+         {"x³ − 6x² + 9x = 0", "Вынесем общий множитель за скобки: x(x² − 6x + 9) = 0",
+          "По формуле квадрата разности: x(x − 3)² = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "x = 0 или x − 3 = 0", "x₁ = 0, x₂ = 3", "Ответ: x₁ = 0; x₂ = 3"}},
+    });
+}
+
 // The general way stays one switch away: after the short way, its own section brings the same
 // equation to a·x² + b·x + c = 0 and solves it by the formula, the answer written once after it.
 TEST(ReducibleShortWays, DiscriminantPathAsItsOwnSection) {
@@ -97,6 +252,30 @@ TEST(ReducibleShortWays, DiscriminantPathAsItsOwnSection) {
                   "x₂ = (1 + 5)/(2 · 1) = 6/2 = 3",
                   "Ответ: x₁ = −2; x₂ = 3",
               }));
+    // A square beside a number, and a bracket on both sides, the same.
+    EXPECT_EQ(testing::PageLines("(x + 2)² − 9 = 0", options),
+              (std::vector<std::string>{
+                  "(x + 2)² − 9 = 0",
+                  "(x + 2)² = 9",
+                  "x + 2 = ±3",
+                  "x = −2 ± 3",
+                  "x₁ = −5, x₂ = 1",
+                  "Другой способ — через вид ax² + bx + c = 0:",
+                  "Раскроем скобки: x² + 4x + 4 − 9 = 0",
+                  "Приведём подобные слагаемые: x² + 4x − 5 = 0",
+                  "a = 1, b = 4, c = −5",
+                  "D = b² − 4ac = 4² − 4 · 1 · (−5) = 16 + 20 = 36",
+                  "D > 0, значит, уравнение имеет два корня.",
+                  "x₁ = (−4 − 6)/(2 · 1) = −10/2 = −5",
+                  "x₂ = (−4 + 6)/(2 · 1) = 2/2 = 1",
+                  "Ответ: x₁ = −5; x₂ = 1",
+              }));
+    const std::vector<std::string> taken = testing::PageLines("(x + 1)(x − 4) = 6(x + 1)", options);
+    EXPECT_NE(std::find(taken.begin(), taken.end(),
+                        "Вынесем общий множитель за скобки: (x + 1)(x − 4 − 6) = 0"),
+              taken.end());
+    EXPECT_NE(std::find(taken.begin(), taken.end(), "Другой способ — через вид ax² + bx + c = 0:"),
+              taken.end());
     // Without a short way there is nothing to add.
     EXPECT_EQ(testing::PageLines("x² − x − 6 = 0", options), testing::PageLines("x² − x − 6 = 0"));
     // Nor above the square, where there is no formula to go back to.
