@@ -84,8 +84,7 @@ TEST(ReducibleShortWays, WholePagesLineByLine) {
 TEST(ReducibleShortWays, ReadAsWrittenLineByLine) {
     ExpectPages({
         // A power of a bracket beside a number: the number moved over, both sides divided, the
-        // root;
-        // the sides swapped when the unknown is on the right only.
+        // root; the sides swapped when the unknown is on the right only.
         {"(x + 2)² − 9 = 0",
          {"(x + 2)² − 9 = 0", "(x + 2)² = 9", "x + 2 = ±3", "x = −2 ± 3", "x₁ = −5, x₂ = 1",
           "Ответ: x₁ = −5; x₂ = 1"}},
@@ -129,8 +128,7 @@ TEST(ReducibleShortWays, ReadAsWrittenLineByLine) {
           "x₃ = (−2 + √8)/(2 · 1) = (−2 + 2√2)/2 = −1 + √2 ≈ 0,41",
           "Ответ: x₁ = −1 − √2; x₂ = −√3; x₃ = −1 + √2; x₄ = √3"}},
         // A sum of squares: the simpler equation solved, its roots put into the other; a linear
-        // one's
-        // root at once.
+        // one's root at once.
         {"(x² − 4)² + (x² + x − 2)² = 0",
          {"(x² − 4)² + (x² + x − 2)² = 0",
           "Сумма квадратов равна нулю, только когда каждое из выражений в квадрате равно нулю:",
@@ -144,22 +142,27 @@ TEST(ReducibleShortWays, ReadAsWrittenLineByLine) {
           "x − 1 = 0 и x + 1 = 0", "x − 1 = 0", "x = 1",
           "Подставим найденный корень в уравнение x + 1 = 0:",
           "При x = 1: 1 + 1 = 2 ≠ 0 — не подходит", "Ответ: корней нет"}},
-        // Squares on both sides: a difference of squares, each bracket opened and solved.
+        // Squares on both sides: a difference of squares, each bracket collected and solved; a
+        // single term first.
         {"x⁴ = (2x − 3)²",
          {"x⁴ = (2x − 3)²", "Перенесём все слагаемые в левую часть: x⁴ − (2x − 3)² = 0",
           "По формуле разности квадратов: (x² − (2x − 3))(x² + (2x − 3)) = 0",
+          "Приведём подобные слагаемые: (x² − 2x + 3)(x² + 2x − 3) = 0",
           "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
-          "x² − (2x − 3) = 0 или x² + (2x − 3) = 0", "x² − (2x − 3) = 0",
-          "Раскроем скобки: x² − 2x + 3 = 0", "a = 1, b = −2, c = 3",
+          "x² − 2x + 3 = 0 или x² + 2x − 3 = 0", "x² − 2x + 3 = 0", "a = 1, b = −2, c = 3",
           "D = b² − 4ac = (−2)² − 4 · 1 · 3 = 4 − 12 = −8",
-          "D < 0, значит, уравнение не имеет корней.", "x² + (2x − 3) = 0",
-          "Раскроем скобки: x² + 2x − 3 = 0", "a = 1, b = 2, c = −3",
+          "D < 0, значит, уравнение не имеет корней.", "x² + 2x − 3 = 0", "a = 1, b = 2, c = −3",
           "D = b² − 4ac = 2² − 4 · 1 · (−3) = 4 + 12 = 16",
           "D > 0, значит, уравнение имеет два корня.", "x₁ = (−2 − 4)/(2 · 1) = −6/2 = −3",
           "x₂ = (−2 + 4)/(2 · 1) = 2/2 = 1", "Ответ: x₁ = −3; x₂ = 1"}},
-        // Brackets differing in the free term: the common part is t; −1 comes from one t only and
-        // is
-        // written once. Four linear brackets paired so that their products share x² + 2x.
+        {"(x + 1)² = (2x − 1)²",
+         {"(x + 1)² = (2x − 1)²", "Перенесём все слагаемые в левую часть: (x + 1)² − (2x − 1)² = 0",
+          "По формуле разности квадратов: (x + 1 − (2x − 1))(x + 1 + (2x − 1)) = 0",
+          "Приведём подобные слагаемые: 3x(2 − x) = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+          "3x = 0 или 2 − x = 0", "x₁ = 0, x₂ = 2", "Ответ: x₁ = 0; x₂ = 2"}},
+        // Brackets differing in the free term: the common part is t; −1 comes from one t only
+        // and is written once. Four linear brackets paired so that their products share x² + 2x.
         {"(x² + 2x)(x² + 2x − 2) = 3",
          {"(x² + 2x)(x² + 2x − 2) = 3",
           "Пусть x² + 2x = t",

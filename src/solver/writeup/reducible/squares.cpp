@@ -2,6 +2,8 @@
 // left and factored as a difference of squares, «(x² − (2x − 3))(x² + (2x − 3)) = 0». A sum of
 // squares equal to zero, «(x² − 4)² + (x² + x − 2)² = 0»: each bracket is zero at once, so the
 // simpler equation is solved and its roots put into the other.
+#include <algorithm>
+
 #include "solve.h"
 #include "solver/texts.h"
 #include "solver/writeup/inequality/wording.h"
@@ -39,6 +41,26 @@ Line EquationLine(std::string_view lead, const equation::Equation& equation,
     Runs runs = Txt(lead);
     Append(runs, EquationRunsOf(equation, context.letter));
     return StepLine(std::move(runs));
+}
+
+bool OneTerm(const Polynomial& p) {
+    return std::count_if(p.Coefficients().begin(), p.Coefficients().end(),
+                         [](const BigRational& k) { return k != 0; }) == 1;
+}
+
+// A collected bracket: highest power first, but «2 − x» rather than «−x + 2».
+Node CollectedNode(const Polynomial& p) {
+    if (p.Leading() > 0 || p[0] <= 0) {
+        return PolynomialNode(p);
+    }
+    std::vector<std::pair<Node, bool>> terms;
+    for (int power = 0; power <= p.Degree(); ++power) {
+        const BigRational& k = p[power];
+        if (k != 0) {
+            terms.emplace_back(MonomialNode(k < 0 ? BigRational(-k) : k, power), k < 0);
+        }
+    }
+    return SumNode(std::move(terms));
 }
 
 // Lines and roots of `from` put after `out`'s.
@@ -134,11 +156,20 @@ std::optional<Solved> SolveSquaresOnBothSides(const equation::Reading& reading,
     const equation::Equation moved{
         SumNode({{reading.equation.left, false}, {reading.equation.right, true}}), ZeroNode()};
     out.lines.push_back(EquationLine(texts::kMoveAllLeft, moved, context));
-    const equation::Equation factored{ProductNode({minus, plus}), ZeroNode()};
+    const equation::Equation factored{ProductNode({AsFactor(minus), AsFactor(plus)}), ZeroNode()};
     out.lines.push_back(EquationLine(texts::kDifferenceOfSquares, factored, context));
-    AppendSolved(out, SolveProduct({{FormulaOf(minus, context.letter), pMinus, &minus},
-                                    {FormulaOf(plus, context.letter), pPlus, &plus}},
-                                   context));
+    // Each bracket collected before it is solved: «(x² − 2x + 3)(x² + 2x − 3) = 0»,
+    // «3x(2 − x) = 0» with a single term first.
+    const bool swap = OneTerm(pPlus) && !OneTerm(pMinus);
+    const Node first = CollectedNode(swap ? pPlus : pMinus);
+    const Node second = CollectedNode(swap ? pMinus : pPlus);
+    const equation::Equation collected{ProductNode({AsFactor(first), AsFactor(second)}),
+                                       ZeroNode()};
+    out.lines.push_back(EquationLine(texts::kCollectLikeTerms, collected, context));
+    AppendSolved(
+        out, SolveProduct({{SchoolFormula(first, context.letter), PolynomialOf(first), &first},
+                           {SchoolFormula(second, context.letter), PolynomialOf(second), &second}},
+                          context));
     return out;
 }
 
