@@ -121,13 +121,21 @@ std::optional<Solved> PowerEqualToNumber(const Reading& reading, const Context& 
         return std::nullopt;
     }
     decimal = decimal || term->decimal;
-    const BigRational& k = term->coefficient;
+    BigRational k = term->coefficient;
+    // «9 − (x + 2)² = 0»: the power taken over to the other side rather than the numbers and
+    // then the signs changed: «(x + 2)² = 9».
+    const bool over = moved && written->negative && k < 0;
+    if (over) {
+        k = -k;
+        value = -value;
+    }
     std::vector<Line> lines;
     std::optional<std::string> restated;
     if (k != 1) {
         if (moved) {
-            lines.push_back(StepLine(
-                Chain({SignedFormula(*written, context.letter), math::Number(value, decimal)})));
+            const math::Expr power = over ? SchoolFormula(*written->node, context.letter)
+                                          : SignedFormula(*written, context.letter);
+            lines.push_back(StepLine(Chain({power, math::Number(value, decimal)})));
         }
         restated = DivisionLead(k, decimal);
     } else if (moved || !OneNumber(right, context.letter)) {
