@@ -126,7 +126,7 @@ Solved SolveSimpler(const equation::Equation& zero, const Polynomial& e, const C
     Namer namer;
     const Context own{context.letter, &namer};
     Solved solved = SolveReading(ReadAgain(zero, own), own);
-    namer.Name(solved.lines, RootSet(solved.roots, context.letter));
+    namer.Name(solved.lines, solved.roots, context.letter);
     return solved;
 }
 
