@@ -169,9 +169,10 @@ std::string ShortWay(Random& random) {
 std::string WrittenShortWay(Random& random) {
     const std::vector<std::string> linear{"x - 2", "2x + 1", "3x - 1", "x + 3"};
     // Brackets whose equations have rational roots or none, so that a sum of squares is checked
-    // by putting the roots in.
-    const std::vector<std::string> rational{"x - 2",   "x + 1",        "x^2 - 4", "x^2 + x - 2",
-                                            "x^2 - 1", "x^2 - 3x + 2", "x^2 + 1", "2x - 4"};
+    // by putting the roots in, and one with irrational roots, which another bracket stands in for.
+    const std::vector<std::string> rational{"x - 2",       "x + 1",   "x^2 - 4",
+                                            "x^2 + x - 2", "x^2 - 1", "x^2 - 3x + 2",
+                                            "x^2 + 1",     "2x - 4",  "x^2 - 2"};
     const std::vector<std::string> quadratic{"x^2 + 3x", "x^2 - 2x", "x^2 - 5", "x^2 + x + 1"};
     switch (random.Int(0, 5)) {
         case 0: {  // k·(B)^n + c = d, or its sides swapped

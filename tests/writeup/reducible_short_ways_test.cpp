@@ -151,6 +151,14 @@ TEST(ReducibleShortWays, ReadAsWrittenLineByLine) {
           "x − 1 = 0 и x + 1 = 0", "x − 1 = 0", "x = 1",
           "Подставим найденный корень в уравнение x + 1 = 0:",
           "При x = 1: 1 + 1 = 2 ≠ 0 — не подходит", "Ответ: корней нет"}},
+        // The simplest bracket with rational roots is the one solved.
+        {"(x² − 2)² + (x² − 2x)² = 0",
+         {"(x² − 2)² + (x² − 2x)² = 0",
+          "Сумма квадратов равна нулю, только когда каждое из выражений в квадрате равно нулю:",
+          "x² − 2 = 0 и x² − 2x = 0", "x² − 2x = 0", "x(x − 2) = 0", "x = 0 или x − 2 = 0",
+          "x₁ = 0, x₂ = 2", "Подставим найденные корни в уравнение x² − 2 = 0:",
+          "При x = 0: 0² − 2 = −2 ≠ 0 — не подходит", "При x = 2: 2² − 2 = 2 ≠ 0 — не подходит",
+          "Ответ: корней нет"}},
         // Squares on both sides: a difference of squares, each bracket collected and solved; a
         // single term first.
         {"x⁴ = (2x − 3)²",

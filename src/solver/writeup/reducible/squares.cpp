@@ -130,6 +130,49 @@ Solved SolveSimpler(const equation::Equation& zero, const Polynomial& e, const C
     return solved;
 }
 
+// The sum of squares' page: every bracket equal to zero, the one at `simplest` solved, its roots
+// put into the others in turn.
+Solved CheckedInOthers(const std::vector<const Node*>& brackets, std::size_t simplest,
+                       Solved solved, const Context& context) {
+    const equation::Equation firstZero{SchoolNode(*brackets[simplest]), ZeroNode()};
+    const RootSet found(solved.roots, context.letter);
+    Solved out;
+    out.shortWay = true;
+    out.lines.push_back(StepLine(Txt(texts::kSumOfSquaresIsZero)));
+    Runs all;
+    for (const Node* e : brackets) {
+        if (!all.empty()) {
+            Append(all, Txt(texts::kAnd));
+        }
+        Append(all, Chain({SchoolFormula(*e, context.letter), math::Number(0)}));
+    }
+    out.lines.push_back(StepLine(std::move(all)));
+    out.lines.push_back(StepLine(EquationRunsOf(firstZero, context.letter)));
+    for (Line& line : solved.lines) {
+        out.lines.push_back(std::move(line));
+    }
+    std::vector<ExactValue> left = found.Values();
+    for (std::size_t i = 0; i < brackets.size() && !left.empty(); ++i) {
+        if (i == simplest) {
+            continue;
+        }
+        const Node& other = *brackets[i];
+        const equation::Equation otherZero{SchoolNode(other), ZeroNode()};
+        out.lines.push_back(
+            StepLine(FillRuns(left.size() == 1 ? texts::kPutRootInto : texts::kPutRootsInto,
+                              {EquationRunsOf(otherZero, context.letter)})));
+        std::vector<ExactValue> kept;
+        for (const ExactValue& root : left) {
+            if (CheckLine(other, root.rational, context, out)) {
+                kept.push_back(root);
+            }
+        }
+        left = std::move(kept);
+    }
+    out.roots = std::move(left);
+    return out;
+}
+
 }  // namespace
 
 std::optional<Solved> SolveSquaresOnBothSides(const equation::Reading& reading,
@@ -183,59 +226,27 @@ std::optional<Solved> SolveSumOfSquares(const equation::Reading& reading, const 
         return std::nullopt;
     }
     std::vector<Polynomial> polynomials;
-    std::size_t simplest = 0;
+    std::vector<std::size_t> order;  // the brackets from the simplest
     for (const Node* e : *brackets) {
         polynomials.push_back(PolynomialOf(*e));
         if (polynomials.back().Degree() < 1) {
             return std::nullopt;
         }
-        if (Effort(polynomials.back()) < Effort(polynomials[simplest])) {
-            simplest = polynomials.size() - 1;
+        order.push_back(order.size());
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return Effort(polynomials[i]) < Effort(polynomials[j]);
+    });
+    // The simplest equation whose roots are rational: an irrational root is not put in by hand.
+    for (const std::size_t simplest : order) {
+        const equation::Equation firstZero{SchoolNode(*(*brackets)[simplest]), ZeroNode()};
+        Solved solved = SolveSimpler(firstZero, polynomials[simplest], context);
+        if (std::all_of(solved.roots.begin(), solved.roots.end(),
+                        [](const ExactValue& v) { return v.form == ExactValue::Form::Rational; })) {
+            return CheckedInOthers(*brackets, simplest, std::move(solved), context);
         }
     }
-    const Node& first = *(*brackets)[simplest];
-    const equation::Equation firstZero{SchoolNode(first), ZeroNode()};
-    Solved solved = SolveSimpler(firstZero, polynomials[simplest], context);
-    const RootSet found(solved.roots, context.letter);
-    if (std::any_of(found.Values().begin(), found.Values().end(),
-                    [](const ExactValue& v) { return v.form != ExactValue::Form::Rational; })) {
-        return std::nullopt;  // an irrational root is not put in by hand
-    }
-    Solved out;
-    out.shortWay = true;
-    out.lines.push_back(StepLine(Txt(texts::kSumOfSquaresIsZero)));
-    Runs all;
-    for (const Node* e : *brackets) {
-        if (!all.empty()) {
-            Append(all, Txt(texts::kAnd));
-        }
-        Append(all, Chain({SchoolFormula(*e, context.letter), math::Number(0)}));
-    }
-    out.lines.push_back(StepLine(std::move(all)));
-    out.lines.push_back(StepLine(EquationRunsOf(firstZero, context.letter)));
-    for (Line& line : solved.lines) {
-        out.lines.push_back(std::move(line));
-    }
-    std::vector<ExactValue> left = found.Values();
-    for (std::size_t i = 0; i < brackets->size() && !left.empty(); ++i) {
-        if (i == simplest) {
-            continue;
-        }
-        const Node& other = *(*brackets)[i];
-        const equation::Equation otherZero{SchoolNode(other), ZeroNode()};
-        out.lines.push_back(
-            StepLine(FillRuns(left.size() == 1 ? texts::kPutRootInto : texts::kPutRootsInto,
-                              {EquationRunsOf(otherZero, context.letter)})));
-        std::vector<ExactValue> kept;
-        for (const ExactValue& root : left) {
-            if (CheckLine(other, root.rational, context, out)) {
-                kept.push_back(root);
-            }
-        }
-        left = std::move(kept);
-    }
-    out.roots = std::move(left);
-    return out;
+    return std::nullopt;
 }
 
 }  // namespace morvela::writeup::reducible
