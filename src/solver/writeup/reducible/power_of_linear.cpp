@@ -82,9 +82,12 @@ Solved SolvePowerOfExpression(const Node& inner, const algebra::Polynomial& e, i
     std::vector<math::Expr> chain{base};
     chain.insert(chain.end(), root.steps.begin(), root.steps.end());
     out.lines.push_back(StepLine(Chain(chain)));
+    int item = 0;
     for (const ExactValue& value : root.values) {
-        if (root.values.size() > 1) {
-            out.lines.push_back(StepLine(Chain({base, value.written})));
+        if (root.values.size() > 1) {  // «1) x² + 3x = −√5», as the cases after a substitution
+            out.lines.push_back(
+                StepLine(Join(Txt(texts::Fill(texts::kCaseNumber, {std::to_string(++item)})),
+                              Chain({base, value.written}))));
         }
         Solved solved = SolveExpressionEqual(inner, e, value, context);
         for (Line& line : solved.lines) {
