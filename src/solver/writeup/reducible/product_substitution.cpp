@@ -73,17 +73,10 @@ Node FactorInT(const BigRational& c) {
         {{UnknownNode(), false}, {equation::ValueNode(c < 0 ? BigRational(-c) : c), c < 0}}));
 }
 
-equation::Reading ReadInT(const equation::Equation& equation, const std::string& t) {
-    auto read = equation::ReadBuilt(equation, t);
-    if (auto* reading = std::get_if<equation::Reading>(&read)) {
-        return std::move(*reading);
-    }
-    throw NotReducible{NotReducible::Reason::NumbersTooLarge};
-}
-
 // k·(E + c₁)(E + c₂) = v by t = E.
-Solved ByCommonPart(const BigRational& k, const Polynomial& first, const Polynomial& second,
-                    const BigRational& v, const Context& context) {
+std::optional<Solved> ByCommonPart(const BigRational& k, const Polynomial& first,
+                                   const Polynomial& second, const BigRational& v,
+                                   const Context& context) {
     const Polynomial e = WithoutFreeTerm(first);
     const Node inner = PolynomialNode(e);
     const math::Expr written = SchoolFormula(inner, context.letter);
@@ -95,7 +88,12 @@ Solved ByCommonPart(const BigRational& k, const Polynomial& first, const Polynom
     factors.push_back(FactorInT(first[0]));
     factors.push_back(FactorInT(second[0]));
     const equation::Equation inT{ProductNode(std::move(factors)), equation::ValueNode(v)};
-    const equation::Reading reading = ReadInT(inT, t);
+    auto read = equation::ReadBuilt(inT, t);
+    const auto* inTRead = std::get_if<equation::Reading>(&read);
+    if (inTRead == nullptr) {
+        return std::nullopt;  // past the reader's bounds: left to the other ways
+    }
+    const equation::Reading& reading = *inTRead;
     Solved out;
     out.shortWay = true;
     out.lines.push_back(LetLine(written, t, false));
@@ -163,8 +161,10 @@ std::optional<Solved> SolveProductSubstitution(const equation::Reading& reading,
         multiplied = math::Times(math::Number(product->coefficient), std::move(multiplied));
     }
     Append(runs, Chain({multiplied, math::Number(v)}));
-    Solved solved = ByCommonPart(product->coefficient, first, second, v, context);
-    solved.lines.insert(solved.lines.begin(), StepLine(std::move(runs)));
+    std::optional<Solved> solved = ByCommonPart(product->coefficient, first, second, v, context);
+    if (solved) {
+        solved->lines.insert(solved->lines.begin(), StepLine(std::move(runs)));
+    }
     return solved;
 }
 

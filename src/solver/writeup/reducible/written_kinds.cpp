@@ -258,7 +258,13 @@ std::optional<Solved> SolveWrittenKind(const Reading& reading, const Context& co
         !ContainsUnknown(written.right)) {
         return std::nullopt;
     }
-    const Reading mirrored = ReadAgain({written.right, written.left}, context);
+    // A swap the reader cannot take (its bounds) leaves the equation to the other ways.
+    auto read = equation::ReadBuilt({written.right, written.left}, context.letter);
+    const auto* swapped = std::get_if<Reading>(&read);
+    if (swapped == nullptr) {
+        return std::nullopt;
+    }
+    const Reading& mirrored = *swapped;
     for (Kind kind : kWrittenKinds) {
         if (std::optional<Solved> solved = kind(mirrored, context)) {
             solved->lines.insert(solved->lines.begin(),
