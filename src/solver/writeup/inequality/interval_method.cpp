@@ -140,7 +140,7 @@ FactorZeros LinearZeros(const Factor& f, std::string_view letter) {
         Append(runs, Txt(", "));
     }
     Append(runs, Chain({math::Letter(letter), math::Number(zero, decimal)}));
-    return {{StepLine(std::move(runs))}, {RationalValue(zero)}, 1};
+    return {{StepLine(std::move(runs))}, {RationalValue(zero, decimal)}, 1};
 }
 
 // «x² − 4 = 0», whole and without a common factor if it was not, then its solution; a factor
@@ -229,7 +229,7 @@ std::vector<ChartPoint> FindZeros(const std::vector<Factor>& factors, std::strin
 
 }  // namespace
 
-Lines IntervalMethodLines(const equation::Reading& reading, bool pupilDecimals) {
+Lines IntervalMethodLines(const equation::Reading& reading) {
     const equation::Factored& factored = *reading.factored;
     const std::string_view letter = reading.unknown;
     Relation relation = reading.equation.relation;
@@ -244,11 +244,14 @@ Lines IntervalMethodLines(const equation::Reading& reading, bool pupilDecimals) 
         lines.push_back(std::move(line));
     }
     const SignChart chart = ChartOf(FindZeros(normal.factors, letter, lines), 1);
-    const bool decimals = DecimalPoints(chart.points, pupilDecimals);
-    for (Line& line : IntervalLines(chart, relation, decimals)) {
+    const bool decimals = WrittenInDecimals(chart.points);
+    const bool fraction = std::any_of(normal.factors.begin(), normal.factors.end(),
+                                      [](const Factor& f) { return f.divisor; });
+    for (Line& line : IntervalLines(chart, {relation, letter, fraction, decimals})) {
         lines.push_back(std::move(line));
     }
-    lines.push_back(SetAnswerLine(SolutionOf(chart, relation), letter, decimals));
+    lines.push_back(
+        SetAnswerLine(SolutionOf(chart, relation), letter, AnswerInDecimals(chart.points)));
     return lines;
 }
 

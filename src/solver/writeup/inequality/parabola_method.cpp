@@ -91,7 +91,7 @@ Lines IntervalPart(const ParabolaInequality& p, const std::vector<ExactValue>& z
     Lines lines{HeadingLine(texts::kIntervalMethodHeading),
                 StepLine(Chain({Trinomial(p.whole, p.letter), product})),
                 StepLine(Chain({product, math::Number(0)}, RelationBetween(relation)))};
-    for (Line& line : IntervalLines(chart, relation, decimals)) {
+    for (Line& line : IntervalLines(chart, {relation, p.letter, false, decimals})) {
         lines.push_back(std::move(line));
     }
     return lines;
@@ -124,15 +124,16 @@ SignChart ChartOfZeros(const std::vector<ExactValue>& zeros) {
     return ChartOf(std::move(marked), 1);
 }
 
-// The pupil's own function, with the solution drawn thick along Ox.
+// The function the lines above reason about, with the solution drawn thick along Ox: after a
+// multiplication by −1 it is that of the text, not the pupil's, so the page tells one story.
 Lines Graph(const ParabolaInequality& p, const std::vector<ExactValue>& zeros,
             const SolutionSet& set) {
     std::vector<long double> roots;
     for (const ExactValue& zero : zeros) {
         roots.push_back(zero.approx);
     }
-    const auto& k = p.graphed;
-    graph::Equation graphed{k[0], k[1], k[2], std::move(roots)};
+    const WholeCoefficients& w = p.whole;
+    graph::Equation graphed{BigRational(w.a), BigRational(w.b), BigRational(w.c), std::move(roots)};
     graphed.solution = AxisPartsOf(set);
     return GraphLines(graphed);
 }
@@ -151,7 +152,9 @@ Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) 
 
     const std::vector<ExactValue> zeros = ValuesOf(solved.roots);
     const SignChart chart = ChartOfZeros(zeros);
-    const bool decimals = DecimalPoints(chart.points, p.pupilDecimals);
+    // The working solves with whole coefficients and finds its zeros as fractions; the sentences
+    // keep that form, the answer takes the equations' own.
+    const bool decimals = WrittenInDecimals(chart.points);
     const SolutionSet set = SolutionOf(chart, w.relation);
     lines.push_back(PositionLine(zeros, chart, p.letter, decimals));
     lines.push_back(StepLine(Join(Txt(texts::kSoFunction), Txt(name + RelationBetween(w.relation)),
@@ -160,7 +163,7 @@ Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) 
         Lines part = IntervalPart(p, zeros, chart, decimals);
         std::move(part.begin(), part.end(), std::back_inserter(lines));
     }
-    lines.push_back(SetAnswerLine(set, p.letter, decimals));
+    lines.push_back(SetAnswerLine(set, p.letter, AnswerInDecimals(chart.points)));
     if (options.graph) {
         Lines graph = Graph(p, zeros, set);
         std::move(graph.begin(), graph.end(), std::back_inserter(lines));
