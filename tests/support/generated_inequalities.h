@@ -4,7 +4,7 @@
 // factors with whole, fractional and decimal zeros, the unknown alone, quadratic factors with
 // two, one, irrational or no zeros, powers, numbers and minus signs in front, leading
 // coefficients of either sign, quotients of such products with «/» or \frac, and 0 on either
-// side.
+// side; and one linear factor raised to a power.
 #pragma once
 
 #include <random>
@@ -36,6 +36,35 @@ class InequalityGenerator {
             return "0 " + Relation() + " " + product;
         }
         return product + " " + Relation() + " 0";
+    }
+
+    // One linear factor raised to a power, mostly even, now and then a number in front, compared
+    // with 0 on either side: «(x - 5)^2 > 0», «0 <= (3 - 2x)^4», «-(x + 1)² < 0».
+    std::string Power() {
+        std::string base;
+        switch (Number(0, 4)) {
+            case 0:
+                base = "x";
+                break;
+            case 1:
+                base = "(x" + Signed(Number(-6, 6)) + ")";
+                break;
+            case 2:
+                base = "(" + std::to_string(Number(2, 4)) + "x" + Signed(Number(-7, 7)) + ")";
+                break;
+            case 3:
+                base = "(" + std::to_string(Number(-5, 5)) + " - " + std::to_string(Number(2, 3)) +
+                       "x)";
+                break;
+            default:
+                base = "(x" + Signed(Number(-3, 3)) + "," + std::to_string(Number(1, 9)) + ")";
+                break;
+        }
+        const std::string side = Front() + base + Pick({"^2", "²", "^4", "^6", "^3"});
+        if (Chance(4)) {
+            return "0 " + Relation() + " " + side;
+        }
+        return side + " " + Relation() + " 0";
     }
 
   private:
