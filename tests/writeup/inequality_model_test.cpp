@@ -3,8 +3,9 @@
 // multiplying turns the sign; an incomplete quadratic; irrational ends; decimals; a product, a
 // product with a double zero, a factor with a negative leading coefficient, a quotient, quadratic
 // factors with and without zeros; no interval of the sign asked for; an even power of a linear
-// expression the short way; the answer's decimals by the equations' rule; a linear inequality
-// and one without the unknown.
+// expression the short way; the answer's decimals by the equations' rule; a polynomial above
+// the second degree factored by the equations' methods, and one they do not factor; a linear
+// inequality and one without the unknown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,10 @@ const char kAlternate[] =
 const char kAlternateFraction[] =
     "На крайнем правом промежутке числитель и знаменатель положительны, знак «+»; справа налево "
     "знаки чередуются.";
+
+const char kAlternatePolynomial[] =
+    "На крайнем правом промежутке левая часть положительна (её старший коэффициент больше нуля), "
+    "знак «+»; справа налево знаки чередуются.";
 
 const InequalityCase kInequalities[] = {
     {"x^2 - 5x + 6 > 0",
@@ -233,6 +238,63 @@ const InequalityCase kInequalities[] = {
     {"2x - 3 > 0",
      {"2x − 3 > 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: 2x > 3",
       "Разделим обе части неравенства на 2: x > 3/2", "Ответ: x ∈ (1,5; +∞)"}},
+    // Above the second degree, not written as factors: the zeros by the equations' own methods,
+    // then the intervals.
+    {"x^3 - 9x <= 0",
+     {"x³ − 9x ≤ 0", "Решим неравенство методом интервалов.",
+      "Найдём нули левой части: x³ − 9x = 0", "Вынесем общий множитель за скобки: x(x² − 9) = 0",
+      "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+      "x = 0 или x² − 9 = 0", "x² = 9", "x = ±3",
+      "Отметим нули на числовой прямой закрашенными точками (неравенство нестрогое): −3; 0; 3.",
+      "− [−3] + [0] − [3] +", kAlternatePolynomial,
+      "Выбираем промежутки со знаком «−» и закрашенные точки.", "Ответ: x ∈ (−∞; −3] ∪ [0; 3]"}},
+    {"x^4 + 9 >= 10x^2",
+     {"x⁴ + 9 ≥ 10x²",
+      "Перенесём все слагаемые в левую часть: x⁴ + 9 − 10x² ≥ 0",
+      "Запишем слагаемые по убыванию степеней: x⁴ − 10x² + 9 ≥ 0",
+      "Решим неравенство методом интервалов.",
+      "Найдём нули левой части: x⁴ − 10x² + 9 = 0",
+      "Пусть x² = t, t ≥ 0",
+      "t² − 10t + 9 = 0",
+      "a = 1, b = −10, c = 9",
+      "D = b² − 4ac = (−10)² − 4 · 1 · 9 = 100 − 36 = 64",
+      "D > 0, значит, уравнение имеет два корня.",
+      "t₁ = (10 − 8)/(2 · 1) = 2/2 = 1",
+      "t₂ = (10 + 8)/(2 · 1) = 18/2 = 9",
+      "Вернёмся к замене:",
+      "x² = 1",
+      "x = ±1",
+      "x² = 9",
+      "x = ±3",
+      "Отметим нули на числовой прямой закрашенными точками (неравенство нестрогое): −3; −1; 1; "
+      "3.",
+      "+ [−3] − [−1] + [1] − [3] +",
+      kAlternatePolynomial,
+      "Выбираем промежутки со знаком «+» и закрашенные точки.",
+      "Ответ: x ∈ (−∞; −3] ∪ [−1; 1] ∪ [3; +∞)"}},
+    // A zero of even multiplicity the factoring shows only as a quadratic's single root.
+    {"-x^3 + 2x^2 - x > 0",
+     {"−x³ + 2x² − x > 0",
+      "Умножим обе части неравенства на −1 и сменим знак неравенства на противоположный: "
+      "x³ − 2x² + x < 0",
+      "Решим неравенство методом интервалов.", "Найдём нули левой части: x³ − 2x² + x = 0",
+      "Вынесем общий множитель за скобки: x(x² − 2x + 1) = 0",
+      "Произведение равно нулю, когда хотя бы один из множителей равен нулю:",
+      "x = 0 или x² − 2x + 1 = 0", "a = 1, b = −2, c = 1",
+      "D = b² − 4ac = (−2)² − 4 · 1 · 1 = 4 − 4 = 0", "D = 0, значит, уравнение имеет один корень.",
+      "x = −b/(2a) = 2/2 = 1",
+      "Отметим нули на числовой прямой выколотыми точками (неравенство строгое): 0; 1.",
+      "− (0) + (1) +",
+      "На крайнем правом промежутке левая часть положительна (её старший коэффициент больше "
+      "нуля), знак «+»; справа налево знак меняется в каждой точке, кроме точки 1 чётной "
+      "кратности.",
+      "Выбираем промежутки со знаком «−».", "Ответ: x ∈ (−∞; 0)"}},
+    {"x^4 + 1 > 0",
+     {"x⁴ + 1 > 0", "Решим неравенство методом интервалов.", "Найдём нули левой части: x⁴ + 1 = 0",
+      "x⁴ = −1 — корней нет, так как чётная степень числа не может быть отрицательной",
+      "Нулей нет: на всей числовой прямой выражение сохраняет знак «+», так как левая часть "
+      "положительна (её старший коэффициент больше нуля).",
+      "Ответ: x ∈ (−∞; +∞)"}},
     {"3x - 2 <= 5x + 4",
      {"3x − 2 ≤ 5x + 4",
       "Перенесём слагаемые с x в левую часть, а числа — в правую: 3x − 5x ≤ 4 + 2",
@@ -251,6 +313,20 @@ TEST(InequalityModel, WholeWriteUpsLineByLine) {
         SCOPED_TRACE(model.text);
         EXPECT_EQ(TextLines(model.text), model.lines);
     }
+}
+
+// Above the second degree, a left side none of the school's methods factors is refused in one
+// sentence quoting its highest power, not written up.
+TEST(InequalityModel, ALeftSideTheMethodsDoNotFactorIsRefused) {
+    const std::string_view text = "x^5 + x + 1 > 0";
+    auto typed = ComposeTypedEquation(text);
+    ASSERT_TRUE(std::holds_alternative<equation::ReadError>(typed));
+    const equation::ReadError& error = std::get<equation::ReadError>(typed);
+    EXPECT_EQ(error.message,
+              "После приведения подобных слагаемых остаётся x⁵ из «x^5», а левую часть такого "
+              "неравенства школьными способами (вынесением за скобки, группировкой, заменой или "
+              "подбором корня) на множители не разложить.");
+    EXPECT_EQ(text.substr(error.where.offset, error.where.length), "x^5");
 }
 
 }  // namespace

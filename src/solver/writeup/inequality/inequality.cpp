@@ -3,24 +3,30 @@
 #include "solver/writeup/inequality/interval_method.h"
 #include "solver/writeup/inequality/linear_inequality.h"
 #include "solver/writeup/inequality/parabola_method.h"
+#include "solver/writeup/inequality/polynomial_inequality.h"
 #include "solver/writeup/inequality/square_sign.h"
 #include "solver/writeup/methods/reduction.h"
 
 namespace morvela::writeup {
 bool SolvedByIntervals(const equation::Reading& reading) {
-    return reading.factored &&
-           (reading.degree == equation::Degree::Higher ||
-            reading.degree == equation::Degree::Fraction || reading.factored->factors.size() > 1);
+    if (!reading.factored) {
+        return reading.degree == equation::Degree::Higher;
+    }
+    return reading.degree == equation::Degree::Higher ||
+           reading.degree == equation::Degree::Fraction || reading.factored->factors.size() > 1;
 }
 
-std::vector<Line> InequalityLines(const equation::Reading& reading, std::string_view text,
-                                  const WriteupOptions& options) {
+std::variant<std::vector<Line>, equation::ReadError> InequalityLines(
+    const equation::Reading& reading, std::string_view text, const WriteupOptions& options) {
     if (SolvedBySquareSign(reading)) {
         WrittenSteps steps = HeadingSteps(reading, text);
         for (Line& line : SquareSignLines(reading)) {
             steps.lines.push_back(std::move(line));
         }
         return std::move(steps.lines);
+    }
+    if (reading.degree == equation::Degree::Higher && !reading.factored) {
+        return PolynomialInequalityLines(reading, text);
     }
     if (SolvedByIntervals(reading)) {
         WrittenSteps steps = HeadingSteps(reading, text);

@@ -51,20 +51,28 @@ Line MarkLine(const SignChart& chart, Relation relation, bool decimals) {
                              {PointList(filled, decimals), PointList(hollow, decimals)}));
 }
 
-std::string_view WhyPositive(bool fraction) {
-    return fraction ? texts::kNumeratorDenominatorPositive : texts::kAllFactorsPositive;
+std::string_view WhyPositive(IntervalSide::Kind kind) {
+    switch (kind) {
+        case IntervalSide::Kind::Fraction:
+            return texts::kNumeratorDenominatorPositive;
+        case IntervalSide::Kind::Polynomial:
+            return texts::kLeadingPositive;
+        case IntervalSide::Kind::Product:
+            break;
+    }
+    return texts::kAllFactorsPositive;
 }
 
 // How the signs go: from «+» on the right, changing at every point but those of even
 // multiplicity.
-Line SignsLine(const SignChart& chart, bool fraction, bool decimals) {
+Line SignsLine(const SignChart& chart, IntervalSide::Kind kind, bool decimals) {
     std::vector<ExactValue> even;
     for (const ChartPoint& point : chart.points) {
         if (point.multiplicity % 2 == 0) {
             even.push_back(point.value);
         }
     }
-    const Runs why = Txt(WhyPositive(fraction));
+    const Runs why = Txt(WhyPositive(kind));
     if (even.empty()) {
         return StepLine(FillRuns(texts::kSignsAlternate, {why}));
     }
@@ -115,12 +123,12 @@ Line ChooseLine(const SignChart& chart, Relation relation, std::string_view lett
 std::vector<Line> IntervalLines(const SignChart& chart, const IntervalSide& side) {
     std::vector<Line> lines;
     if (chart.points.empty()) {
-        lines.push_back(StepLine(FillRuns(texts::kMarkNothing, {Txt(WhyPositive(side.fraction))})));
+        lines.push_back(StepLine(FillRuns(texts::kMarkNothing, {Txt(WhyPositive(side.kind))})));
         return lines;
     }
     lines.push_back(MarkLine(chart, side.relation, side.decimals));
     lines.push_back(NumberLineLine(NumberLineOf(chart, side.relation, side.decimals)));
-    lines.push_back(SignsLine(chart, side.fraction, side.decimals));
+    lines.push_back(SignsLine(chart, side.kind, side.decimals));
     lines.push_back(ChooseLine(chart, side.relation, side.letter, side.decimals));
     return lines;
 }

@@ -247,7 +247,9 @@ Lines IntervalMethodLines(const equation::Reading& reading) {
     const bool decimals = WrittenInDecimals(chart.points);
     const bool fraction = std::any_of(normal.factors.begin(), normal.factors.end(),
                                       [](const Factor& f) { return f.divisor; });
-    for (Line& line : IntervalLines(chart, {relation, letter, fraction, decimals})) {
+    const IntervalSide::Kind kind =
+        fraction ? IntervalSide::Kind::Fraction : IntervalSide::Kind::Product;
+    for (Line& line : IntervalLines(chart, {relation, letter, kind, decimals})) {
         lines.push_back(std::move(line));
     }
     lines.push_back(

@@ -91,7 +91,8 @@ Lines IntervalPart(const ParabolaInequality& p, const std::vector<ExactValue>& z
     Lines lines{HeadingLine(texts::kIntervalMethodHeading),
                 StepLine(Chain({Trinomial(p.whole, p.letter), product})),
                 StepLine(Chain({product, math::Number(0)}, RelationBetween(relation)))};
-    for (Line& line : IntervalLines(chart, {relation, p.letter, false, decimals})) {
+    for (Line& line :
+         IntervalLines(chart, {relation, p.letter, IntervalSide::Kind::Product, decimals})) {
         lines.push_back(std::move(line));
     }
     return lines;

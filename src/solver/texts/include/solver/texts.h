@@ -222,11 +222,7 @@ inline constexpr std::string_view kReadBadExponent =
 inline constexpr std::string_view kReadTwoPowers =
     "Две степени подряд в «{1}»: степень степени записывают со скобками.";
 inline constexpr std::string_view kReadDivisionByZero = "Деление на ноль в «{1}».";
-// An inequality is solved above the second degree, or with the unknown in a denominator, only as
-// factors compared with 0.
-inline constexpr std::string_view kReadInequalityDegreeAboveTwo =
-    "После приведения подобных слагаемых остаётся {1} из «{2}»: неравенство выше второй степени "
-    "решается, только когда с нулём сравнивается произведение множителей.";
+// An inequality is solved with the unknown in a denominator only as factors compared with 0.
 inline constexpr std::string_view kReadInequalityUnknownInDenominator =
     "Неизвестное стоит в знаменателе в «{1}»: такое неравенство решается, только когда с нулём "
     "сравнивается дробь, числитель и знаменатель которой — произведения множителей.";
@@ -311,6 +307,15 @@ inline constexpr std::string_view kDenominatorNotSolved =
 inline constexpr std::string_view kNumbersTooLargeForMethods =
     "Числа в «{1}» слишком велики, чтобы решить уравнение школьными способами.";
 
+// An inequality above the second degree whose left side the school's methods do not factor: {1}
+// the highest power, {2} where the pupil wrote it.
+inline constexpr std::string_view kInequalityNotReducible =
+    "После приведения подобных слагаемых остаётся {1} из «{2}», а левую часть такого неравенства "
+    "школьными способами (вынесением за скобки, группировкой, заменой или подбором корня) на "
+    "множители не разложить.";
+inline constexpr std::string_view kInequalityNumbersTooLarge =
+    "Числа в неравенстве с {1} из «{2}» слишком велики, чтобы решить его школьными способами.";
+
 // An inequality: the same steps with its own words. Multiplying or dividing both sides by a
 // number ({1}) is followed by the inequality it gives; a negative number turns the sign.
 inline constexpr std::string_view kMultiplyInequalityBy = "Умножим обе части неравенства на {1}: ";
@@ -360,6 +365,7 @@ inline constexpr std::string_view kIntervalMethodHeading = "Метод инте�
 inline constexpr std::string_view kTakeOutMinus =
     "Вынесем −1 из множителей со старшим коэффициентом меньше нуля: ";
 inline constexpr std::string_view kFactorZeros = "Найдём нули множителей:";
+inline constexpr std::string_view kLeftSideZeros = "Найдём нули левой части: ";  // "P = 0" follows
 inline constexpr std::string_view kFractionZeros = "Найдём нули числителя и знаменателя:";
 // After a factor without zeros: "Значит, x² + x + 1 > 0 при любом x."
 inline constexpr std::string_view kPositiveForEveryX = " > 0 при любом {1}.";
@@ -378,13 +384,15 @@ inline constexpr std::string_view kMarkNonStrictFraction =
 inline constexpr std::string_view kMarkDenominatorOnly =
     "Отметим нули знаменателя на числовой прямой выколотыми точками (на нуль делить нельзя): "
     "{1}.";
-// {1} why the expression is positive right of every zero: its factors, or, for a fraction, its
-// numerator and denominator.
+// {1} why the expression is positive right of every zero: its factors; for a fraction, its
+// numerator and denominator; for a polynomial not factored, its leading coefficient.
 inline constexpr std::string_view kMarkNothing =
     "Нулей нет: на всей числовой прямой выражение сохраняет знак «+», так как {1}.";
 inline constexpr std::string_view kAllFactorsPositive = "все множители положительны";
 inline constexpr std::string_view kNumeratorDenominatorPositive =
     "числитель и знаменатель положительны";
+inline constexpr std::string_view kLeadingPositive =
+    "левая часть положительна (её старший коэффициент больше нуля)";
 inline constexpr std::string_view kSignsAlternate =
     "На крайнем правом промежутке {1}, знак «+»; справа налево знаки чередуются.";
 // {2} the points of even multiplicity, through which the sign stays.

@@ -18,8 +18,8 @@ namespace morvela::writeup {
 struct IntervalSide {
     Relation relation = Relation::Greater;
     std::string_view letter = "x";
-    bool fraction =
-        false;  // it has a denominator: its sentences speak of numerator and denominator
+    // What the sentences say is positive right of every zero.
+    enum class Kind { Product, Fraction, Polynomial } kind = Kind::Product;
     bool decimals = false;  // the points written as decimals
 };
 
