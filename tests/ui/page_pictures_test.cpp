@@ -448,6 +448,13 @@ void PagePicturesTest::breaksBetweenWordsAndIndents() {
              QStringLiteral("x = 1 + 2 +|+ 3 + 4"));
     QCOMPARE(RowsText(morvela::ui::BreakIntoRows(sum, 11, 5, CharacterWidth)),
              QStringLiteral("x = 1 + 2 +|+ 3 +|+ 4"));
+    // An inequality's sign is carried over as «=» is.
+    const writeup::Runs inequality = {TextRun("x² − 10x + 9 ≤ 10x − 16")};
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(inequality, 14, 0, CharacterWidth)),
+             QStringLiteral("x² − 10x + 9 ≤|≤ 10x − 16"));
+    const writeup::Runs greater = {TextRun("2x − 1 > x + 3")};
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(greater, 8, 0, CharacterWidth)),
+             QStringLiteral("2x − 1 >|> x + 3"));
     // No break at all: one row, wider than asked.
     const writeup::Runs word = {TextRun("дискриминант")};
     QCOMPARE(RowsText(morvela::ui::BreakIntoRows(word, 5, 0, CharacterWidth)),
