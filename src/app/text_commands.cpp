@@ -82,7 +82,12 @@ Solved Solve(std::variant<writeup::TypedSolution, equation::ReadError> typed,
         Message(where + error->message);
         return {std::nullopt, kSomeEquationNotRead};
     }
-    return {std::move(std::get<writeup::TypedSolution>(typed).solution)};
+    auto& solved = std::get<writeup::TypedSolution>(typed);
+    // How the text was read is a remark to the user, beside the page on standard error.
+    for (const writeup::TypedSolution::Understood& understood : solved.understood) {
+        Message(where + writeup::UnderstoodText(understood));
+    }
+    return {std::move(solved.solution)};
 }
 
 ExitStatus SolveOne(const Command& command, Output& out) {

@@ -96,6 +96,7 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
       line_(new QLineEdit(this)),
       message_(new QLabel(this)),
+      understood_(new QLabel(this)),
       staleNote_(new QLabel(this)),
       scroll_(new QScrollArea(this)),
       page_(new PageView) {
@@ -115,6 +116,11 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("color: #a01010"));
     message_->hide();
+    understood_->setObjectName(QStringLiteral("UnderstoodNote"));
+    understood_->setTextFormat(Qt::PlainText);
+    understood_->setWordWrap(true);
+    understood_->setStyleSheet(QStringLiteral("color: #606060"));
+    understood_->hide();
     staleNote_->setObjectName(QStringLiteral("StalePageNote"));
     staleNote_->setTextFormat(Qt::PlainText);
     staleNote_->setWordWrap(true);
@@ -139,6 +145,7 @@ NotebookWindow::NotebookWindow(QWidget* owner)
     layout->addWidget(BuildToolbar());
     layout->addLayout(lineRow);
     layout->addWidget(message_);
+    layout->addWidget(understood_);
     QWidget* switches = BuildSwitches();
     layout->addWidget(switches);
     layout->addWidget(staleNote_);
@@ -319,6 +326,10 @@ NotebookState NotebookWindow::Composed(const QString& equation) const {
         next.page = std::move(typed->solution);
         next.pageEquation = equation;
         next.fit = std::move(typed->fit);
+        next.understood.clear();
+        for (const auto& understood : typed->understood) {
+            next.understood.push_back(QString::fromStdString(writeup::UnderstoodText(understood)));
+        }
     } else {
         next.error = std::get<equation::ReadError>(std::move(composed));  // the last page stays
     }
@@ -328,6 +339,7 @@ NotebookState NotebookWindow::Composed(const QString& equation) const {
 void NotebookWindow::Apply(NotebookState state) {
     ApplyMode(state);
     ApplyMessage(state);
+    ApplyUnderstood(state);
     ApplyCheckMessage(state);
     ApplySwitches(state);
     ApplyStaleNote(state);
@@ -416,6 +428,12 @@ void NotebookWindow::ApplyMessage(const NotebookState& state) {
                       QStringLiteral("<br>") + MarkedText(state.equation, state.error->where));
     message_->setAccessibleName(QString::fromStdString(state.error->message));
     message_->show();
+}
+
+void NotebookWindow::ApplyUnderstood(const NotebookState& state) {
+    const bool shown = !state.error && !state.checking && !state.understood.isEmpty();
+    understood_->setText(shown ? state.understood.join(QLatin1Char('\n')) : QString());
+    understood_->setVisible(shown);
 }
 
 void NotebookWindow::Copy() {

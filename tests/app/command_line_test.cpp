@@ -100,7 +100,9 @@ TEST(CommandLine, CyrillicArgumentsSurviveAPlainLocale) {
     const ProgramRun run = RunProgram({"--solve", "х2 – 10 = 3x"}, {.locale = "C"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, writeup::RenderPlainText(Solution("х2 – 10 = 3x")));
-    EXPECT_TRUE(run.out.starts_with("х2 – 10 = 3x\nПонято как: x² − 10 = 3x\n")) << run.out;
+    // The page starts with the equation as read; how it was read is a remark beside it.
+    EXPECT_TRUE(run.out.starts_with("x² − 10 = 3x\n")) << run.out;
+    EXPECT_EQ(run.err, "morvela: Понято как: x² − 10 = 3x\n");
 }
 
 // As the value of --solve, whatever it starts with; for the window, plain or after «--» (without

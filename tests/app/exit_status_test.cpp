@@ -115,11 +115,14 @@ TEST(ExitStatus, EachStatusWithItsMessage) {
 TEST(ExitStatus, EveryEquationReadIsSolved) {
     const ProgramRun run = RunProgram({"--solve", kLarge});
     EXPECT_EQ(run.status, kEverythingSolved) << run.err;
-    EXPECT_EQ(run.err, "");
     writeup::WriteupOptions options;
     options.graph = false;
     auto typed = writeup::ComposeTypedEquation(kLarge, options);
     ASSERT_TRUE(std::holds_alternative<writeup::TypedSolution>(typed));
+    // «^9x» could be meant as a power of 9x: how it was read is said, and only that.
+    const auto& understood = std::get<writeup::TypedSolution>(typed).understood;
+    ASSERT_EQ(understood.size(), 1U);
+    EXPECT_EQ(run.err, "morvela: " + writeup::UnderstoodText(understood.front()) + "\n");
     EXPECT_TRUE(std::get<writeup::TypedSolution>(typed).solution.exact);
     EXPECT_EQ(run.out, writeup::RenderPlainText(std::get<writeup::TypedSolution>(typed).solution));
     EXPECT_NE(run.out.find("Ответ: x₁ = "), std::string::npos);
@@ -130,7 +133,10 @@ TEST(ExitStatus, TheLargestOfSeveral) {
     const std::string input = kNotReducible + "\n" + kLarge + "\nx^2 = 4\n";
     const ProgramRun run = RunProgram({"--solve", "-"}, {.input = input});
     EXPECT_EQ(run.status, kSomeEquationNotRead);
-    EXPECT_EQ(run.err, "morvela: строка 1: " + morvela::testing::RefusalOf(kNotReducible) + "\n");
+    EXPECT_TRUE(run.err.starts_with("morvela: строка 1: " +
+                                    morvela::testing::RefusalOf(kNotReducible) +
+                                    "\nmorvela: строка 2: Понято как: "))
+        << run.err;
     EXPECT_NE(run.out.find("№ 2\n"), std::string::npos);
     EXPECT_NE(run.out.find("№ 3\n"), std::string::npos);
 

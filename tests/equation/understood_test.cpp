@@ -43,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UnderstoodCase{"x·x ÷ 2 = 1", "x · x/2 = 1", false},
                       UnderstoodCase{"2 × 3 = x : 4", "2 · 3 = x/4", false},
                       UnderstoodCase{"t(t − 1) = 1", "t(t - 1) = 1", false},
-                      UnderstoodCase{"-x^2 + (-x) = 0", "-x² + (-x) = 0", false}));
+                      UnderstoodCase{"-x^2 + (-x) = 0", "-x² + (-x) = 0", false},
+                      // A bracket after a caret power is an ordinary product.
+                      UnderstoodCase{"x^2(x+3) = 0", "x²(x + 3) = 0", false},
+                      UnderstoodCase{"(x + 1)^2(x - 4) = 6(x + 1)",
+                                     "(x + 1)²(x - 4) = 6(x + 1)", false}));
 
 INSTANTIATE_TEST_SUITE_P(
     ChangedReadings, Understood,

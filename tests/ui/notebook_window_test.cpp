@@ -147,6 +147,7 @@ class NotebookWindowTest : public QObject {
     void newTaskIsShownFromItsHeading();
     void notebookOptionOpensIt();
     void severalTasksOnOnePage();
+    void howTheLineWasReadIsSaidBesideIt();
     void followsTheMainWindowUntilThePupilTypes();
     void switchesReachTheWriteupAndAreRemembered();
     void switchesSayWhenTheyApply_data();
@@ -494,6 +495,27 @@ void NotebookWindowTest::severalTasksOnOnePage() {
     QTest::keyClick(Line(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 4; 3x = 6; (x + 1)^2 = 0")));
     QVERIFY(!message->isVisible());
+}
+
+// «x2» read as x² is said under the line; the page and its copy start with the equation as read.
+void NotebookWindowTest::howTheLineWasReadIsSaidBesideIt() {
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela")}, true);
+    QVERIFY(WaitActive(Notebook()));
+    auto* understood = InNotebook<QLabel>("UnderstoodNote");
+    TypeIntoLine(QStringLiteral("x2 - 4 = 0"));
+    QVERIFY(understood->isVisible());
+    QCOMPARE(understood->text(), QStringLiteral("Понято как: x² − 4 = 0"));
+    QCOMPARE(PageLines().front(), QStringLiteral("x² − 4 = 0"));
+    QTest::keyClick(Line(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(QStringLiteral("x² − 4 = 0\n")) &&
+                 !copied.contains(QStringLiteral("Понято")),
+             qPrintable(copied));
+    // An ordinary notation says nothing; nor does a line that does not read.
+    TypeIntoLine(QStringLiteral("x^2(x + 3) = 0"));
+    QVERIFY(!understood->isVisible());
+    TypeIntoLine(QStringLiteral("x2 = "));
+    QVERIFY(!understood->isVisible());
 }
 
 void NotebookWindowTest::pageFollowsTypingAndGreysTheLastGoodPage() {

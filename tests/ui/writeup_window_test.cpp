@@ -357,7 +357,7 @@ void WriteupWindowTest::menuCopyGivesTextAndHtml_data() {
                        "D > 0, значит, уравнение имеет два корня.",
                        "x₁ = (−3 − 7)/(2 · 2) = −10/4 = −5/2",
                        "x₂ = (−3 + 7)/(2 · 2) = 4/4 = 1",
-                       "Ответ: x₁ = −2,5; x₂ = 1"};
+                       "Ответ: x₁ = −5/2; x₂ = 1"};
     QTest::newRow("two irrational roots")
         << QStringList{"3", "-2", "-4"}
         << QStringList{"3x² − 2x − 4 = 0",
@@ -380,8 +380,8 @@ void WriteupWindowTest::menuCopyGivesTextAndHtml_data() {
                        "D = b² − 4ac = 2² − 4 · 3 · (−6) = 4 + 72 = 76",
                        "D > 0, значит, уравнение имеет два корня.",
                        "x₁ = (−2 − √76)/(2 · 3) = (−2 − 2√19)/6 = (−1 − √19)/3 ≈ −1,79",
-                       "x₂ = (−2 + √76)/(2 · 3) = (−2 + 2√19)/6 = (−1 + √19)/3 ≈ 1,12",
-                       "Ответ: x₁ = (−1 − √19)/3; x₂ = (−1 + √19)/3"};
+                       "x₂ = (−2 + √76)/(2 · 3) = (−2 + 2√19)/6 = (√19 − 1)/3 ≈ 1,12",
+                       "Ответ: x₁ = (−1 − √19)/3; x₂ = (√19 − 1)/3"};
     // ".5" as the pupil typed it is the decimal 0,5; a < 0 is made positive first.
     QTest::newRow("a decimal and a < 0")
         << QStringList{"-1/2", "1", ".5"}

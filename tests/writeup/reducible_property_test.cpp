@@ -17,6 +17,7 @@
 #include "solver/algebra/rational_function.h"
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
+#include "solver/writeup/numbers/exact_forms.h"
 #include "solver/writeup/reducible/page.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/render/school_print.h"
@@ -245,6 +246,34 @@ struct Reached {
     int none = 0;       // «Ответ: корней нет»
 };
 
+// Roots are numbered in the order the working writes them: x₂ is not written before x₁. A root
+// written «x = …» in the working is numbered only in the answer, after those named before it.
+void ExpectNumberedInOrder(const std::vector<Line>& lines, const std::string& letter,
+                           std::size_t count) {
+    if (count < 2) {
+        return;
+    }
+    std::string working;
+    for (const Line& line : lines) {
+        if (line.role != LineRole::Answer) {
+            working += LinearText(line.runs) + "\n";
+        }
+    }
+    std::size_t before = 0;
+    bool named = true;
+    for (std::size_t k = 1; k <= count; ++k) {
+        const std::string name = RootName(letter, static_cast<int>(k), static_cast<int>(count));
+        const std::size_t at = working.find(name);
+        if (at == std::string::npos) {
+            named = false;
+            continue;
+        }
+        EXPECT_TRUE(named && at >= before) << name << " is written before a root numbered lower\n"
+                                           << working;
+        before = at;
+    }
+}
+
 void CheckPage(const std::string& text, Reached& reached) {
     SCOPED_TRACE(text);
     const auto read = equation::ReadEquation(text);
@@ -293,9 +322,12 @@ void CheckPage(const std::string& text, Reached& reached) {
         }
         reached.irrational += root.IsRational() ? 0 : 1;
     }
-    for (std::size_t i = 1; i < page.answer.size(); ++i) {
-        EXPECT_LT(page.answer[i - 1].approx, page.answer[i].approx) << "not ascending or twice";
+    for (std::size_t i = 0; i < page.answer.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(Same(page.answer[i], page.answer[j])) << "a root twice in the answer";
+        }
     }
+    ExpectNumberedInOrder(page.lines, reading.unknown, page.answer.size());
     EXPECT_EQ(static_cast<int>(page.answer.size()), ExpectedRoots(reading));
 
     for (std::size_t n = 1; n < page.lines.size(); ++n) {

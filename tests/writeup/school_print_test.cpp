@@ -65,6 +65,19 @@ TEST(SchoolPrint, SignsBracketsAndDots) {
         {Number(BigRational(-7, 4), true), "−1,75"},
         {Sqrt(Q(3, 2)), "√(3/2)"},
         {Sqrt(N(-16)), "√(−16)"},
+        // A radicand more than a number or a letter is bracketed on one line, so that a root
+        // of a product never reads as a product of roots: «1 + √(3√3)», not «1 + √3√3».
+        {Plus(N(1), Sqrt(Times(N(3), Sqrt(N(3))))), "1 + √(3√3)"},
+        {Sqrt(Times(N(2), Letter("x"))), "√(2x)"},
+        {Sqrt(Letter("D₁")), "√D₁"},
+        {Sqrt(Number(BigRational(1, 2), true)), "√0,5"},
+        {Over(N(1), Times(N(2), Sqrt(N(3)))), "1/(2√3)"},
+        {Over(N(1), Sqrt(N(3))), "1/√3"},
+        // A bracket of numbers after a number keeps its dot, as numbers multiplied do.
+        {Times({N(4), N(1), Bracketed(Plus(N(1), Times(N(3), Sqrt(N(3)))))}), "4 · 1 · (1 + 3√3)"},
+        {Times(N(-3), Bracketed(Plus(N(-3), Number(BigRational(5, 2), true)))),
+         "−3 · (−3 + 2,5)"},
+        {Times(N(2), Bracketed(Plus(Letter("x"), N(1)))), "2(x + 1)"},
         // ± and a sign before a term.
         {PlusMinus(N(-2), Sqrt(N(52))), "−2 ± √52"},
         {WithSign(Sqrt(N(5)), TermSign::PlusMinus), "±√5"},

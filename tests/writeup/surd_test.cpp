@@ -111,8 +111,8 @@ TEST(Surd, ApproximationBeyondLongDouble) {
     const Case cases[] = {
         {big, 1, 4.41421356237309505L, 4000, "4,41 · 10⁴⁰⁰⁰"},
         {big, -1, 1.58578643762690495L, 4000, "1,59 · 10⁴⁰⁰⁰"},
-        {apart, -1, -1.0L, 5000, "−1 · 10⁵⁰⁰⁰"},
-        {apart, 1, -1.0L, -5000, "−1 · 10⁻⁵⁰⁰⁰"},
+        {apart, -1, -1.0L, 5000, "−1,00 · 10⁵⁰⁰⁰"},
+        {apart, 1, -1.0L, -5000, "−1,00 · 10⁻⁵⁰⁰⁰"},
         {Surd{-1, 1, 5, 2 * Pow10(9999)}, 1, 6.18033988749894848L, -10000, "6,18 · 10⁻¹⁰⁰⁰⁰"},
     };
     for (const Case& c : cases) {
@@ -124,17 +124,18 @@ TEST(Surd, ApproximationBeyondLongDouble) {
     }
 }
 
-// What a line writes after «≈»: hundredths from 0,01 up to a million, three digits beyond.
+// What a line writes after «≈»: hundredths from 0,01 up to a million, three digits beyond;
+// every one to its places, zeros kept («3,00»).
 TEST(ApproximateText, HundredthsAsSchoolAnswersRound) {
     const struct {
         long double mantissa;
         std::int64_t exponent;
         const char* text;
     } cases[] = {
-        {8.6851709L, -1, "0,87"},   {-1.5411L, 0, "−1,54"}, {2.9999L, 0, "3"},
-        {1.5L, 0, "1,5"},           {-4.005L, 2, "−400,5"}, {9.9999999999L, 5, "1000000"},
-        {1.4999L, -2, "0,01"},      {5.0L, -3, "5 · 10⁻³"}, {1.2345678L, 6, "1,23 · 10⁶"},
-        {-9.996L, 10, "−1 · 10¹¹"}, {0.0L, 0, "0"},
+        {8.6851709L, -1, "0,87"},   {-1.5411L, 0, "−1,54"}, {2.9999L, 0, "3,00"},
+        {1.5L, 0, "1,50"},           {-4.005L, 2, "−400,50"}, {9.9999999999L, 5, "1000000,00"},
+        {1.4999L, -2, "0,01"},      {5.0L, -3, "5,00 · 10⁻³"}, {1.2345678L, 6, "1,23 · 10⁶"},
+        {-9.996L, 10, "−1,00 · 10¹¹"}, {0.0L, 0, "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ApproximateText({c.mantissa, c.exponent}), c.text) << c.text;

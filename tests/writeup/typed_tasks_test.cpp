@@ -131,6 +131,38 @@ struct RefusedCase {
 
 // The first task that does not read is refused with its number, its piece marked in the whole
 // text; one task alone is refused as the reader refuses it.
+// How a text was read is a remark to the user, never a line of the page: each page starts with
+// the equation in school notation, and the remark names the task it is about.
+TEST(TypedTasks, UnderstoodIsARemarkBesideThePage) {
+    const struct {
+        const char* text;
+        std::vector<std::string> remarks;
+    } cases[] = {
+        {"x2 - 4 = 0", {"Понято как: x² − 4 = 0"}},
+        {"\\frac{x^2}{2} = 8", {"Понято как: x²/2 = 8"}},
+        {"x^2 - 4 = 0", {}},
+        {"x^2(x + 3) = 0", {}},
+        {"x^2 = 1; 3x2 = 12; x^2 = 9",
+         {"№ 2: понято как: 3x² = 12"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto typed = ComposeTypedTasks(c.text);
+        ASSERT_TRUE(std::holds_alternative<TypedSolution>(typed));
+        const TypedSolution& page = std::get<TypedSolution>(typed);
+        std::vector<std::string> remarks;
+        for (const TypedSolution::Understood& understood : page.understood) {
+            remarks.push_back(UnderstoodText(understood));
+        }
+        EXPECT_EQ(remarks, c.remarks);
+        for (const Line& line : page.solution.lines) {
+            EXPECT_EQ(LinearText(line.runs).find("онято как"), std::string::npos);
+            EXPECT_EQ(LinearText(line.runs).find("x2"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(LinearText(Page("x2 - 4 = 0").solution.lines.front().runs), "x² − 4 = 0");
+}
+
 TEST(TypedTasks, ATaskThatDoesNotReadIsNamedByItsNumber) {
     const RefusedCase cases[] = {
         {"x^2 = 1; x^^2 = 1; y = ", "x^^2 = 1", "Задание № 2: "},

@@ -207,9 +207,10 @@ class Parser {
             } else if (next.kind == TokenKind::Letter || next.kind == TokenKind::Open ||
                        next.kind == TokenKind::Frac) {
                 const Node& left = LastFactor(product);
+                // «1/2x» and «x^2x» may be meant otherwise; «x^2(x + 3)» is an ordinary product.
                 if (product.kind == NodeKind::Divide ||
                     (left.kind == NodeKind::Power && left.powerForm != PowerForm::Superscript &&
-                     left.powerForm != PowerForm::DigitAfter)) {
+                     left.powerForm != PowerForm::DigitAfter && next.kind == TokenKind::Letter)) {
                     parsed_.ambiguousProduct = true;
                 }
                 Node factor = Bracketed(Power(After{}));

@@ -6,6 +6,9 @@
 #include "solver/writeup/methods/graph_lines.h"
 #include "solver/writeup/methods/reduction.h"
 #include "solver/writeup/reducible/page.h"
+#include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/render/plain_text.h"
+#include "solver/texts.h"
 
 namespace morvela::writeup {
 namespace {
@@ -22,6 +25,14 @@ std::vector<Line> LineGraph(const equation::Reading& reading) {
 
 }  // namespace
 
+std::string UnderstoodText(const TypedSolution::Understood& understood) {
+    if (understood.task == 0) {
+        return std::string(texts::kUnderstoodAs) + understood.equation;
+    }
+    return texts::Fill(texts::kTaskUnderstoodAs,
+                       {std::to_string(understood.task), understood.equation});
+}
+
 std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     std::string_view text, const WriteupOptions& options) {
     auto read = equation::ReadEquation(text);
@@ -30,6 +41,10 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     }
     const auto& reading = std::get<equation::Reading>(read);
     TypedSolution typed;
+    if (reading.showUnderstood) {
+        typed.understood.push_back(
+            {0, LinearText(EquationRunsOf(reading.equation, reading.unknown))});
+    }
     if (reading.equation.relation != equation::Relation::Equal) {
         auto lines = InequalityLines(reading, text, options);
         if (auto* error = std::get_if<equation::ReadError>(&lines)) {

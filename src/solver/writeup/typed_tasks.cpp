@@ -98,6 +98,10 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedTasks(std::string_v
         for (Line& line : typed.solution.lines) {
             all.solution.lines.push_back(std::move(line));
         }
+        for (TypedSolution::Understood& understood : typed.understood) {
+            understood.task = i + 1;
+            all.understood.push_back(std::move(understood));
+        }
         all.solution.exact = all.solution.exact && typed.solution.exact;
         fits.push_back(std::move(typed.fit));
     }

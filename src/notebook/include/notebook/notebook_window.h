@@ -11,6 +11,7 @@
 // input and shows; composing is the write-up's, checking the checker's.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -44,6 +45,7 @@ struct NotebookState {
     QString pageEquation;                         // the text it is the page of
     writeup::PartsFit fit;                        // of the page's task
     std::optional<equation::ReadError> error;     // while the text is not an equation
+    QStringList understood;                       // «Понято как: …» for the page's tasks
     writeup::WriteupOptions options;
     // Checking the pupil's own solution instead: the mode, the last page checked, and while the
     // text cannot be checked (no task, or a task that does not read) why.
@@ -84,6 +86,7 @@ class NotebookWindow : public QWidget {
     void Apply(NotebookState state);
     void ApplyMode(const NotebookState& state);
     void ApplyMessage(const NotebookState& state);
+    void ApplyUnderstood(const NotebookState& state);
     void ApplyCheckMessage(const NotebookState& state);
     void ApplyPage(const NotebookState& state);
     void ApplyStaleNote(const NotebookState& state);
@@ -119,6 +122,7 @@ class NotebookWindow : public QWidget {
 
     QLineEdit* line_;
     QLabel* message_;
+    QLabel* understood_;  // how the text was read, beside the line: a remark, not the page's
     QLabel* staleNote_;
     QLabel* copied_ = nullptr;
     QTimer* copiedTimer_ = nullptr;

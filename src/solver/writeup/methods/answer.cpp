@@ -17,6 +17,15 @@ constexpr unsigned kMaxAnswerPlaces = 4;
 }  // namespace
 
 bool AnswerInDecimals(const std::vector<ExactValue>& roots) {
+    // The working decides: the answer writes a root as the lines before it did, so a root found
+    // as 1/2 is not 0,5 in the answer.
+    const bool written = std::any_of(roots.begin(), roots.end(), [](const ExactValue& root) {
+        return AnyDecimal(root.written);
+    });
+    return written && ShortDecimals(roots);
+}
+
+bool ShortDecimals(const std::vector<ExactValue>& roots) {
     bool fraction = false;
     for (const ExactValue& root : roots) {
         if (!root.IsRational()) {
@@ -35,8 +44,7 @@ bool AnswerInDecimals(const std::vector<ExactValue>& roots) {
 }
 
 bool ShortDecimal(const ExactValue& value) {
-    // The answer's own rule, which asks for some fraction among the roots.
-    return value.IsRational() && (IsWhole(value.rational) || AnswerInDecimals({value}));
+    return value.IsRational() && (IsWhole(value.rational) || ShortDecimals({value}));
 }
 
 math::Expr AnswerForm(const ExactValue& root, bool decimals) {

@@ -43,13 +43,12 @@ std::vector<Line> GraphLines(const graph::Equation& equation) {
     } else {
         const graph::Vertex vertex = graph::VertexOf(a, equation.b, equation.c);
         // Both coordinates in one form: decimals when both have short ones, fractions otherwise.
-        const bool decimals =
-            AnswerInDecimals({RationalValue(vertex.x), RationalValue(vertex.y)});
+        const bool decimals = ShortDecimals({RationalValue(vertex.x), RationalValue(vertex.y)});
         lines.push_back(StepLine(
             Join(Txt(texts::kGraphVertex), PointRuns(vertex.x, vertex.y, decimals),
                  Txt(texts::kGraphAxis), Print(math::Number(vertex.x, decimals)), Txt("."))));
         Runs branches = Txt(a.sign() > 0 ? texts::kGraphBranchesUp : texts::kGraphBranchesDown);
-        const bool decimal = AnswerInDecimals({RationalValue(a)});
+        const bool decimal = ShortDecimals({RationalValue(a)});
         Append(branches, Chain({math::Letter("a"), math::Number(a, decimal)}));
         Append(branches, Txt(a.sign() > 0 ? " > 0." : " < 0."));
         lines.push_back(StepLine(std::move(branches)));

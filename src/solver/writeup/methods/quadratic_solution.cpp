@@ -89,7 +89,8 @@ ExactRoots TwoRootsByFormula(std::vector<Line>& lines, const BigInt& A, const Bi
         std::vector<Expr> chain{
             math::Letter(name),
             math::Over(between(math::Number(-B), math::Sqrt(math::Number(D))), denominator),
-            SurdExpr(steps.simplified, sign)};
+            SurdExpr(steps.simplified, sign,
+                     steps.cancelled() ? SurdOrder::AsComputed : SurdOrder::PositiveFirst)};
         if (steps.cancelled()) {
             chain.push_back(SurdExpr(steps.reduced, sign));
         }

@@ -72,15 +72,9 @@ void WrittenSteps::Add(std::string_view lead, Runs equation) {
     lines.push_back(StepLine(std::move(runs)));
 }
 
-WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view text) {
+WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view /*text*/) {
     WrittenSteps steps;
-    Runs school = EquationRunsOf(reading.equation, reading.unknown);
-    if (reading.showUnderstood) {
-        steps.Heading(Txt(equation::WrittenLine(text)));
-        steps.Add(texts::kUnderstoodAs, std::move(school));
-    } else {
-        steps.Heading(std::move(school));
-    }
+    steps.Heading(EquationRunsOf(reading.equation, reading.unknown));
     return steps;
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr std::int64_t kLargestPlainExponent = 5;
 constexpr std::int64_t kSmallestPlainExponent = -2;
 
-// "1.5" → "1,5", "-0.25" → "−0,25", trailing zeros of the fraction dropped.
+// "1.50" → "1,50", "-0.25" → "−0,25": every approximation to the same places, zeros kept.
 std::string SchoolDigits(std::string_view text) {
     std::string out;
     if (!text.empty() && text.front() == '-') {
@@ -22,14 +22,6 @@ std::string SchoolDigits(std::string_view text) {
         text.remove_prefix(1);
     }
     std::string digits(text);
-    if (digits.find('.') != std::string::npos) {
-        while (digits.back() == '0') {
-            digits.pop_back();
-        }
-        if (digits.back() == '.') {
-            digits.pop_back();
-        }
-    }
     for (char& ch : digits) {
         if (ch == '.') {
             ch = ',';
@@ -47,7 +39,7 @@ std::string Fixed(long double v, int places, std::chars_format format) {
 
 }  // namespace
 
-math::Expr SurdExpr(const Surd& s, int sign) {
+math::Expr SurdExpr(const Surd& s, int sign, SurdOrder order) {
     if (s.rational() && sign != 0) {
         return math::Number(sign < 0 ? LowerRational(s) : UpperRational(s));
     }
@@ -62,6 +54,11 @@ math::Expr SurdExpr(const Surd& s, int sign) {
         math::Expr over =
             s.r == 1 ? std::move(magnitude) : math::Over(std::move(magnitude), math::Number(s.r));
         return math::WithSign(std::move(over), between);
+    }
+    if (order == SurdOrder::PositiveFirst && between == math::TermSign::Plus && s.p < 0) {
+        // The positive term first: «√2 − 1», not «−1 + √2».
+        math::Expr numerator = math::Minus(std::move(magnitude), math::Number(-s.p));
+        return s.r == 1 ? numerator : math::Over(std::move(numerator), math::Number(s.r));
     }
     math::Expr numerator = between == math::TermSign::Minus
                                ? math::Minus(math::Number(s.p), std::move(magnitude))
@@ -86,7 +83,7 @@ std::string ApproximateText(const Decimal& v) {
     std::string mantissa = Fixed(v.mantissa, 2, std::chars_format::fixed);
     std::int64_t exponent = v.exponent;
     if (mantissa == "10.00" || mantissa == "-10.00") {
-        mantissa = mantissa.front() == '-' ? "-1" : "1";
+        mantissa = mantissa.front() == '-' ? "-1.00" : "1.00";
         ++exponent;
     }
     std::string power = equation::SuperscriptText(static_cast<int>(std::abs(exponent)));

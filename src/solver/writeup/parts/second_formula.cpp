@@ -42,7 +42,9 @@ Line SecondFormulaRoot(const QuadraticFacts& q, const BigInt& k, const BigInt& d
     chain.push_back(
         OverA(between(math::Number(-k), math::Sqrt(math::Number(d1))), math::Number(q.a), aIsOne));
     if (steps.rootTakenApart()) {
-        chain.push_back(SurdExpr(steps.simplified, sign));
+        chain.push_back(
+            SurdExpr(steps.simplified, sign,
+                     steps.cancelled() ? SurdOrder::AsComputed : SurdOrder::PositiveFirst));
     }
     if (steps.cancelled()) {
         chain.push_back(SurdExpr(steps.reduced, sign));

@@ -68,8 +68,7 @@ Named SolveNamed(const equation::Reading& reading, const Context& context) {
     Context naming = context;
     naming.namer = &namer;
     Solved solved = SolveReading(reading, naming);
-    RootSet roots(solved.roots, context.letter);
-    namer.Name(solved.lines, roots);
+    RootSet roots = namer.Name(solved.lines, solved.roots, context.letter);
     return {std::move(solved), std::move(roots)};
 }
 
@@ -101,7 +100,8 @@ equation::Reading ReadAgain(const equation::Equation& equation, const Context& c
     }
     const equation::ReadLimit limit = std::get<equation::ReadError>(read).limit;
     const bool large = limit == equation::ReadLimit::Digits || limit == equation::ReadLimit::Work;
-    throw NotReducible{large ? NotReducible::Reason::NumbersTooLarge : NotReducible::Reason::Method};
+    throw NotReducible{large ? NotReducible::Reason::NumbersTooLarge
+                             : NotReducible::Reason::Method};
 }
 
 }  // namespace morvela::writeup::reducible

@@ -24,6 +24,24 @@ void NameRuns(Runs& runs, const std::vector<std::pair<std::string, std::string>>
     }
 }
 
+// The values of the marks in the order the runs first write them.
+void WrittenOrder(const Runs& runs, const std::vector<std::pair<std::string, ExactValue>>& marks,
+                  std::vector<ExactValue>& order) {
+    for (const Run& run : runs) {
+        WrittenOrder(run.upper, marks, order);
+        WrittenOrder(run.lower, marks, order);
+        for (std::size_t at = run.text.find(kOpen); at != std::string::npos;
+             at = run.text.find(kOpen, at + 1)) {
+            for (const auto& [mark, value] : marks) {
+                if (run.text.compare(at, mark.size(), mark) == 0) {
+                    order.push_back(value);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string Namer::NewMark() {
@@ -52,7 +70,16 @@ void Namer::Register(const TwoRootNames& marks, const std::vector<ExactValue>& r
     marks_.emplace_back(marks.upper, roots.back());
 }
 
-void Namer::Name(std::vector<Line>& lines, const RootSet& roots) const {
+RootSet Namer::Name(std::vector<Line>& lines, const std::vector<ExactValue>& found,
+                    std::string_view letter) const {
+    std::vector<ExactValue> written;
+    for (const Line& line : lines) {
+        WrittenOrder(line.runs, marks_, written);
+    }
+    for (const ExactValue& v : found) {
+        written.push_back(v);
+    }
+    RootSet roots(written, letter);
     std::vector<std::pair<std::string, std::string>> names;
     for (const auto& [mark, value] : marks_) {
         names.emplace_back(mark, roots.NameOf(value));
@@ -60,6 +87,7 @@ void Namer::Name(std::vector<Line>& lines, const RootSet& roots) const {
     for (Line& line : lines) {
         NameRuns(line.runs, names);
     }
+    return roots;
 }
 
 }  // namespace morvela::writeup::reducible

@@ -1,5 +1,7 @@
 #include "solver/writeup/reducible/page.h"
 
+#include <algorithm>
+
 #include "fractional.h"
 #include "solve.h"
 #include "solver/equation/polynomial.h"
@@ -54,6 +56,7 @@ std::vector<long double> Approximations(const std::vector<ExactValue>& roots) {
     for (const ExactValue& root : roots) {
         values.push_back(root.approx);
     }
+    std::sort(values.begin(), values.end());  // the answer's order is the working's, not Ox's
     return values;
 }
 
@@ -95,8 +98,7 @@ void StandardPath(const equation::Reading& reading, const WriteupOptions& option
 // The page of what a method solved, its roots named as the answer names them.
 ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view text,
                              const WriteupOptions& options, Solved solved, const Namer& namer) {
-    const RootSet roots(solved.roots, reading.unknown);
-    namer.Name(solved.lines, roots);
+    const RootSet roots = namer.Name(solved.lines, solved.roots, reading.unknown);
     ReduciblePage page;
     page.lines = HeadingSteps(reading, text).lines;
     AppendLines(page.lines, std::move(solved.lines));

@@ -54,7 +54,7 @@ Solved SolveProduct(const std::vector<Factor>& factors, const Context& context) 
             out.roots.push_back(LinearRoot(factor));
         }
         Runs roots;
-        const RootSet distinct(out.roots, context.letter);
+        const RootSet distinct = RootSet::Ascending(out.roots, context.letter);
         for (const ExactValue& root : distinct.Values()) {
             Append(roots, Txt((roots.empty() ? "" : ", ") + NameOf(context, root) + " = "));
             Append(roots, Print(root.written));

@@ -13,8 +13,13 @@ RootSet::RootSet(const std::vector<ExactValue>& found, std::string_view letter) 
             values_.push_back(v);
         }
     }
-    std::sort(values_.begin(), values_.end(),
+}
+
+RootSet RootSet::Ascending(const std::vector<ExactValue>& found, std::string_view letter) {
+    RootSet set(found, letter);
+    std::sort(set.values_.begin(), set.values_.end(),
               [](const ExactValue& x, const ExactValue& y) { return Compare(x, y) < 0; });
+    return set;
 }
 
 std::string RootSet::NameOf(const ExactValue& v) const {

@@ -2,8 +2,8 @@
 // method gives back, and the methods themselves, each in its own file. Every method writes the
 // lines after the equation it solves (the caller has written that equation) and returns the roots
 // it found; a root is named in the lines by a mark that the page replaces, once every root is
-// known, by the name its answer gives it (RootSet in exact_value.h), and the page writes the
-// answer.
+// known, by the name its place among them gives it: roots are numbered in the order the lines
+// write them (RootSet in root_set.h), and the page writes the answer.
 #pragma once
 
 #include <optional>
@@ -29,8 +29,10 @@ class Namer {
     // what they stand for.
     TwoRootNames QuadraticMarks();
     void Register(const TwoRootNames& marks, const std::vector<ExactValue>& roots);
-    // Every mark in the lines replaced by the name `roots` gives its number.
-    void Name(std::vector<Line>& lines, const RootSet& roots) const;
+    // The roots in the order the lines first name them (those never named after them, as
+    // found), every mark in the lines replaced by the name that order gives its number.
+    RootSet Name(std::vector<Line>& lines, const std::vector<ExactValue>& found,
+                 std::string_view letter) const;
 
   private:
     std::string NewMark();

@@ -147,8 +147,14 @@ void BackSubstitute(const std::string& t, bool nonNegative, const ExactRoots& ro
         return;
     }
     out.lines.push_back(StepLine(Txt(texts::kBackSubstitution)));
+    int item = 0;
     for (const ExactValue& value : accepted) {
-        out.lines.push_back(StepLine(Chain({power, value.written})));
+        Runs equation = Chain({power, value.written});
+        if (accepted.size() > 1) {
+            equation = Join(Txt(texts::Fill(texts::kCaseNumber, {std::to_string(++item)})),
+                            std::move(equation));
+        }
+        out.lines.push_back(StepLine(std::move(equation)));
         Solved solved = back(value);
         for (Line& line : solved.lines) {
             out.lines.push_back(std::move(line));

@@ -1,5 +1,8 @@
 #include "solver/writeup/render/plain_text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace morvela::writeup {
 namespace {
 
@@ -41,9 +44,8 @@ bool OneBracket(std::string_view text) {
         return false;
     }
     std::string_view rest = text.substr(i + 1);
-    static constexpr std::string_view kExponentDigits[] = {
-        "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸",
-        "⁹"};
+    static constexpr std::string_view kExponentDigits[] = {"⁰", "¹", "²", "³", "⁴",
+                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
     while (!rest.empty()) {
         bool found = false;
         for (std::string_view digit : kExponentDigits) {
@@ -70,7 +72,9 @@ std::string Part(const Runs& runs, bool denominator) {
         // "/(-2)", and "/(2a)": a product under the bar is kept together.
         bool digit = text.find_first_of("0123456789") != std::string::npos;
         bool letter = text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
-        wrap = wrap || StartsWithMinus(text) || (digit && letter);
+        // «1/(2√3)», which read as «1/2√3» is half of √3.
+        bool afterRoot = Contains(text, "\u221A") && !text.starts_with("\u221A");
+        wrap = wrap || StartsWithMinus(text) || (digit && letter) || afterRoot;
     }
     return wrap ? "(" + text + ")" : text;
 }
@@ -113,13 +117,39 @@ std::string FractionText(const Run& run, TextStyle style) {
     return Part(run.upper, false) + "/" + Part(run.lower, true);
 }
 
+// Whether a radicand reads without brackets after «√»: a number («√13», «√0,5») or one letter
+// with its index («√D₁»). Anything more («√(3√3)», «√(2x)») is bracketed, so that no reader
+// takes the root for a product that follows it.
+bool OneSymbol(std::string_view radicand) {
+    if (radicand.empty()) {
+        return true;
+    }
+    if (std::all_of(radicand.begin(), radicand.end(),
+                    [](char c) { return (c >= '0' && c <= '9') || c == ','; })) {
+        return true;
+    }
+    const auto letter = static_cast<unsigned char>(radicand.front());
+    if (!std::isalpha(letter)) {
+        return false;
+    }
+    // After the letter, subscript digits only: U+2080…U+2089, E2 82 80…89 in UTF-8.
+    std::string_view index = radicand.substr(1);
+    for (; index.size() >= 3; index.remove_prefix(3)) {
+        if (index[0] != '\xE2' || index[1] != '\x82' ||
+            static_cast<unsigned char>(index[2]) < 0x80 ||
+            static_cast<unsigned char>(index[2]) > 0x89) {
+            return false;
+        }
+    }
+    return index.empty();
+}
+
 std::string RadicalText(const Run& run, TextStyle style) {
     if (style == TextStyle::Spoken) {
         return "\u221A" + Grouped(LinearText(run.upper, style));
     }
     std::string radicand = Trimmed(LinearText(run.upper));
-    bool wrap = Contains(radicand, " ") || Contains(radicand, "/") || StartsWithMinus(radicand);
-    return "\u221A" + (wrap ? "(" + radicand + ")" : radicand);
+    return "\u221A" + (OneSymbol(radicand) ? radicand : "(" + radicand + ")");
 }
 
 // Blanks that align columns dropped, signs that speech engines spell out replaced.

@@ -1,5 +1,7 @@
 #include "solver/writeup/render/school_print.h"
 
+#include <algorithm>
+
 #include "solver/equation/polynomial.h"
 
 namespace morvela::writeup {
@@ -83,6 +85,11 @@ const Expr& LastWritten(const Expr& e) {
     return e;
 }
 
+bool HasLetter(const Expr& e) {
+    return e.kind == Kind::Letter ||
+           std::any_of(e.parts.begin(), e.parts.end(), [](const Expr& p) { return HasLetter(p); });
+}
+
 bool SideBySide(const Expr& factor, const Expr& right) {
     const Expr& left = NeedsBrackets(factor, Place::First) ? factor : LastWritten(factor);
     if (DrawnFraction(left) || left.kind == Kind::Root ||
@@ -96,6 +103,11 @@ bool SideBySide(const Expr& factor, const Expr& right) {
     }
     if (right.kind == Kind::Root) {
         return true;
+    }
+    if (left.kind == Kind::Number && (start.kind == Kind::Group || start.kind == Kind::Sum) &&
+        !HasLetter(start)) {
+        // A value put in after a number is multiplied as numbers are: «4 · 1 · (1 + 3√3)».
+        return false;
     }
     if (start.kind == Kind::Group) {
         // «(x − 1)(x + 3)», but «2 · (−3)»: a bracketed negative number keeps its dot.

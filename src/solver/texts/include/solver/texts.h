@@ -241,6 +241,8 @@ inline constexpr std::string_view kReadAfter = "после «{1}»";
 // number are the write-up's kMultiplyBothSidesBy and kDivideBothSidesBy above), and the brief
 // solution of an equation of degree 1 or 0.
 inline constexpr std::string_view kUnderstoodAs = "Понято как: ";
+// The same for one of several tasks: {1} its number, {2} the task as read.
+inline constexpr std::string_view kTaskUnderstoodAs = "№ {1}: понято как: {2}";
 inline constexpr std::string_view kOpenBrackets = "Раскроем скобки: ";
 inline constexpr std::string_view kMoveAllLeft = "Перенесём все слагаемые в левую часть: ";
 inline constexpr std::string_view kCollectLikeTerms = "Приведём подобные слагаемые: ";
@@ -270,6 +272,8 @@ inline constexpr std::string_view kDividePolynomial = "Разделим мног
 inline constexpr std::string_view kLet = "Пусть ";
 inline constexpr std::string_view kNotNegative = " \u2265 0";  // after "t"
 inline constexpr std::string_view kBackSubstitution = "Вернёмся к замене:";
+// Before each case after it when there are several: "1) x² = 1".
+inline constexpr std::string_view kCaseNumber = "{1}) ";
 // After "t₁ = −4": {1} is the letter of the substitution.
 inline constexpr std::string_view kFailsCondition = " — не удовлетворяет условию {1} \u2265 0";
 // After "x⁴ = −16", as kNegativeSquareHasNoRoots after a square.

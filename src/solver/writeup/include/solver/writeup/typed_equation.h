@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "solver/equation/reader.h"
 #include "solver/writeup/model/worked_solution.h"
@@ -28,7 +29,19 @@ struct TypedSolution {
     // Which optional parts the page can have with the options it was composed with; worked out
     // only when they ask for it (WriteupOptions::partsFit), every part applying otherwise.
     PartsFit fit;
+    // «Понято как: …»: how a task was read, when the reading changed what a pupil should know of
+    // (TeX, «x2» read as x², a decimal point). A remark to the user beside the text typed, never a
+    // line of the page.
+    struct Understood {
+        std::size_t task = 0;  // its number among several tasks; 0 for a text of one task
+        std::string equation;  // the task in school notation
+        bool operator==(const Understood&) const = default;
+    };
+    std::vector<Understood> understood;
 };
+
+// The remark as one line of text: «Понято как: x² − 4 = 0», «№ 2: понято как: …».
+std::string UnderstoodText(const TypedSolution::Understood& understood);
 
 std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     std::string_view text, const WriteupOptions& options = {});

@@ -1,7 +1,7 @@
 // The real roots as the answer and the checks write them, ascending and named x₁ < x₂ < … the
 // same way everywhere on the page, and the answer line: «Ответ: x₁ = 0,5; x₂ = 1» in one form
-// (all decimals when every root is rational with a short decimal form, otherwise fractions and
-// exact roots), «Ответ: x = 3», «Ответ: корней нет».
+// (decimals when the working wrote them and every root has a short decimal form, otherwise
+// fractions and exact roots), «Ответ: x = 3», «Ответ: корней нет».
 #pragma once
 
 #include <string_view>
@@ -13,8 +13,12 @@
 
 namespace morvela::writeup {
 
-// Whether the answer writes these roots as decimals: every one rational and whole or with at
-// most four decimal places, and some of them not whole.
+// Whether every value is rational and whole or with at most four decimal places, and some of
+// them not whole.
+bool ShortDecimals(const std::vector<ExactValue>& roots);
+// Whether the answer writes these roots as decimals: short decimals (ShortDecimals) that the
+// working wrote as decimals, because the pupil's numbers were. The same rule writes the ends of an
+// inequality's answer.
 bool AnswerInDecimals(const std::vector<ExactValue>& roots);
 
 // Whether the value is rational with a short decimal form (at most four places), as an answer

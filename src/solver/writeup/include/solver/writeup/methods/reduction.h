@@ -28,10 +28,9 @@ struct WrittenSteps {
 // The terms whose coefficient is not 0: a 0 the pupil wrote is not carried from step to step.
 std::vector<equation::Monomial> NonZeroTerms(const std::vector<equation::Monomial>& terms);
 
-// The heading: the equation in school notation; when the reading changed more than blanks and
-// the forms of signs (reading.showUnderstood), the text as typed instead, followed by «Понято
-// как: …» with the school notation. Alone, for a write-up that works on the pupil's brackets
-// instead of opening them, as the interval method does.
+// The heading: the equation in school notation, however it was typed (how it was read is a
+// remark to the user, TypedSolution::understood, not a line of the page). Alone, for a write-up
+// that works on the pupil's brackets instead of opening them, as the interval method does.
 WrittenSteps HeadingSteps(const equation::Reading& reading, std::string_view text);
 
 // «Раскроем скобки: …» with both sides' monomials as the reader expanded them, when a side had

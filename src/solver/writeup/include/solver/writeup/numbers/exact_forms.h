@@ -13,8 +13,10 @@ namespace morvela::writeup {
 
 // (p − q√m)/r for sign −1, (p + q√m)/r for +1, (p ± q√m)/r for 0; with p = 0 the sign stands
 // before the bar («−√15/3», «±√6/2»), with r = 1 there is no bar, with q = 1 no «1». A rational
-// surd with a sign is its number.
-math::Expr SurdExpr(const Surd& s, int sign);
+// surd with a sign is its number. A result puts a positive surd before a negative p («√2 − 1»);
+// a step of the working keeps the order of the formula it came from («(−2 + 4√3)/2»).
+enum class SurdOrder { PositiveFirst, AsComputed };
+math::Expr SurdExpr(const Surd& s, int sign, SurdOrder order = SurdOrder::PositiveFirst);
 
 // A value rounded to hundredths, with the decimal comma and the minus sign: «−1,54», «0,76»,
 // «3»; a value below a hundredth or of a million or more to three significant digits: «1,23 · 10⁸»,

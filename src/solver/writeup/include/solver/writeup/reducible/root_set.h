@@ -1,5 +1,6 @@
-// The roots of one solution, ascending, each once, named as its answer names them: x₁ … xₙ, or
-// the letter alone for one root. Which method finds which root is the methods' business.
+// The roots of one solution, each once, in the order given (the order the solution writes them),
+// named as its answer names them: x₁ … xₙ, or the letter alone for one root. Which method finds
+// which root is the methods' business.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ namespace morvela::writeup::reducible {
 class RootSet {
   public:
     RootSet(const std::vector<ExactValue>& found, std::string_view letter);
+    // The same values from the lowest to the highest.
+    static RootSet Ascending(const std::vector<ExactValue>& found, std::string_view letter);
 
     const std::vector<ExactValue>& Values() const { return values_; }
     // The name the answer gives this value; the letter alone for a value not among them.
