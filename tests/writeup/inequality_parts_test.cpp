@@ -114,20 +114,21 @@ TEST(InequalityParts, EachSignGivesItsSetInTheAnswersForms) {
     EXPECT_EQ(AnswerText(none, Relation::GreaterOrEqual), "Ответ: x ∈ (−∞; +∞)");
     EXPECT_EQ(AnswerText(none, Relation::Less), "Ответ: решений нет");
 
-    // Irrational ends exactly; decimals in the answer by the equations' rule: every end rational
-    // with a short decimal. In the working, only where the working found the point as a decimal.
+    // Irrational ends exactly; decimals by the equations' rule: every end rational with a short
+    // decimal, and the working found them as decimals.
     const SignChart roots =
         ChartOf({{Irrational(3, 1, 5, 2, 1), 1, false}, {Irrational(3, 1, 5, 2, -1), 1, false}}, 1);
     EXPECT_EQ(AnswerText(roots, Relation::LessOrEqual), "Ответ: x ∈ [(3 − √5)/2; (3 + √5)/2]");
     const SignChart halves = ChartOf({{Exact("1/2"), 1, false}, {Exact("-5/4"), 1, true}}, 1);
     const SignChart third = ChartOf({{Exact("1/3"), 1, false}, {Exact("2"), 1, false}}, 1);
     const SignChart whole = ChartOf({{Exact("-1"), 1, false}, {Exact("2"), 1, false}}, 1);
-    EXPECT_TRUE(AnswerInDecimals(halves.points));
+    EXPECT_FALSE(AnswerInDecimals(halves.points));
     EXPECT_FALSE(AnswerInDecimals(roots.points));
     EXPECT_FALSE(AnswerInDecimals(third.points));
     EXPECT_FALSE(AnswerInDecimals(whole.points));
     const SignChart foundAsDecimals =
         ChartOf({{RationalValue(BigRational(1, 2), true), 1, false}, {Exact("3"), 1, false}}, 1);
+    EXPECT_TRUE(AnswerInDecimals(foundAsDecimals.points));
     EXPECT_FALSE(WrittenInDecimals(halves.points));
     EXPECT_TRUE(WrittenInDecimals(foundAsDecimals.points));
     EXPECT_FALSE(WrittenInDecimals(roots.points));

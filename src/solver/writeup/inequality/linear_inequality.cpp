@@ -60,7 +60,7 @@ void SolveLinearInequality(const equation::Reading& reading, const WriteupOption
                Chain({math::Letter(letter), math::Number(x, decimal)}, RelationBetween(relation)));
         steps.lines.push_back(StepLine(std::move(lead)));
     }
-    const SignChart chart = ChartOf({{RationalValue(x), 1, false}}, 1);
+    const SignChart chart = ChartOf({{RationalValue(x, decimal), 1, false}}, 1);
     const SolutionSet set = SolutionOf(chart, relation);
     steps.lines.push_back(SetAnswerLine(set, letter, AnswerInDecimals(chart.points)));
     if (options.graph) {

@@ -126,7 +126,7 @@ std::variant<std::vector<Line>, equation::ReadError> PolynomialInequalityLines(
                              ? texts::kInequalityNumbersTooLarge
                              : texts::kInequalityNotReducible);
     }
-    namer.Name(solved.lines, reducible::RootSet(solved.roots, letter));
+    namer.Name(solved.lines, solved.roots, letter);
     for (Line& line : solved.lines) {
         steps.lines.push_back(std::move(line));
     }
