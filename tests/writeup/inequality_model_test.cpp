@@ -319,6 +319,14 @@ TEST(InequalityModel, WholeWriteUpsLineByLine) {
     }
 }
 
+// Zeros a ten-millionth apart still get a rational point between them for the sign, not a
+// refusal.
+TEST(InequalityModel, ZerosCloseTogetherAreToldApart) {
+    const std::vector<std::string> lines = TextLines("100000000000000x^3 - x > 0");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Ответ: x ∈ (−1/10000000; 0) ∪ (1/10000000; +∞)");
+}
+
 // Above the second degree, a left side none of the school's methods factors is refused in one
 // sentence quoting its highest power, not written up.
 TEST(InequalityModel, ALeftSideTheMethodsDoNotFactorIsRefused) {

@@ -31,23 +31,32 @@ math::Expr PolynomialFormula(const Polynomial& p, std::string_view letter) {
     return TermsFormula(terms, letter);
 }
 
+// A long double as the exact rational it is, to 62 bits of its mantissa.
+BigRational RationalOf(long double v) {
+    int exponent = 0;
+    const long double mantissa = std::frexp(v, &exponent);  // v = mantissa · 2^exponent
+    constexpr int kBits = 62;
+    BigRational r(BigInt(std::llround(std::ldexp(mantissa, kBits))));
+    const int shift = exponent - kBits;
+    const BigInt power = BigInt(1) << std::abs(shift);
+    return shift >= 0 ? r * BigRational(power) : r / BigRational(power);
+}
+
 // A rational strictly between two values (either may be none: −∞, +∞), from their decimals and
 // checked exactly; none where the decimals cannot tell them apart.
 std::optional<BigRational> RationalBetween(const ExactValue* low, const ExactValue* high) {
-    constexpr long double kLimit = 1e15L;
     long double mid = 0;
     if (low != nullptr && high != nullptr) {
-        mid = (low->approx + high->approx) / 2;
+        mid = low->approx / 2 + high->approx / 2;
     } else if (low != nullptr) {
-        mid = low->approx + 1;
+        mid = low->approx + std::max(1.0L, std::fabs(low->approx));
     } else if (high != nullptr) {
-        mid = high->approx - 1;
+        mid = high->approx - std::max(1.0L, std::fabs(high->approx));
     }
-    if (!std::isfinite(mid) || std::fabs(mid) > kLimit) {
+    if (!std::isfinite(mid)) {
         return std::nullopt;
     }
-    constexpr long long kScale = 1LL << 20;
-    const BigRational t(BigInt(std::llround(mid * kScale)), BigInt(kScale));
+    const BigRational t = RationalOf(mid);
     const ExactValue at = RationalValue(t);
     if ((low != nullptr && Compare(at, *low) <= 0) ||
         (high != nullptr && Compare(at, *high) >= 0)) {
