@@ -6,6 +6,7 @@
 #include "solver/equation/polynomial.h"
 #include "solver/texts.h"
 #include "solver/writeup/inequality/interval_lines.h"
+#include "solver/writeup/inequality/linear_factor.h"
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
@@ -39,29 +40,6 @@ Expr Trinomial(const WholeCoefficients& w, std::string_view letter) {
     return TermsFormula(terms, letter);
 }
 
-// x − x₀ as a factor: «x − 2», «x + 3», «x», «x − (3 − √5)/2», «x + √2», «x + (1 + √5)/2»:
-// never a minus before a negative number or a numerator that starts with one.
-Expr FactorAt(std::string_view letter, const ExactValue& zero, bool decimals) {
-    const Expr x = math::Letter(letter);
-    if (zero.IsRational()) {
-        const BigRational& v = zero.rational;
-        if (v == 0) {
-            return x;
-        }
-        return v > 0 ? math::Minus(x, math::Number(v, decimals))
-                     : math::Plus(x, math::Number(BigRational(-v), decimals));
-    }
-    const Surd& s = zero.surd;
-    if (s.p == 0) {  // ±q√m/r: the sign goes before the bar
-        const Expr value = SurdValue(s, 1).written;
-        return zero.sign < 0 ? math::Plus(x, value) : math::Minus(x, value);
-    }
-    if (s.p < 0) {  // x − (p ∓ q√m)/r = x + (−p ± q√m)/r
-        return math::Plus(x, SurdValue(Surd{-s.p, s.q, s.m, s.r}, -zero.sign).written);
-    }
-    return math::Minus(x, zero.written);
-}
-
 // a(x − x₁)(x − x₂), or a(x − x₀)² for one zero.
 Expr Factored(const WholeCoefficients& w, std::string_view letter,
               const std::vector<ExactValue>& zeros, bool decimals) {
@@ -70,7 +48,7 @@ Expr Factored(const WholeCoefficients& w, std::string_view letter,
         factors.push_back(math::Number(w.a));
     }
     const auto bracketed = [&](const ExactValue& zero) {
-        const Expr factor = FactorAt(letter, zero, decimals);
+        const Expr factor = LinearFactorAt(letter, zero, decimals);
         return factor.kind == Expr::Kind::Letter ? factor : math::Bracketed(factor);
     };
     if (zeros.size() == 1) {

@@ -369,6 +369,14 @@ inline constexpr std::string_view kIntervalMethodHeading = "Метод инте�
 inline constexpr std::string_view kTakeOutMinus =
     "Вынесем −1 из множителей со старшим коэффициентом меньше нуля: ";
 inline constexpr std::string_view kFactorZeros = "Найдём нули множителей:";
+// Followed by the inequality again, its quadratic factors split into linear ones, those without
+// zeros (positive for every x) left out.
+inline constexpr std::string_view kSplitFactors = "Разложим квадратные трёхчлены на множители: ";
+inline constexpr std::string_view kSplitAndDropFactors =
+    "Разложим квадратные трёхчлены на множители, а положительные множители опустим (знака они не "
+    "меняют): ";
+inline constexpr std::string_view kDropPositiveFactors =
+    "Опустим положительные множители (знака они не меняют): ";
 inline constexpr std::string_view kLeftSideZeros = "Найдём нули левой части: ";  // "P = 0" follows
 inline constexpr std::string_view kFractionZeros = "Найдём нули числителя и знаменателя:";
 // After a factor without zeros: "Значит, x² + x + 1 > 0 при любом x."
