@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/table_text.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
@@ -68,6 +69,11 @@ QString PageView::LineText(int line) const {
     const writeup::Line& source = solution_.lines[placed.index];
     if (placed.graph) {
         return FromUtf8(texts::kGraphPicture);
+    }
+    // A table is read row by row, each row's heading before its entries.
+    if (source.table) {
+        return FromUtf8(texts::kTablePicture) + QStringLiteral(": ") +
+               QString::fromStdString(TableText(*source.table, writeup::TextStyle::Spoken));
     }
     const QString text =
         QString::fromStdString(writeup::LinearText(source.runs, writeup::TextStyle::Spoken));

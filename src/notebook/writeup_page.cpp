@@ -14,6 +14,7 @@
 #include "notebook/line_breaks.h"
 #include "notebook/number_line_painter.h"
 #include "notebook/page_colours.h"
+#include "solver/writeup/render/plain_text.h"
 
 namespace morvela::ui {
 
@@ -28,6 +29,7 @@ constexpr double kGridPenMm = 0.2;
 constexpr double kInkPenMm = 0.3;
 constexpr double kFramePadMm = 1.2;
 constexpr double kMinGapMm = 1.5;       // between the ink of two lines
+constexpr double kTableRoomMm = 1.5;    // between a table's entry and its rules
 constexpr int kTopRows = 2;             // empty rows above the heading
 constexpr int kLeftCells = 2;           // empty cells left of the text
 constexpr int kMarginCells = 4;         // the margin right of the red line, as in school books
@@ -61,6 +63,7 @@ LineStyle StyleOf(LineRole role) {
         case LineRole::Step:
         case LineRole::Graph:
         case LineRole::NumberLine:
+        case LineRole::Table:
             break;
     }
     return {.pointSize = 12};
@@ -194,6 +197,88 @@ Placement PlaceNumberLine(const graph::NumberLine& line, const PageGeometry& g, 
     return at;
 }
 
+// A table on whole cells from the text's left edge, a row under the line above, ruled on the
+// grid's lines: the headings' column and the entries' columns each as wide as their widest entry
+// with room beside it, each row as high as the tallest, every entry centred in its cell. None when
+// it is wider than the text.
+std::optional<Placement> PlaceTable(const writeup::Table& table, const FormulaPainter& painter,
+                                    const PageGeometry& g, double top, double inkAbove,
+                                    bool firstOnPage) {
+    std::vector<int> columns;
+    FormulaBox tallest;
+    for (const std::vector<writeup::Runs>& row : table.rows) {
+        columns.resize(std::max(columns.size(), row.size()), 1);
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            const FormulaBox box = painter.Measure(row[j]);
+            columns[j] = std::max(columns[j], RowsFor(box.width + 2 * kTableRoomMm * g.mm, g.cell));
+            tallest.ascent = std::max(tallest.ascent, box.ascent);
+            tallest.descent = std::max(tallest.descent, box.descent);
+        }
+    }
+    // The entries' columns all as wide as the widest, as numbers stand on squared paper.
+    if (columns.size() > 1) {
+        const int entries = *std::max_element(columns.begin() + 1, columns.end());
+        std::fill(columns.begin() + 1, columns.end(), entries);
+    }
+    int across = 0;
+    for (int width : columns) {
+        across += width;
+    }
+    if (across * g.cell > g.textWidth) {
+        return std::nullopt;
+    }
+    const int rowCells = std::max(1, RowsFor(tallest.ascent + tallest.descent, g.cell));
+    const int rows = static_cast<int>(table.rows.size());
+    Placement at = PlacePicture(across, rows * rowCells, g, top, inkAbove, firstOnPage);
+    at.bottom += g.cell;  // an empty row under it, as above it
+    const QRectF box = at.line.ink;
+    for (int i = 0; i < rows; ++i) {
+        const double rowTop = box.top() + i * rowCells * g.cell;
+        const double baseline = rowTop + (rowCells * g.cell + tallest.ascent - tallest.descent) / 2;
+        double left = box.left();
+        const std::vector<writeup::Runs>& row = table.rows[static_cast<std::size_t>(i)];
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            const double width = columns[j] * g.cell;
+            const double inside = painter.Measure(row[j]).width;
+            at.line.rows.push_back({row[j], left + (width - inside) / 2, baseline});
+            left += width;
+        }
+    }
+    for (int i = 0; i <= rows; ++i) {
+        const double y = box.top() + i * rowCells * g.cell;
+        at.line.rules.emplace_back(box.left(), y, box.right(), y);
+    }
+    double x = box.left();
+    at.line.rules.emplace_back(x, box.top(), x, box.bottom());
+    for (int width : columns) {
+        x += width * g.cell;
+        at.line.rules.emplace_back(x, box.top(), x, box.bottom());
+    }
+    return at;
+}
+
+// A line of runs in rows that fit the text's width; a table too wide for a ruled one gives its
+// text form's rows, one per row of the table.
+Placement PlaceText(const Line& line, const FormulaPainter& painter, const PageGeometry& g,
+                    double top, double inkAbove, bool firstOnPage) {
+    const LineStyle style = StyleOf(line.role);
+    if (line.table) {
+        std::vector<BrokenRow> rows;
+        const std::string text = writeup::LinearText(line.runs);
+        for (std::size_t from = 0; from <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', from), text.size());
+            rows.push_back({{writeup::TextRun(text.substr(from, end - from))}});
+            from = end + 1;
+        }
+        return PlaceRows(std::move(rows), painter, style, g, top, inkAbove, firstOnPage);
+    }
+    const double pad = style.framed ? 2 * kFramePadMm * g.mm : 0;
+    auto rows =
+        BreakIntoRows(line.runs, g.textWidth - pad, kCarriedIndentCells * g.cell,
+                      [&](const writeup::Runs& runs) { return painter.Measure(runs).width; });
+    return PlaceRows(std::move(rows), painter, style, g, top, inkAbove, firstOnPage);
+}
+
 // The runs' painters of one layout or one painting, made on first use and kept, one per line
 // role: measuring a font costs more than measuring a line with it.
 class RunsPainters {
@@ -236,6 +321,9 @@ void DrawLine(QPainter& painter, RunsPainters& painters, const Line& line, const
     }
     for (const PlacedRow& row : at.rows) {
         painters.Of(line.role).Draw(painter, QPointF(row.left, row.baseline), row.runs);
+    }
+    for (const QLineF& rule : at.rules) {
+        painter.drawLine(rule);
     }
     if (style.framed) {
         painter.setBrush(Qt::NoBrush);
@@ -311,14 +399,11 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
             if (!at) {
                 continue;  // nothing to draw
             }
-        } else {
-            const FormulaPainter& painter = painters.Of(line.role);
-            const LineStyle style = StyleOf(line.role);
-            const double pad = style.framed ? 2 * kFramePadMm * g.mm : 0;
-            auto rows = BreakIntoRows(
-                line.runs, g.textWidth - pad, kCarriedIndentCells * g.cell,
-                [&](const writeup::Runs& runs) { return painter.Measure(runs).width; });
-            at = PlaceRows(std::move(rows), painter, style, g, top, inkAbove, next == first);
+        } else if (line.table) {
+            at = PlaceTable(*line.table, painters.Of(line.role), g, top, inkAbove, next == first);
+        }
+        if (!at) {
+            at = PlaceText(line, painters.Of(line.role), g, top, inkAbove, next == first);
         }
         if (next != first && at->bottom > page.bottom()) {
             break;

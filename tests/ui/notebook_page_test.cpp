@@ -25,6 +25,7 @@
 #include "notebook/writeup_page.h"
 #include "page_probe.h"
 #include "solver/writeup/render/html_text.h"
+#include "solver/writeup/render/table_text.h"
 #include "solver/writeup/typed_tasks.h"
 
 using morvela::ui::PageFormat;
@@ -33,6 +34,7 @@ using morvela::ui::test::DistanceToCurve;
 using morvela::ui::test::GraphCase;
 using morvela::ui::test::GraphOnImage;
 using morvela::ui::test::InkNear;
+using morvela::ui::test::InkShare;
 using morvela::ui::test::kOutDir;
 using morvela::ui::test::kRenderDpi;
 using morvela::ui::test::Pages;
@@ -90,6 +92,9 @@ class NotebookPageTest : public QObject {
     void savedThroughLinkKeepsLinkAndMode();
     void longestNameIsWritten();
     void copiedPictureIsTheGraph();
+    void hornerTableIsRuledOnThePage_data();
+    void hornerTableIsRuledOnThePage();
+    void tableWiderThanTheTextIsWrittenAsRows();
 };
 
 void NotebookPageTest::graphStandsOnThePagesCells() {
@@ -498,6 +503,103 @@ void NotebookPageTest::copiedPictureIsTheGraph() {
     auto plain = solution;
     plain.lines.pop_back();
     QVERIFY(morvela::ui::PagePictures(plain).empty());
+}
+
+void NotebookPageTest::hornerTableIsRuledOnThePage_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<int>("rowCells");  // a fraction heading a row makes it two cells high
+    QTest::newRow("whole root") << QStringLiteral("x^3 + 2x^2 - 5x - 6 = 0") << 1;
+    QTest::newRow("root twice") << QStringLiteral("2x^4 + 2x^3 - 11x^2 - 4x + 20 = 0") << 1;
+    QTest::newRow("fraction root") << QStringLiteral("2x^3 + x^2 + x - 1 = 0") << 2;
+}
+
+// Horner's scheme in the PNG: a table ruled on the grid's lines inside the text's width, an entry
+// in every cell but the empty corner, nothing spilling past its rules, and the next line under it.
+void NotebookPageTest::hornerTableIsRuledOnThePage() {
+    QFETCH(QString, equation);
+    QFETCH(int, rowCells);
+    const auto composed = writeup::ComposeTypedTasks(equation.toStdString());
+    QVERIFY(std::holds_alternative<writeup::TypedSolution>(composed));
+    const writeup::WorkedSolution& solution = std::get<writeup::TypedSolution>(composed).solution;
+
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(qRound(morvela::ui::kPngDpi / 0.0254));
+    probe.setDotsPerMeterY(qRound(morvela::ui::kPngDpi / 0.0254));
+    const auto layout = morvela::ui::LayOutWorkedSheet(solution, &probe);
+    const QImage image = QImage::fromData(
+        morvela::ui::PageFileBytes(solution, PageFormat::Png, {}, morvela::ui::Paper::Squared),
+        "PNG");
+    QCOMPARE(image.size(), layout.sheet.size().toSize());
+    image.save(kOutDir + QStringLiteral("/horner-") + QTest::currentDataTag() +
+               QStringLiteral(".png"));
+
+    const auto& lines = layout.page.lines;
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const auto& line) {
+        return solution.lines[line.index].table.has_value();
+    });
+    QVERIFY(at != lines.end());
+    const writeup::Table& table = *solution.lines[at->index].table;
+    const double cell = layout.page.cell;
+    const QRectF box = at->ink;
+    QVERIFY2(box.right() <= layout.page.margin - cell, qPrintable(QString::number(box.right())));
+    QCOMPARE(box.height(), table.rows.size() * rowCells * cell);
+
+    // The rules on the grid's lines, drawn in ink.
+    std::vector<double> columns;  // the vertical rules, left to right
+    for (const QLineF& rule : at->rules) {
+        for (const double v : {rule.x1(), rule.y1(), rule.x2(), rule.y2()}) {
+            QVERIFY2(std::abs(v / cell - std::round(v / cell)) < 1e-6,
+                     qPrintable(QString::number(v)));
+        }
+        QVERIFY(InkNear(image, rule.center(), 1));
+        if (rule.x1() == rule.x2()) {
+            columns.push_back(rule.x1());
+        }
+    }
+    QCOMPARE(columns.size(), table.rows.front().size() + 1);
+
+    // Each cell's inside holds its entry's ink, the empty corner none.
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const double top = box.top() + i * rowCells * cell;
+        for (std::size_t j = 0; j < table.rows.front().size(); ++j) {
+            const QRectF inside =
+                QRectF(columns[j], top, columns[j + 1] - columns[j], rowCells * cell)
+                    .adjusted(3, 3, -3, -3);
+            const bool entry = j < table.rows[i].size() && !table.rows[i][j].empty();
+            QVERIFY2((InkShare(image, inside) > 0) == entry,
+                     qPrintable(QStringLiteral("row %1, column %2").arg(i).arg(j)));
+        }
+    }
+    // Nothing right of it, and the row under it empty: the next line starts below.
+    QCOMPARE(InkShare(image, QRectF(box.right() + 3, box.top(), cell, box.height())), 0.0);
+    QCOMPARE(InkShare(image, QRectF(box.left(), box.bottom() + 3, box.width(), cell - 6)), 0.0);
+    QVERIFY(std::next(at) != lines.end());
+    QVERIFY(std::next(at)->ink.top() >= box.bottom() + cell);
+}
+
+// A table too wide for the text's width is written as its text form, a row of text per row.
+void NotebookPageTest::tableWiderThanTheTextIsWrittenAsRows() {
+    writeup::Table table;
+    for (int row = 0; row < 2; ++row) {
+        auto& cells = table.rows.emplace_back();
+        cells.push_back({writeup::TextRun(row == 0 ? "" : "−7")});
+        for (int k = 0; k < 9; ++k) {
+            cells.push_back({writeup::TextRun("−1234")});
+        }
+    }
+    writeup::WorkedSolution solution;
+    solution.lines.push_back({writeup::LineRole::Equation, {writeup::TextRun("x = 1")}});
+    solution.lines.push_back(writeup::TableLine(table));
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const auto layout = morvela::ui::LayOutWorkedSheet(solution, &probe);
+    QCOMPARE(layout.page.lines.size(), std::size_t{2});
+    const auto& placed = layout.page.lines.back();
+    QVERIFY(placed.rules.empty());
+    QCOMPARE(placed.rows.size(), table.rows.size());
+    const std::string text = writeup::TableText(table, writeup::TextStyle::Written);
+    QCOMPARE(QString::fromStdString(writeup::LinearText(placed.rows.front().runs) + "\n" +
+                                    writeup::LinearText(placed.rows.back().runs)),
+             QString::fromStdString(text));
 }
 
 QTEST_MAIN(NotebookPageTest)

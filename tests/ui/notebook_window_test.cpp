@@ -37,6 +37,7 @@
 #include "notebook/page_files.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/table_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "solver/writeup/typed_tasks.h"
 #include "support/composed.h"
@@ -104,6 +105,10 @@ QStringList ExpectedLines(const QString& equation, const writeup::WriteupOptions
             lines << FromUtf8(texts::kGraphPicture);
         } else if (line.role == writeup::LineRole::NumberLine) {
             lines << FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text;
+        } else if (line.table) {
+            lines << FromUtf8(texts::kTablePicture) + QStringLiteral(": ") +
+                         QString::fromStdString(
+                             writeup::TableText(*line.table, writeup::TextStyle::Spoken));
         } else {
             lines << text;
         }
@@ -761,17 +766,16 @@ void NotebookWindowTest::switchesSayWhenTheyApply_data() {
         << "У уравнения нет действительных корней.";
     QTest::newRow("product equal to zero")
         << "(x + 2)(x - 3) = 0"
-        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",    "ShortcutsSwitch",
-                       "CompletingSquareSwitch", "VietaCheckSwitch",    "SubstitutionCheckSwitch",
-                       "ComplexRootsSwitch",     "IntervalMethodSwitch"}
+        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch", "ShortcutsSwitch",
+                       "CompletingSquareSwitch", "VietaCheckSwitch", "ComplexRootsSwitch",
+                       "IntervalMethodSwitch"}
         << "Уравнение решено коротким способом";
-    QTest::newRow("fractional") << "x/(x - 2) = 3"
-                                << QStringList{"SecondFormulaSwitch",  "VietaGuessSwitch",
-                                               "ShortcutsSwitch",      "CompletingSquareSwitch",
-                                               "VietaCheckSwitch",     "SubstitutionCheckSwitch",
-                                               "ComplexRootsSwitch",   "DiscriminantPathSwitch",
-                                               "IntervalMethodSwitch", "GraphSwitch"}
-                                << "Уравнение дробное";
+    QTest::newRow("fractional")
+        << "x/(x - 2) = 3"
+        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",     "ShortcutsSwitch",
+                       "CompletingSquareSwitch", "VietaCheckSwitch",     "ComplexRootsSwitch",
+                       "DiscriminantPathSwitch", "IntervalMethodSwitch", "GraphSwitch"}
+        << "Уравнение дробное";
     QTest::newRow("quadratic inequality")
         << "x^2 - 5x + 6 > 0"
         << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",      "ShortcutsSwitch",
@@ -1235,6 +1239,15 @@ void NotebookWindowTest::pageIsReadLineByLine() {
     }
     QCOMPARE(read, ExpectedLines(QStringLiteral("2x - 4 = 0")));
     QVERIFY(read.contains(QStringLiteral("Ответ: x = 2")));
+
+    // Horner's scheme is read row by row, each row's root before its entries.
+    TypeIntoLine(QStringLiteral("x^3 + 2x^2 - 5x - 6 = 0"));
+    read.clear();
+    for (int i = 0; i < document->childCount(); ++i) {
+        read << document->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(read, ExpectedLines(QStringLiteral("x^3 + 2x^2 - 5x - 6 = 0")));
+    QVERIFY(read.contains(QStringLiteral("Таблица: 1, 2, −5, −6; −1: 1, 1, −6, 0")));
 }
 
 void NotebookWindowTest::pictureOfTheWindow_data() {

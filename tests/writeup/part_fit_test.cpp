@@ -65,6 +65,14 @@ Refused QuadraticPartsRefused(std::string_view why) {
     return refused;
 }
 
+// The same on a page that reduces to quadratics: its roots are checked by substitution.
+Refused QuadraticPartsButTheCheckRefused(std::string_view why) {
+    Refused refused = QuadraticPartsRefused(why);
+    std::erase_if(refused,
+                  [](const auto& r) { return r.first == &WriteupOptions::substitutionCheck; });
+    return refused;
+}
+
 Refused With(Refused refused, const Refused& more) {
     refused.insert(refused.end(), more.begin(), more.end());
     return refused;
@@ -131,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"x^2 - 3x + 1 = 0",
                 false,
                 {{&P::secondFormula, t::kFitOddB},
+                 {&P::substitutionCheck, t::kFitIrrationalRoots},
                  {&P::vietaGuess, t::kFitRootsNotWhole},
                  {&P::coefficientShortcuts, t::kFitSumsNotZero},
                  {&P::complexRoots, t::kFitRealRoots},
@@ -139,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A product equal to zero is solved factor by factor: the quadratic's parts come only
         // with its solution through the discriminant.
         FitCase{"(x + 2)(x - 3) = 0", false,
-                With(QuadraticPartsRefused(t::kFitShortWay),
+                With(QuadraticPartsButTheCheckRefused(t::kFitShortWay),
                      {{&P::intervalMethod, t::kFitNotInequality}})},
         FitCase{"(x + 2)(x - 3) = 0",
                 true,
@@ -157,14 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {&P::intervalMethod, t::kFitNotInequality},
                       {&P::graph, t::kFitGraphNoUnknown}})},
         FitCase{"x^3 - x = 0", false,
-                With(QuadraticPartsRefused(t::kFitNotQuadratic),
+                With(QuadraticPartsButTheCheckRefused(t::kFitNotQuadratic),
                      {{&P::discriminantPath, t::kFitNotQuadratic},
                       {&P::intervalMethod, t::kFitNotInequality}})},
         FitCase{"x/(x - 2) = 3", false,
-                With(QuadraticPartsRefused(t::kFitFractional),
+                With(QuadraticPartsButTheCheckRefused(t::kFitFractional),
                      {{&P::discriminantPath, t::kFitFractional},
                       {&P::intervalMethod, t::kFitNotInequality},
                       {&P::graph, t::kFitGraphFractional}})},
+        FitCase{"x^4 - 5x^2 + 2 = 0", false,
+                With(QuadraticPartsButTheCheckRefused(t::kFitNotQuadratic),
+                     {{&P::substitutionCheck, t::kFitIrrationalRoots},
+                      {&P::discriminantPath, t::kFitNotQuadratic},
+                      {&P::intervalMethod, t::kFitNotInequality}})},
         FitCase{"x^2 - 5x + 6 > 0", false,
                 With(QuadraticPartsRefused(t::kFitInequality),
                      {{&P::discriminantPath, t::kFitInequality}})},
@@ -213,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "0.5x^2 - x - 1.5 = 0", "(x - 1)(x + 3) = 12", "(x + 2)(x - 3) = 0",
                       "(x - 1)^2 = 4", "(x - 3)(x + 3) = 7", "x^4 - 5x^2 + 4 = 0", "x^3 - x = 0",
                       "2x - 4 = 0", "x + 1 = x + 1", "x + 1 = x + 2", "x/(x - 2) = 3",
+                      "x^4 - 5x^2 + 2 = 0", "(x^2 - 5x + 6)/(x - 2) = 0", "x^4 - 10x^2 + 9 = 0",
                       "x^2 - 5x + 6 > 0", "x^2 - 6x + 9 <= 0", "x^2 + 1 > 0", "2x^2 - 3x - 2 < 0",
                       "(x - 1)(x + 2)(x - 3) < 0", "(x - 1)/(x + 2) >= 0", "2x - 4 > 0"));
 

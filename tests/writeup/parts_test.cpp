@@ -174,17 +174,36 @@ const PartCase kParts[] = {
      {"Проверка подстановкой:", "При x = −2/3: 1/4 · (−2/3)² − (−2/3)/12 = 1/6", "1/9 + 1/18 = 1/6",
       "1/6 = 1/6 — верно", "При x = 1: 1/4 · 1² − 1/12 = 1/6", "1/4 − 1/12 = 1/6",
       "1/6 = 1/6 — верно"}},
+    // Pages that reduce to quadratics check their answer in the equation as written: a
+    // biquadratic, a product, a fractional equation (the root left after its ОДЗ, a sign of its
+    // own bracketed after the bar's).
     {&WriteupOptions::substitutionCheck,
-     "3x^2 + 2x - 4 = 0",
-     {"Проверка подстановкой:",
-      "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета."}},
+     "x^4 - 10x^2 + 9 = 0",
+     {"Проверка подстановкой:", "При x = −1: (−1)⁴ − 10 · (−1)² + 9 = 0", "1 − 10 + 9 = 0",
+      "0 = 0 — верно", "При x = 1: 1⁴ − 10 · 1² + 9 = 0", "1 − 10 + 9 = 0", "0 = 0 — верно",
+      "При x = −3: (−3)⁴ − 10 · (−3)² + 9 = 0", "81 − 90 + 9 = 0", "0 = 0 — верно",
+      "При x = 3: 3⁴ − 10 · 3² + 9 = 0", "81 − 90 + 9 = 0", "0 = 0 — верно"}},
+    {&WriteupOptions::substitutionCheck,
+     "x/(x-3) - 5/(x+3) = 18/(x^2-9)",
+     {"Проверка подстановкой:", "При x = −1: (−1)/(−1 − 3) − 5/(−1 + 3) = 18/((−1)² − 9)",
+      "(−1)/(−4) − 5/2 = 18/(−8)", "1/4 − 5/2 = −9/4", "−9/4 = −9/4 — верно"}},
+    {&WriteupOptions::substitutionCheck, "x^4 - 5x^2 + 2 = 0", {}},
+    // Irrational roots are Vieta's to check: no heading followed by a refusal.
+    {&WriteupOptions::substitutionCheck, "3x^2 + 2x - 4 = 0", {}},
     {&WriteupOptions::complexRoots,
      "x^2 - 2x + 5 = 0",
-     {"Комплексные корни:", "x = (2 ± √(−16))/(2 · 1) = (2 ± 4i)/2 = 1 ± 2i"}},
-    {&WriteupOptions::complexRoots, "x^2 + 4 = 0", {"Комплексные корни:", "x = ±√(−4) = ±2i"}},
+     {"Комплексные корни:", "√D = 4i", "x = (2 ± 4i)/(2 · 1) = 1 ± 2i"}},
+    // No root of a negative number is written.
+    {&WriteupOptions::complexRoots, "x^2 + 4 = 0", {"Комплексные корни:", "x = ±2i"}},
     {&WriteupOptions::complexRoots,
      "3x^2 + 5 = 0",
-     {"Комплексные корни:", "x = ±√(−5/3) = ±i√15/3"}},
+     {"Комплексные корни:", "x = ±i√(5/3) = ±i√15/3"}},
+    {&WriteupOptions::complexRoots,
+     "3x^2 + x + 1 = 0",
+     {"Комплексные корни:", "√D = i√11", "x = (−1 ± i√11)/(2 · 3) = (−1 ± i√11)/6"}},
+    {&WriteupOptions::complexRoots,
+     "x^2 + 4x + 12 = 0",
+     {"Комплексные корни:", "√D = 4i√2", "x = (−4 ± 4i√2)/(2 · 1) = −2 ± 2i√2"}},
     {&WriteupOptions::complexRoots, "x^2 - 4 = 0", {}},
 };
 

@@ -5,9 +5,12 @@
 //  - no root makes a denominator the pupil wrote zero;
 //  - the answer has as many roots as the equation has (Sturm's theorem on what it collects to,
 //    the values its denominators exclude left out), ascending, each once;
-//  - no written line after the pupil's equation has a form a teacher crosses out.
+//  - no written line after the pupil's equation has a form a teacher crosses out;
+//  - every row of a Horner scheme is the row above divided by its root, with the remainder 0,
+//    and that root is in the answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -239,12 +242,62 @@ int ExpectedRoots(const equation::Reading& reading) {
 
 struct Reached {
     int pages = 0;
+    int horner = 0;  // rows of Horner's scheme
     int roots = 0;
     int irrational = 0;
     int excluded = 0;   // a fractional page with a root «не входит в ОДЗ»
     int rejectedT = 0;  // a substitution with «не удовлетворяет условию»
     int none = 0;       // «Ответ: корней нет»
 };
+
+// "−5", "1/2" as written in a cell of the scheme.
+BigRational CellValue(const Runs& cell) {
+    std::string text = LinearText(cell);
+    const std::string minus = "\u2212";
+    const bool negative = text.starts_with(minus);
+    if (negative) {
+        text.erase(0, minus.size());
+    }
+    const std::size_t bar = text.find('/');
+    const BigRational value = bar == std::string::npos ? BigRational(BigInt(text))
+                                                       : BigRational(BigInt(text.substr(0, bar)),
+                                                                     BigInt(text.substr(bar + 1)));
+    return negative ? BigRational(-value) : value;
+}
+
+// Each row below the coefficients: its root, then the entries of the row above (without that
+// row's remainder) divided by x − root, b = a + root · b before it, the last 0.
+void CheckHornerScheme(const Table& table, const std::vector<ExactValue>& answer,
+                       Reached& reached) {
+    ASSERT_GE(table.rows.size(), 2u);
+    ASSERT_TRUE(table.rows.front().front().empty());
+    std::vector<BigRational> above;
+    for (std::size_t k = 1; k < table.rows.front().size(); ++k) {
+        above.push_back(CellValue(table.rows.front()[k]));
+    }
+    for (std::size_t i = 1; i < table.rows.size(); ++i) {
+        const std::vector<Runs>& row = table.rows[i];
+        const BigRational root = CellValue(row.front());
+        ASSERT_EQ(row.size(), above.size() + 1) << "row " << i;
+        std::vector<BigRational> entries;
+        for (std::size_t k = 1; k < row.size(); ++k) {
+            entries.push_back(CellValue(row[k]));
+            const BigRational expected = k == 1 ? above[0] : above[k - 1] + root * entries[k - 2];
+            EXPECT_EQ(entries.back(), expected) << "row " << i << ", entry " << k;
+        }
+        EXPECT_EQ(entries.back(), 0) << "row " << i << " leaves a remainder";
+        EXPECT_TRUE(std::any_of(answer.begin(), answer.end(),
+                                [&](const ExactValue& v) {
+                                    return v.IsRational() &&
+                                           std::fabs(static_cast<double>(v.approx) -
+                                                     root.convert_to<double>()) < 1e-12;
+                                }))
+            << LinearText(row.front()) << " is not in the answer";
+        entries.pop_back();
+        above = std::move(entries);
+        ++reached.horner;
+    }
+}
 
 // Roots are numbered in the order the working writes them: x₂ is not written before x₁. A root
 // written «x = …» in the working is numbered only in the answer, after those named before it.
@@ -335,10 +388,11 @@ void CheckPage(const std::string& text, Reached& reached) {
         if (line.starts_with(texts::kUnderstoodAs)) {
             continue;
         }
-        // A root put into the polynomial keeps its brackets: «(−2)³ + (−2)²».
-        const bool substituted = line.starts_with(texts::kRootAmongDivisors) ||
-                                 line.starts_with(texts::kRootAmongFractions);
-        const auto fault = morvela::testing::RuledOutForm(line, !substituted);
+        if (page.lines[n].table) {
+            CheckHornerScheme(*page.lines[n].table, page.answer, reached);
+            continue;
+        }
+        const auto fault = morvela::testing::RuledOutForm(line, true);
         EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
         reached.excluded += line.ends_with(texts::kNotInDomain) ? 1 : 0;
         reached.rejectedT += line.find("не удовлетворяет") != std::string::npos ? 1 : 0;
@@ -379,6 +433,7 @@ TEST(ReducibleProperty, ShortWays) {
 TEST(ReducibleProperty, HigherDegreeByFactors) {
     const Reached reached = Generated(19004, HigherDegree, 300);
     EXPECT_GT(reached.roots, 600);
+    EXPECT_GT(reached.horner, 100);
 }
 
 TEST(ReducibleProperty, FractionalWithTheirDomain) {

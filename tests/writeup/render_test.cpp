@@ -8,9 +8,11 @@
 #include "html_table.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/methods/graph_lines.h"
+#include "solver/writeup/model/lines.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/render/sheet_lines.h"
+#include "solver/writeup/render/table_text.h"
 #include "support/composed.h"
 
 namespace morvela::writeup {
@@ -383,6 +385,64 @@ TEST(GraphLines, TextForAParabolaOrALine) {
         ASSERT_TRUE(graph.graph.has_value());
         EXPECT_EQ(graph.graph->roots, c.equation.roots);
         EXPECT_EQ(graph.graph->b, c.equation.b);
+    }
+}
+
+// Horner's scheme for x³ + 2x² − 5x − 6 by −1, and for 2x³ + x² + x − 1 by 1/2 (a fraction
+// heading the row); the second row of a repeated root is a cell shorter.
+Table HornerFixture(Runs root, std::vector<const char*> top,
+                    std::vector<std::vector<const char*>> rows) {
+    Table table;
+    std::vector<Runs>& first = table.rows.emplace_back(1, Runs{});
+    for (const char* k : top) {
+        first.push_back(T(k));
+    }
+    for (const auto& entries : rows) {
+        std::vector<Runs>& row = table.rows.emplace_back(1, root);
+        for (const char* b : entries) {
+            row.push_back(T(b));
+        }
+    }
+    return table;
+}
+
+TEST(TableText, HornerSchemeAlignedSpokenAndAsAnHtmlTable) {
+    struct Case {
+        Table table;
+        const char* written;
+        const char* spoken;
+        const char* cells;  // see html_table::Describe
+    };
+    const Case cases[] = {
+        {HornerFixture(T("−1"), {"1", "2", "−5", "−6"}, {{"1", "1", "−6", "0"}}),
+         "   |  1 |  2 | −5 | −6\n−1 |  1 |  1 | −6 |  0", "1, 2, −5, −6; −1: 1, 1, −6, 0",
+         " | 1 | 2 | −5 | −6 / −1 | 1 | 1 | −6 | 0"},
+        {HornerFixture(T("−2"), {"2", "2", "−11", "−4", "20"},
+                       {{"2", "−2", "−7", "10", "0"}, {"2", "−6", "5", "0"}}),
+         "   |   2 |   2 | −11 |  −4 |  20\n−2 |   2 |  −2 |  −7 |  10 |   0\n"
+         "−2 |   2 |  −6 |   5 |   0",
+         "2, 2, −11, −4, 20; −2: 2, −2, −7, 10, 0; −2: 2, −6, 5, 0",
+         " | 2 | 2 | −11 | −4 | 20 / −2 | 2 | −2 | −7 | 10 | 0 / −2 | 2 | −6 | 5 | 0"},
+        {HornerFixture(Frac(T("1"), T("2")), {"2", "1", "1", "−1"}, {{"2", "2", "2", "0"}}),
+         "    |  2 |  1 |  1 | −1\n1/2 |  2 |  2 |  2 |  0", "2, 1, 1, −1; 1 / 2: 2, 2, 2, 0",
+         " | 2 | 1 | 1 | −1 / {1_ / 2} | 2 | 2 | 2 | 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(TableText(c.table, TextStyle::Written), c.written);
+        EXPECT_EQ(TableText(c.table, TextStyle::Spoken), c.spoken);
+
+        // In a whole write-up: its rows in the plain text, a table of its own in the HTML.
+        WorkedSolution s;
+        s.lines.push_back(StepLine(T("Разделим многочлен по схеме Горнера:")));
+        s.lines.push_back(TableLine(c.table));
+        EXPECT_EQ(RenderPlainText(s),
+                  "Разделим многочлен по схеме Горнера:\n" + std::string(c.written) + "\n");
+        const std::string html = RenderHtml(s);
+        EXPECT_TRUE(WellFormed(html)) << html;
+        const auto tables = html_table::TopTables(html);
+        ASSERT_EQ(tables.size(), 1u) << html;
+        EXPECT_EQ(html_table::Describe(tables.front()), c.cells);
     }
 }
 

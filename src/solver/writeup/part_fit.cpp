@@ -6,6 +6,7 @@
 #include "solver/texts.h"
 #include "solver/writeup/inequality/inequality.h"
 #include "solver/writeup/inequality/square_sign.h"
+#include "solver/writeup/methods/answer.h"
 #include "solver/writeup/methods/quadratic_solution.h"
 #include "solver/writeup/methods/reduction.h"
 
@@ -24,10 +25,32 @@ constexpr PartMember kQuadraticParts[] = {
     &WriteupOptions::complexRoots,
 };
 
-void RefuseQuadraticParts(PartsFit& fit, std::string_view why) {
+void RefuseQuadraticParts(PartsFit& fit, std::string_view why, PartMember except = nullptr) {
     for (PartMember part : kQuadraticParts) {
-        fit.Refuse(part, why);
+        if (part != except) {
+            fit.Refuse(part, why);
+        }
     }
+}
+
+// The check by substitution of roots found: of rational ones only.
+void FitSubstitution(const std::vector<ExactValue>& roots, PartsFit& fit) {
+    if (roots.empty()) {
+        fit.Refuse(&WriteupOptions::substitutionCheck, texts::kFitNoRealRoots);
+    } else if (!RationalRoots(roots)) {
+        fit.Refuse(&WriteupOptions::substitutionCheck, texts::kFitIrrationalRoots);
+    }
+}
+
+// A page that reduces to quadratics has the check by substitution of its answer and none of the
+// quadratic's own parts.
+void FitReduciblePage(const SolvedShape& solved, std::string_view why, PartsFit& fit) {
+    if (solved.everyValue) {
+        fit.Refuse(&WriteupOptions::substitutionCheck, texts::kFitGraphEveryValue);
+    } else {
+        FitSubstitution(solved.answer, fit);
+    }
+    RefuseQuadraticParts(fit, why, &WriteupOptions::substitutionCheck);
 }
 
 // The reduced equation (a > 0, whole, no common factor) and its real roots, as the parts see them.
@@ -77,9 +100,9 @@ void FitQuadraticParts(const Reduced& q, PartsFit& fit) {
     if (b == 0) {
         fit.Refuse(&WriteupOptions::completingSquare, texts::kFitNoMiddleTerm);
     }
+    FitSubstitution(q.real, fit);
     if (q.real.empty()) {
         fit.Refuse(&WriteupOptions::vietaCheck, texts::kFitNoRealRoots);
-        fit.Refuse(&WriteupOptions::substitutionCheck, texts::kFitNoRealRoots);
     } else {
         fit.Refuse(&WriteupOptions::complexRoots, texts::kFitRealRoots);
     }
@@ -145,21 +168,25 @@ PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
     }
     fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitNotInequality);
     if (reading.fractional()) {
-        RefuseQuadraticParts(fit, texts::kFitFractional);
+        FitReduciblePage(solved, texts::kFitFractional, fit);
         fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitFractional);
         fit.Refuse(&WriteupOptions::graph, texts::kFitGraphFractional);
         return fit;
     }
     FitGraphOfEquation(reading, solved, fit);
     if (reading.degree != Degree::Two) {
-        RefuseQuadraticParts(fit, texts::kFitNotQuadratic);
+        if (reading.degree == Degree::Higher) {
+            FitReduciblePage(solved, texts::kFitNotQuadratic, fit);
+        } else {
+            RefuseQuadraticParts(fit, texts::kFitNotQuadratic);
+        }
         fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitNotQuadratic);
         return fit;
     }
     if (!solved.shortWay) {
         fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitAlreadyGeneral);
     } else if (!options.discriminantPath) {
-        RefuseQuadraticParts(fit, texts::kFitShortWay);
+        FitReduciblePage(solved, texts::kFitShortWay, fit);
         return fit;
     }
     FitQuadraticParts(ReducedOf(reading), fit);

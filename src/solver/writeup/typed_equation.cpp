@@ -1,14 +1,14 @@
 #include "solver/writeup/typed_equation.h"
 
+#include "solver/texts.h"
 #include "solver/writeup/compose.h"
 #include "solver/writeup/inequality/inequality.h"
 #include "solver/writeup/methods/brief_solution.h"
 #include "solver/writeup/methods/graph_lines.h"
 #include "solver/writeup/methods/reduction.h"
-#include "solver/writeup/reducible/page.h"
 #include "solver/writeup/methods/written_formula.h"
+#include "solver/writeup/reducible/page.h"
 #include "solver/writeup/render/plain_text.h"
-#include "solver/texts.h"
 
 namespace morvela::writeup {
 namespace {
@@ -63,7 +63,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         auto& page = std::get<reducible::ReduciblePage>(*reducible);
         typed.solution.lines = std::move(page.lines);
         if (options.partsFit) {
-            typed.fit = FitOfParts(reading, {page.shortWay, page.everyValue}, options);
+            typed.fit = FitOfParts(reading, {page.shortWay, page.everyValue, page.answer}, options);
         }
         if (page.quadratic) {
             const WholeCoefficients& whole = *page.quadratic;

@@ -8,6 +8,7 @@
 // paper of their own.
 #pragma once
 
+#include <QLineF>
 #include <QRectF>
 #include <cstddef>
 #include <optional>
@@ -40,6 +41,8 @@ struct PlacedLine {
     // A picture's layout; its box's top left corner is ink.topLeft(), on a grid crossing.
     std::optional<graph::View> graph;
     std::optional<graph::NumberLineView> numberLine;
+    // A table's rules; its entries are the rows, one per cell.
+    std::vector<QLineF> rules;
 
     bool IsPicture() const { return graph || numberLine; }
 };

@@ -43,6 +43,11 @@ bool ShortDecimals(const std::vector<ExactValue>& roots) {
     return fraction;
 }
 
+bool RationalRoots(const std::vector<ExactValue>& roots) {
+    return !roots.empty() && std::all_of(roots.begin(), roots.end(),
+                                         [](const ExactValue& root) { return root.IsRational(); });
+}
+
 bool ShortDecimal(const ExactValue& value) {
     return value.IsRational() && (IsWhole(value.rational) || ShortDecimals({value}));
 }

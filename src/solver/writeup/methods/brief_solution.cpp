@@ -139,9 +139,9 @@ LinearSides CollectLinear(const equation::Reading& reading, WrittenSteps& steps)
 }
 
 void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
-    const std::optional<BigRational> root = SolveBrieflySteps(reading, steps);
+    const std::optional<ExactValue> root = SolveBrieflySteps(reading, steps);
     if (root) {
-        steps.lines.push_back(AnswerLine({RationalValue(*root)}, reading.unknown));
+        steps.lines.push_back(AnswerLine({*root}, reading.unknown));
     } else if (reading.degree == equation::Degree::AllZero) {
         steps.lines.push_back(
             {LineRole::Answer, Txt(texts::Fill(texts::kAnswerAnyNumber, {reading.unknown}))});
@@ -150,8 +150,7 @@ void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps) {
     }
 }
 
-std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading,
-                                             WrittenSteps& steps) {
+std::optional<ExactValue> SolveBrieflySteps(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
     const LinearSides collected = CollectLinear(reading, steps);
     switch (reading.degree) {
@@ -173,8 +172,9 @@ std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading,
     if (b != 1) {
         steps.lines.push_back(
             StepLine(Quotient(d, collected.dDecimal, b, collected.bDecimal, letter)));
+        return RationalValue(d / b, collected.dDecimal || collected.bDecimal);
     }
-    return d / b;
+    return RationalValue(d, collected.dDecimal);
 }
 
 }  // namespace morvela::writeup

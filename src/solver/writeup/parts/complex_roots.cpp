@@ -12,17 +12,22 @@ namespace {
 
 using math::Expr;
 
-// (p ± q·i√m)/r: «−1 ± 2i», «(1 ± i√11)/6», «±i».
-Expr ImaginaryPair(const Surd& s) {
+// q·i√m: «4i», «2i√5», «i».
+Expr Imaginary(const BigInt& q, const BigInt& m) {
     std::vector<Expr> factors;
-    if (s.q != 1) {
-        factors.push_back(math::Number(s.q));
+    if (q != 1) {
+        factors.push_back(math::Number(q));
     }
     factors.push_back(math::Letter("i"));
-    if (s.m != 1) {
-        factors.push_back(math::Sqrt(math::Number(s.m)));
+    if (m != 1) {
+        factors.push_back(math::Sqrt(math::Number(m)));
     }
-    Expr magnitude = math::Times(std::move(factors));
+    return math::Times(std::move(factors));
+}
+
+// (p ± q·i√m)/r: «−1 ± 2i», «(1 ± i√11)/6», «±i».
+Expr ImaginaryPair(const Surd& s) {
+    Expr magnitude = Imaginary(s.q, s.m);
     if (s.p == 0) {
         Expr over =
             s.r == 1 ? std::move(magnitude) : math::Over(std::move(magnitude), math::Number(s.r));
@@ -39,23 +44,39 @@ std::vector<Line> ComplexRootsPart(const QuadraticFacts& q) {
     if (D >= 0) {
         return {};
     }
+    std::vector<Line> lines{HeadingLine(texts::kComplexRootsHeading)};
     std::vector<Expr> chain{math::Letter(q.letter)};
     if (q.b == 0) {
-        // x² = v < 0: x = ±√v = ±i√(−v), the root of −v = P/Q taken as √(PQ)/Q.
+        // x² = v < 0: x = ±i√(−v), the root of −v = P/Q taken as √(PQ)/Q. No root of a negative
+        // number is written.
         const BigRational v = Ratio(-q.c, q.a);
-        chain.push_back(math::WithSign(math::Sqrt(math::Number(v)), math::TermSign::PlusMinus));
-        chain.push_back(ImaginaryPair(SimplifyPlusMinus(0, -Num(v) * Den(v), Den(v)).reduced));
+        const Surd root = SimplifyPlusMinus(0, -Num(v) * Den(v), Den(v)).reduced;
+        if (root.m != 1) {
+            chain.push_back(math::WithSign(
+                math::Times(math::Letter("i"), math::Sqrt(math::Number(BigRational(-v)))),
+                math::TermSign::PlusMinus));
+        }
+        const Expr reduced = ImaginaryPair(root);
+        if (chain.size() == 1 || !(Print(reduced) == Print(chain.back()))) {
+            chain.push_back(reduced);
+        }
     } else {
+        // √D = i√(−D) first, on its own line: «√D = 4i».
+        const SquareSplit split = SplitSquare(-D);
+        lines.push_back(StepLine(
+            Chain({math::Sqrt(math::Letter("D")), Imaginary(split.outside, split.inside)})));
         const PlusMinusSteps steps = SimplifyPlusMinus(-q.b, -D, 2 * q.a);
+        Surd written = steps.simplified;
+        written.r = 1;
+        Expr numerator = ImaginaryPair(written);
         chain.push_back(
-            math::Over(math::PlusMinus(math::Number(BigInt(-q.b)), math::Sqrt(math::Number(D))),
-                       math::Times(math::Number(2), math::Number(q.a))));
-        chain.push_back(ImaginaryPair(steps.simplified));
-        if (steps.cancelled()) {
+            math::Over(std::move(numerator), math::Times(math::Number(2), math::Number(q.a))));
+        if (steps.simplified.r != 1 || steps.cancelled()) {
             chain.push_back(ImaginaryPair(steps.reduced));
         }
     }
-    return {HeadingLine(texts::kComplexRootsHeading), StepLine(Chain(chain))};
+    lines.push_back(StepLine(Chain(chain)));
+    return lines;
 }
 
 }  // namespace morvela::writeup

@@ -1,3 +1,5 @@
+#include "solver/writeup/methods/substitution_check.h"
+
 #include <utility>
 
 #include "parts.h"
@@ -149,24 +151,26 @@ std::vector<Line> RootCheck(const equation::Equation& written, const BigRational
 
 }  // namespace
 
-std::vector<Line> SubstitutionCheckPart(const QuadraticFacts& q,
-                                        const equation::Equation& written) {
-    if (q.real.empty()) {
+std::vector<Line> SubstitutionCheckLines(const std::vector<ExactValue>& roots,
+                                         const equation::Equation& written,
+                                         std::string_view letter) {
+    if (!RationalRoots(roots)) {
         return {};
     }
-    if (!q.real.front().IsRational()) {
-        return {HeadingLine(texts::kSubstitutionHeading),
-                NoteLine(Txt(texts::kIrrationalRootsByVieta))};
-    }
     const bool preferDecimals =
-        AnswerInDecimals(q.real) || HasDecimal(written.left) || HasDecimal(written.right);
+        AnswerInDecimals(roots) || HasDecimal(written.left) || HasDecimal(written.right);
     std::vector<Line> lines{HeadingLine(texts::kSubstitutionHeading)};
-    for (const ExactValue& root : q.real) {
-        for (Line& line : RootCheck(written, root.rational, q.letter, preferDecimals)) {
+    for (const ExactValue& root : roots) {
+        for (Line& line : RootCheck(written, root.rational, std::string(letter), preferDecimals)) {
             lines.push_back(std::move(line));
         }
     }
     return lines;
+}
+
+std::vector<Line> SubstitutionCheckPart(const QuadraticFacts& q,
+                                        const equation::Equation& written) {
+    return SubstitutionCheckLines(q.real, written, q.letter);
 }
 
 }  // namespace morvela::writeup

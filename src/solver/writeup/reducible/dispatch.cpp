@@ -18,8 +18,8 @@ Solved SolveCollected(const equation::Reading& reading, const Context& context) 
         case equation::Degree::AllZero:
         case equation::Degree::Zero:
         case equation::Degree::One:
-            if (const std::optional<BigRational> root = SolveBrieflySteps(reading, steps)) {
-                out.roots.push_back(RationalValue(*root));
+            if (std::optional<ExactValue> root = SolveBrieflySteps(reading, steps)) {
+                out.roots.push_back(std::move(*root));
             }
             out.everyValue = reading.degree == equation::Degree::AllZero;
             out.lines = std::move(steps.lines);

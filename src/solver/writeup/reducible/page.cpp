@@ -9,6 +9,7 @@
 #include "solver/writeup/compose.h"
 #include "solver/writeup/methods/graph_lines.h"
 #include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/methods/substitution_check.h"
 #include "solver/writeup/model/lines.h"
 
 namespace morvela::writeup::reducible {
@@ -118,6 +119,10 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
         page.lines.push_back(
             {LineRole::Answer, Txt(texts::Fill(texts::kAnswerAnyNumber, {reading.unknown}))});
     } else {
+        if (options.substitutionCheck) {
+            AppendLines(page.lines,
+                        SubstitutionCheckLines(page.answer, reading.equation, reading.unknown));
+        }
         page.lines.push_back(AnswerLine(page.answer, reading.unknown));
     }
     if (options.graph && !solved.everyValue) {
@@ -139,6 +144,13 @@ Result ComposeReducible(const equation::Reading& reading, std::string_view text,
             page.lines = HeadingSteps(reading, text).lines;
             AppendLines(page.lines, std::move(solved.lines));
             page.answer = std::move(solved.answer);
+            if (options.substitutionCheck && !page.lines.empty()) {
+                // Each root kept, in the equation as written, before the answer.
+                std::vector<Line> check =
+                    SubstitutionCheckLines(page.answer, reading.equation, reading.unknown);
+                page.lines.insert(page.lines.end() - 1, std::make_move_iterator(check.begin()),
+                                  std::make_move_iterator(check.end()));
+            }
             return page;
         }
         std::optional<Solved> found;

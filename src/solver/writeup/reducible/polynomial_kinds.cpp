@@ -2,7 +2,8 @@
 // tries them: a power of x alone, a binomial a·xⁿ + c (by its root), a common factor xᵏ taken out,
 // a trinomial a·x^2k + b·x^k + c (substitution), grouping that works on whole coefficients
 // («x²(x + 3) − 4(x + 3) = 0»), and a root found among the divisors of the free term with the
-// polynomial divided by x − r. Anything else is not reduced to quadratics: NotReducible.
+// polynomial divided by x − r (divisor_root.cpp). Anything else is not reduced to quadratics:
+// NotReducible.
 #include "solve.h"
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
@@ -28,14 +29,6 @@ std::vector<int> Powers(const Polynomial& p) {
     return powers;
 }
 
-math::Expr Formula(const Polynomial& p, const Context& context) {
-    std::vector<equation::Monomial> terms;
-    for (int power : Powers(p)) {
-        terms.push_back({p[power], power, false, {}});
-    }
-    return TermsFormula(terms, context.letter);
-}
-
 Line EquationLine(std::string_view lead, const math::Expr& left) {
     Runs runs = Txt(lead);
     Append(runs, Chain({left, math::Number(0)}));
@@ -43,7 +36,7 @@ Line EquationLine(std::string_view lead, const math::Expr& left) {
 }
 
 Factor FactorOf(const Polynomial& p, const Context& context) {
-    return {Formula(p, context), p, nullptr};
+    return {PolynomialFormula(p, context.letter), p, nullptr};
 }
 
 Solved Then(std::vector<Line> lines, Solved rest) {
@@ -92,7 +85,8 @@ std::optional<Solved> CommonFactor(const Polynomial& p, const Context& context) 
     }
     const Polynomial rest = Divide(p, Polynomial::Term(1, k)).quotient;
     const math::Expr product =
-        math::Times(math::Monomial(1, k, context.letter), math::Bracketed(Formula(rest, context)));
+        math::Times(math::Monomial(1, k, context.letter),
+                    math::Bracketed(PolynomialFormula(rest, context.letter)));
     std::vector<Line> lines{EquationLine(texts::kTakeOutCommonFactor, product)};
     const Factor x{Unknown(context), Polynomial::Term(1, 1), nullptr};
     return Then(std::move(lines), SolveProduct({x, FactorOf(rest, context)}, context));
@@ -153,13 +147,14 @@ std::optional<Solved> Grouping(const Polynomial& p, const Context& context) {
         if (!IsWhole(mu) || a.Scaled(mu) != lower) {
             continue;
         }
-        const math::Expr bracket = math::Bracketed(Formula(a, context));
+        const math::Expr bracket = math::Bracketed(PolynomialFormula(a, context.letter));
         const math::Expr first = math::Times(math::Monomial(g, s, context.letter), bracket);
         const math::Expr second =
             Abs(Num(mu)) == 1 ? bracket : math::Times(math::Number(Abs(Num(mu))), bracket);
         const math::Expr grouped = mu < 0 ? math::Minus(first, second) : math::Plus(first, second);
         const Polynomial other = Polynomial::Term(g, s) + Polynomial::Constant(mu);
-        const math::Expr product = math::Times(bracket, math::Bracketed(Formula(other, context)));
+        const math::Expr product =
+            math::Times(bracket, math::Bracketed(PolynomialFormula(other, context.letter)));
         std::vector<Line> lines{EquationLine(texts::kGroupTerms, grouped),
                                 EquationLine(texts::kTakeOutCommonFactor, product)};
         return Then(std::move(lines),
@@ -168,62 +163,18 @@ std::optional<Solved> Grouping(const Polynomial& p, const Context& context) {
     return std::nullopt;
 }
 
-// «P(r)» worked out: every term with r put in for x.
-math::Expr ValueAt(const Polynomial& p, const BigRational& r) {
-    std::vector<math::Expr> terms;
-    for (int power : Powers(p)) {
-        const BigRational& k = p[power];
-        const BigRational magnitude = k < 0 ? BigRational(-k) : k;
-        math::Expr term = math::Power(math::Number(r), power);
-        if (power == 0) {
-            term = math::Number(magnitude);
-        } else if (magnitude != 1) {
-            term = math::Times(math::Number(magnitude), std::move(term));
-        }
-        terms.push_back(k < 0 ? math::Negated(std::move(term)) : std::move(term));
-    }
-    return math::Terms(std::move(terms));
-}
-
-// The rational root a pupil tries first: the smallest numerator, then denominator, positive
-// before negative.
-BigRational FirstTried(const std::vector<BigRational>& roots) {
-    return *std::min_element(roots.begin(), roots.end(), [](const auto& x, const auto& y) {
-        const auto key = [](const BigRational& v) {
-            return std::make_tuple(Abs(Num(v)), Den(v), v.sign() < 0);
-        };
-        return key(x) < key(y);
-    });
-}
-
-std::optional<Solved> RootAmongDivisors(const Polynomial& p, const Context& context) {
-    const std::vector<BigRational> roots = algebra::RationalRoots(p);
-    if (roots.empty()) {
-        return std::nullopt;
-    }
-    const BigRational r = FirstTried(roots);
-    const Polynomial divisor({-Num(r), Den(r)});  // q·x − p
-    const Polynomial quotient = algebra::Divide(p, divisor).quotient;
-    Runs found = Txt(IsWhole(r) ? texts::kRootAmongDivisors : texts::kRootAmongFractions);
-    Append(found, Chain({Unknown(context), math::Number(r)}));
-    Append(found, Txt(texts::kBecause));
-    Append(found, Chain({ValueAt(p, r), math::Number(0)}));
-    Append(found, Txt("."));
-    Runs divided = Txt(texts::kDividePolynomial);
-    Append(divided, Print(Formula(divisor, context)));
-    Append(divided, Txt(": "));
-    Append(divided,
-           Chain({Formula(p, context), math::Times(math::Bracketed(Formula(divisor, context)),
-                                                   math::Bracketed(Formula(quotient, context)))}));
-    std::vector<Line> lines{StepLine(std::move(found)), StepLine(std::move(divided))};
-    return Then(std::move(lines),
-                SolveProduct({FactorOf(divisor, context), FactorOf(quotient, context)}, context));
-}
-
 constexpr Kind kPolynomialKinds[] = {PowerAlone, Binomial, CommonFactor,
-                                     Trinomial,  Grouping, RootAmongDivisors};
+                                     Trinomial,  Grouping, SolveByDivisorRoot};
 
 }  // namespace
+
+math::Expr PolynomialFormula(const Polynomial& p, std::string_view letter) {
+    std::vector<equation::Monomial> terms;
+    for (int power : Powers(p)) {
+        terms.push_back({p[power], power, false, {}});
+    }
+    return TermsFormula(terms, letter);
+}
 
 Solved SolvePolynomial(const Polynomial& whole, const Context& context) {
     for (const BigRational& k : whole.Coefficients()) {

@@ -80,6 +80,11 @@ std::optional<Solved> SolveSubstitution(const equation::Reading& reading, const 
 // a power of x alone, a binomial, a common factor, a trinomial in x^k, grouping, a root among the
 // divisors. Throws NotReducible.
 Solved SolvePolynomial(const algebra::Polynomial& whole, const Context& context);
+// The last of them: a rational root r among the candidates a pupil tries, Horner's scheme
+// dividing by x − r, then the product; nothing without a rational root.
+std::optional<Solved> SolveByDivisorRoot(const algebra::Polynomial& p, const Context& context);
+// A polynomial written by decreasing powers: «x³ + 2x² − 5x − 6».
+math::Expr PolynomialFormula(const algebra::Polynomial& p, std::string_view letter);
 // P = 0 for a polynomial of any degree from 1 with whole coefficients and a positive leading
 // one, written from its first line on (the caller wrote «P = 0»).
 Solved SolveWholePolynomial(const algebra::Polynomial& whole, const Context& context);

@@ -4,6 +4,7 @@
 
 #include "solver/writeup/render/html_line_table.h"
 #include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/table_text.h"
 
 namespace morvela::writeup {
 namespace {
@@ -29,12 +30,16 @@ std::string_view RoleStyle(LineRole role) {
         case LineRole::Answer:
         case LineRole::Graph:
         case LineRole::NumberLine:
+        case LineRole::Table:
             break;
     }
     return "";
 }
 
 std::string LineHtml(const Line& line) {
+    if (line.table) {
+        return TableHtml(*line.table);
+    }
     std::string_view style = RoleStyle(line.role);
     if (AllText(line.runs)) {
         return "<div style=\"margin:0.3em 0;white-space:pre-wrap;" + std::string(style) + "\">" +

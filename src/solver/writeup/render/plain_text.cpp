@@ -67,7 +67,9 @@ std::string Part(const Runs& runs, bool denominator) {
     if (OneBracket(text)) {
         return text;
     }
-    bool wrap = Contains(text, " ") || Contains(text, "/");
+    // «5 + (−5,1)/4»: a sign of its own after the bar's sign would read as a double sign. (The
+    // main window's sheet, which writes the hyphen, keeps its «-3/2».)
+    bool wrap = Contains(text, " ") || Contains(text, "/") || text.starts_with("\u2212");
     if (denominator) {
         // "/(-2)", and "/(2a)": a product under the bar is kept together.
         bool digit = text.find_first_of("0123456789") != std::string::npos;

@@ -129,6 +129,8 @@ inline constexpr std::string_view kHelpRelations =
 inline constexpr std::string_view kHelpSeveral =
     "Несколько заданий в одной строке разделяются точкой с запятой.";
 inline constexpr std::string_view kNumberLinePicture = "Числовая прямая";
+// The screen reader's word before a table's rows (the Horner scheme's).
+inline constexpr std::string_view kTablePicture = "Таблица";
 
 // The notebook window checking the pupil's own solution: the modes' tabs, its title, the editor,
 // the page, and the teacher's marks in the margin with the words the screen reader says for them

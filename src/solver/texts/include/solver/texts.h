@@ -75,8 +75,6 @@ inline constexpr std::string_view kSquareCannotBeNegative =
     " < 0, а квадрат числа не может быть отрицательным, значит, корней нет.";
 inline constexpr std::string_view kSubstitutionHeading = "Проверка подстановкой:";
 inline constexpr std::string_view kSubstitutionAt = "При ";  // "При x = −5: …"
-inline constexpr std::string_view kIrrationalRootsByVieta =
-    "Иррациональные корни подстановкой не проверяем: их проверка — по теореме Виета.";
 inline constexpr std::string_view kComplexRootsHeading = "Комплексные корни:";
 
 // The optional parts, as the command line's help lists them beside their names.
@@ -109,6 +107,8 @@ inline constexpr std::string_view kFitIncomplete =
 inline constexpr std::string_view kFitOddB = "Для этого уравнения b нечётное.";
 inline constexpr std::string_view kFitNotReduced = "Уравнение не приведённое: a ≠ 1.";
 inline constexpr std::string_view kFitNoRealRoots = "У уравнения нет действительных корней.";
+inline constexpr std::string_view kFitIrrationalRoots =
+    "Корни иррациональные: их проверяют по теореме Виета, а не подстановкой.";
 inline constexpr std::string_view kFitRootsNotWhole =
     "Корни уравнения не целые: подбором их не найти.";
 inline constexpr std::string_view kFitSumsNotZero = "Ни a + b + c, ни a − b + c не равны нулю.";
@@ -268,6 +268,27 @@ inline constexpr std::string_view kRootAmongFractions =
     "знаменатель — делитель старшего коэффициента: ";
 inline constexpr std::string_view kBecause = ", так как ";
 inline constexpr std::string_view kDividePolynomial = "Разделим многочлен на ";  // "x − 1: …"
+// The candidates for a rational root and the values tried, in the order tried: «Делители
+// свободного члена −6: ±1, ±2, ±3, ±6.», «При x = 1: 1 + 2 − 5 − 6 = −8 ≠ 0», «При x = −1:
+// −1 + 2 + 5 − 6 = 0, значит, x = −1 — корень.»; with a leading coefficient other than 1, its
+// divisors too and the fractions they give: «Корень ищем среди чисел ±1, ±1/2.»
+inline constexpr std::string_view kFreeTermDivisors = "Делители свободного члена ";
+inline constexpr std::string_view kLeadingDivisors = "Делители старшего коэффициента ";
+inline constexpr std::string_view kRootAmongNumbers = "Корень ищем среди чисел ";
+inline constexpr std::string_view kAtValue = "При ";
+inline constexpr std::string_view kNotZero = " \u2260 0";
+inline constexpr std::string_view kSoIsRoot = ", значит, ";
+inline constexpr std::string_view kIsRoot = " — корень.";
+// "Разделим многочлен на x + 1 по схеме Горнера:", the table, then the product it gives.
+inline constexpr std::string_view kHornerScheme = " по схеме Горнера:";
+// After "x = −2", when the quotient has the root again and the table divides it once more.
+// "x = −2 — корень и частного, поэтому в таблице делим на x + 2 ещё раз."
+inline constexpr std::string_view kRootOfQuotient =
+    " — корень и частного, поэтому в таблице делим на ";
+inline constexpr std::string_view kOnceMore = " ещё раз.";
+inline constexpr std::string_view kRootOfQuotients =
+    " — корень и следующих частных, поэтому в таблице делим на ";
+inline constexpr std::string_view kInEveryNextRow = " ещё раз в каждой следующей строке.";
 // "Пусть x² = t, t ≥ 0:" then the equation in t.
 inline constexpr std::string_view kLet = "Пусть ";
 inline constexpr std::string_view kNotNegative = " \u2265 0";  // after "t"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/equation/reader.h"
+#include "solver/writeup/numbers/exact_value.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::writeup {
@@ -34,6 +35,9 @@ class PartsFit {
 struct SolvedShape {
     bool shortWay = false;    // a quadratic solved as written, not brought to a·x² + b·x + c = 0
     bool everyValue = false;  // the equation holds for every value of the unknown
+    // The answer of a page that reduces to quadratics (a fractional equation, a higher degree, a
+    // quadratic solved the short way), which its check by substitution is written for.
+    std::vector<ExactValue> answer;
 };
 
 // The fit of every part for the page of `reading` composed with `options`.

@@ -21,6 +21,9 @@ bool ShortDecimals(const std::vector<ExactValue>& roots);
 // inequality's answer.
 bool AnswerInDecimals(const std::vector<ExactValue>& roots);
 
+// Whether there are roots and every one is rational.
+bool RationalRoots(const std::vector<ExactValue>& roots);
+
 // Whether the value is rational with a short decimal form (at most four places), as an answer
 // writes a decimal.
 bool ShortDecimal(const ExactValue& value);

@@ -9,6 +9,7 @@
 #include "solver/equation/reader.h"
 #include "solver/exact/big_number.h"
 #include "solver/writeup/methods/reduction.h"
+#include "solver/writeup/numbers/exact_value.h"
 
 namespace morvela::writeup {
 
@@ -16,9 +17,9 @@ namespace morvela::writeup {
 void SolveBriefly(const equation::Reading& reading, WrittenSteps& steps);
 
 // The same without the answer line, for an equation that is a part of a larger one: the root of
-// a linear equation, or none when the equation holds for no x or for every x (degree AllZero,
-// which the caller reads from the reading).
-std::optional<BigRational> SolveBrieflySteps(const equation::Reading& reading, WrittenSteps& steps);
+// a linear equation, written as its last step wrote it, or none when the equation holds for no x or
+// for every x (degree AllZero, which the caller reads from the reading).
+std::optional<ExactValue> SolveBrieflySteps(const equation::Reading& reading, WrittenSteps& steps);
 
 // The collected b·x = d (or b·x < d, …, with the reading's sign): b is 0 when the unknown
 // cancelled or was never there (then d is the right side's number less the left side's);

@@ -3,7 +3,9 @@
 // with a numerator and a denominator, or a radical over its radicand; fractions and radicals nest.
 // A Graph line has no runs but the equation whose graph the painters draw in its place; a
 // NumberLine line likewise has the interval method's number line, and its text form as its runs
-// for the renderers that draw no pictures («+ (−3) − [2] +»).
+// for the renderers that draw no pictures («+ (−3) − [2] +»); a Table line has its cells (the
+// Horner scheme), drawn ruled on the page and written as an HTML table, and as its runs the rows
+// aligned in plain text.
 // The same model is rendered as plain text, as HTML, and drawn on a printed page.
 #pragma once
 
@@ -56,13 +58,22 @@ enum class LineRole {
     Answer,
     Graph,       // the graph of the equation, drawn by the painters from `graph`; no runs
     NumberLine,  // the interval method's number line, drawn from `numberLine`; runs: its text
+    Table,       // a table of cells from `table`; runs: its rows aligned, one text line each
 };
 
 // The lines that are pictures: the painters draw them; a renderer of text writes the text form a
 // picture line carries in its runs (the number line's «+ (−3) − [2] +»), or nothing.
 inline bool IsPicture(LineRole role) {
-    return role == LineRole::Graph || role == LineRole::NumberLine;
+    return role == LineRole::Graph || role == LineRole::NumberLine || role == LineRole::Table;
 }
+
+// A table as the Horner scheme is written: rows of cells, the first row (the coefficients) and
+// the first column (the root each row divides by) ruled off as headings; a row may be shorter
+// than the first.
+struct Table {
+    std::vector<std::vector<Runs>> rows;
+    bool operator==(const Table&) const = default;
+};
 
 struct Line {
     LineRole role = LineRole::Step;
@@ -72,6 +83,8 @@ struct Line {
     std::optional<graph::Equation> graph = std::nullopt;
     // The NumberLine line's points, signs and hatching.
     std::optional<graph::NumberLine> numberLine = std::nullopt;
+    // The Table line's cells.
+    std::optional<Table> table = std::nullopt;
 
     friend bool operator==(const Line& x, const Line& y);
 };

@@ -23,7 +23,7 @@ namespace morvela::writeup::reducible {
 
 struct ReduciblePage {
     std::vector<Line> lines;         // from the heading to the answer, and the graph of a quadratic
-    std::vector<ExactValue> answer;  // the roots of «Ответ:», ascending
+    std::vector<ExactValue> answer;  // the roots of «Ответ:», in its order
     // The whole coefficients of a quadratic solved the short way: what the main window's fields
     // would hold for it.
     std::optional<WholeCoefficients> quadratic;
