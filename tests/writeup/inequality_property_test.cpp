@@ -302,12 +302,6 @@ TEST(InequalityProperty, AnExpandedPolynomialIsAnsweredWhereItHolds) {
         for (std::size_t n = 1; n < lines.size(); ++n) {
             const std::string written = LinearText(lines[n].runs);
             evenZeros += written.find("чётной кратности") != std::string::npos;
-            if (written.starts_with(texts::kRootAmongDivisors) ||
-                written.starts_with(texts::kRootAmongFractions)) {
-                // The divisor method's own check line, «… − (−1)² …», is being rewritten with
-                // the division; the equations' tests own it.
-                continue;
-            }
             const auto fault = morvela::testing::RuledOutForm(written, !IsNumberLine(written));
             EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << written;
         }
