@@ -129,12 +129,9 @@ TEST(ReducibleDivisorRoot, WholePagesLineByLine) {
           "8x³ − 12x² + 6x − 1 = 8(x − 1/2)³ = (2x − 1)³", "(2x − 1)³ = 0", "x = 1/2",
           "Ответ: x = 1/2"}},
         // The root of the quotient again: −1 divided out twice, never found a second time by the
-        // quadratic.
-        {"(x² + 2x)(x² + 2x − 2) = 3",
-         {"(x² + 2x)(x² + 2x − 2) = 3",
-          "Раскроем скобки: x⁴ + 2x³ − 2x² + 2x³ + 4x² − 4x = 3",
-          "Перенесём все слагаемые в левую часть: x⁴ + 2x³ − 2x² + 2x³ + 4x² − 4x − 3 = 0",
-          "Приведём подобные слагаемые: x⁴ + 4x³ + 2x² − 4x − 3 = 0",
+        // quadratic. (Written as (x² + 2x)(x² + 2x − 2) = 3 it is a substitution.)
+        {"x⁴ + 4x³ + 2x² − 4x − 3 = 0",
+         {"x⁴ + 4x³ + 2x² − 4x − 3 = 0",
           "Делители свободного члена −3: ±1, ±3.",
           "При x = 1: 1 + 4 + 2 − 4 − 3 = 0, значит, x = 1 — корень.",
           "Разделим многочлен на x − 1 по схеме Горнера:",

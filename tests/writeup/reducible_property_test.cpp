@@ -165,6 +165,69 @@ std::string ShortWay(Random& random) {
     }
 }
 
+// The short ways that read the equation as written rather than collected: a bracket's power beside
+// numbers, a sum of squares equal to zero, squares on both sides, brackets differing in the free
+// term, a bracket common to both sides, a common factor leaving a full square.
+std::string WrittenShortWay(Random& random) {
+    const std::vector<std::string> linear{"x - 2", "2x + 1", "3x - 1", "x + 3"};
+    // Brackets whose equations have rational roots or none, so that a sum of squares is checked
+    // by putting the roots in, and one with irrational roots, which another bracket stands in for.
+    const std::vector<std::string> rational{"x - 2",       "x + 1",   "x^2 - 4",
+                                            "x^2 + x - 2", "x^2 - 1", "x^2 - 3x + 2",
+                                            "x^2 + 1",     "2x - 4",  "x^2 - 2"};
+    const std::vector<std::string> quadratic{"x^2 + 3x", "x^2 - 2x", "x^2 - 5", "x^2 + x + 1"};
+    switch (random.Int(0, 5)) {
+        case 0: {  // k·(B)^n + c = d, or its sides swapped
+            const bool square = random.Chance(2);
+            const std::string base =
+                square && random.Chance(2) ? random.Pick(quadratic) : random.Pick(linear);
+            const int n = square ? 2 : random.Int(2, 4);
+            const std::string k = random.Pick(std::vector<std::string>{"", "", "2", "-"});
+            const std::string power = k + "(" + base + ")^" + std::to_string(n);
+            const std::string left = power + Term(random.NonZero(-20, 20), "", false);
+            const std::string right = std::to_string(random.Int(-20, 20));
+            return random.Chance(4) ? right + " = " + left : left + " = " + right;
+        }
+        case 1:  // a sum of squares
+            return "(" + random.Pick(rational) + ")^2 + " + (random.Chance(3) ? "2" : "") + "(" +
+                   random.Pick(rational) + ")^2 = 0";
+        case 2:  // squares on both sides, of brackets with different x-coefficients
+            return random.Pick(std::vector<std::string>{"x^4", "(3x - 1)^2", "(x - 2)^2"}) + " = " +
+                   random.Pick(std::vector<std::string>{"(2x + 1)^2", "(2x - 3)^2"});
+        case 3: {  // brackets differing in the free term, or four linear ones to pair
+            if (random.Chance(2)) {
+                const std::string e = random.Pick(quadratic);
+                return "(" + e + Term(random.Int(-5, 5), "", false) + ")(" + e +
+                       Term(random.Int(-5, 5), "", false) +
+                       ") = " + std::to_string(random.Int(-10, 30));
+            }
+            // (x + p)(x + q)(x + r)(x + s) with p + s = q + r, written in a shuffled order.
+            const long long p = random.Int(-4, 4);
+            const long long q = random.Int(-4, 4);
+            const long long r = random.Int(-4, 4);
+            std::vector<std::string> factors;
+            for (long long c : {p, q, r, q + r - p}) {
+                factors.push_back(c == 0 ? "x" : "(x" + Term(c, "", false) + ")");
+            }
+            std::shuffle(factors.begin(), factors.end(), std::mt19937(random.Int(0, 1000)));
+            return factors[0] + factors[1] + factors[2] + factors[3] + " = " +
+                   std::to_string(random.Int(-10, 60));
+        }
+        case 4: {  // a bracket on both sides
+            const std::string b = "(" + random.Pick(linear) + ")";
+            const std::string power = random.Chance(2) ? "^2" : "";
+            return b + power + "(" + random.Pick(linear) +
+                   ") = " + std::to_string(random.NonZero(-6, 6)) + b;
+        }
+        default: {  // x^k·(p·x + q)² multiplied out
+            const Polynomial square = Linear(random.Int(1, 3), random.NonZero(-5, 5));
+            return PolynomialText(Polynomial::Term(random.Int(1, 3), random.Int(1, 2)) * square *
+                                  square) +
+                   " = 0";
+        }
+    }
+}
+
 // Degree 3 or 4 made of factors a pupil's methods find, multiplied out.
 std::string HigherDegree(Random& random) {
     Polynomial p = Polynomial::Constant(1);
@@ -392,7 +455,9 @@ void CheckPage(const std::string& text, Reached& reached) {
             CheckHornerScheme(*page.lines[n].table, page.answer, reached);
             continue;
         }
-        const auto fault = morvela::testing::RuledOutForm(line, true);
+        // A root put into a bracket to check it keeps its brackets: «(−2)² + (−2) − 2».
+        const bool substituted = line.starts_with(texts::kSubstitutionAt);
+        const auto fault = morvela::testing::RuledOutForm(line, !substituted);
         EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
         reached.excluded += line.ends_with(texts::kNotInDomain) ? 1 : 0;
         reached.rejectedT += line.find("не удовлетворяет") != std::string::npos ? 1 : 0;
@@ -426,6 +491,12 @@ TEST(ReducibleProperty, SubstitutionOfARepeatedExpression) {
 
 TEST(ReducibleProperty, ShortWays) {
     const Reached reached = Generated(19003, ShortWay, 300);
+    EXPECT_GT(reached.irrational, 30);
+    EXPECT_GT(reached.none, 5);
+}
+
+TEST(ReducibleProperty, ShortWaysAsWritten) {
+    const Reached reached = Generated(19006, WrittenShortWay, 400);
     EXPECT_GT(reached.irrational, 30);
     EXPECT_GT(reached.none, 5);
 }

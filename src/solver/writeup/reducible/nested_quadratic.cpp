@@ -132,7 +132,9 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
     const BigInt d0 = D0 / (g * g);
     const BigInt d1 = D1 / (g * g);
     const BigInt k = Gcd(Gcd(B, g), 2 * A);
-    const Expr radical = math::Sqrt(SurdSum(d0, d1, m));
+    // √(d₁√m) alone is ∜(d₁²·m), which a pupil writes rather than a root under a root.
+    const Expr radical = d0 == 0 ? math::NthRoot(math::Number(d1 * d1 * m), 4)
+                                 : math::Sqrt(SurdSum(d0, d1, m));
     // √(d₀ + d₁√m), then (−B ± g·√(…))/(2A).
     const ExactReal root =
         *ExactReal::FromSurd(Surd{d0, Abs(d1), m, 1}, d1 < 0 ? -1 : 1).Root(2);

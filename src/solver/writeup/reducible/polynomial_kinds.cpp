@@ -10,6 +10,7 @@
 #include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/model/lines.h"
 #include "solver/writeup/numbers/exact_number.h"
+#include "solver/writeup/numbers/exact_real.h"
 #include "solver/writeup/render/school_print.h"
 #include "substitution.h"
 
@@ -76,7 +77,22 @@ std::optional<Solved> Binomial(const Polynomial& p, const Context& context) {
                                    std::string(), context));
 }
 
-// xᵏ·Q = 0: the common factor taken out, then the product.
+// p·x + q when a·x² + b·x + c = (p·x + q)² with whole p > 0 and q ≠ 0.
+std::optional<Polynomial> SquareRootOf(const Polynomial& t) {
+    if (t.Degree() != 2 || t[0] == 0 || t[2] < 0 || t[0] < 0) {
+        return std::nullopt;
+    }
+    const BigInt p = IntegerRoot(Num(t[2]), 2);
+    const BigInt q = IntegerRoot(Num(t[0]), 2);
+    const BigInt b = Num(t[1]);
+    if (p * p != t[2] || q * q != t[0] || (b != 2 * p * q && b != -2 * p * q)) {
+        return std::nullopt;
+    }
+    return Polynomial({b < 0 ? BigRational(-q) : BigRational(q), BigRational(p)});
+}
+
+// xᵏ·Q = 0: the common factor taken out, a Q that is a full square written as one
+// («x(x − 3)² = 0»), then the product.
 std::optional<Solved> CommonFactor(const Polynomial& p, const Context& context) {
     const std::vector<int> powers = Powers(p);
     const int k = powers.back();
@@ -84,11 +100,19 @@ std::optional<Solved> CommonFactor(const Polynomial& p, const Context& context) 
         return std::nullopt;
     }
     const Polynomial rest = Divide(p, Polynomial::Term(1, k)).quotient;
+    const math::Expr xk = math::Monomial(1, k, context.letter);
     const math::Expr product =
-        math::Times(math::Monomial(1, k, context.letter),
-                    math::Bracketed(PolynomialFormula(rest, context.letter)));
+        math::Times(xk, math::Bracketed(PolynomialFormula(rest, context.letter)));
     std::vector<Line> lines{EquationLine(texts::kTakeOutCommonFactor, product)};
     const Factor x{Unknown(context), Polynomial::Term(1, 1), nullptr};
+    if (const std::optional<Polynomial> root = SquareRootOf(rest)) {
+        const math::Expr square =
+            math::Power(math::Bracketed(PolynomialFormula(*root, context.letter)), 2);
+        lines.push_back(
+            EquationLine((*root)[0] < 0 ? texts::kSquareOfDifference : texts::kSquareOfSum,
+                         math::Times(xk, square)));
+        return Then(std::move(lines), SolveProduct({x, FactorOf(*root, context)}, context));
+    }
     return Then(std::move(lines), SolveProduct({x, FactorOf(rest, context)}, context));
 }
 

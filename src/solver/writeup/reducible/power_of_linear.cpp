@@ -1,11 +1,14 @@
-// B^n = v for B = p·x + q, the short way: the root of both sides («x − 2 = ±√3»), then x
-// («x = 2 ± √3»), then each root with its value to hundredths where it is irrational.
+// B^n = v, the short way: the root of both sides. For B = p·x + q («x − 2 = ±√3»), then x
+// («x = 2 ± √3»), then each root with its value to hundredths where it is irrational; for a B of
+// a higher degree («x² + 3x = ±√5»), each B = w solved in turn.
 #include "solve.h"
 #include "solver/texts.h"
 #include "solver/writeup/model/lines.h"
 #include "solver/writeup/numbers/exact_forms.h"
 #include "solver/writeup/numbers/exact_number.h"
 #include "solver/writeup/render/school_print.h"
+#include "substitution.h"
+#include "tree.h"
 
 namespace morvela::writeup::reducible {
 namespace {
@@ -46,13 +49,10 @@ std::string_view NoRootsSentence(int n) {
     return n == 2 ? texts::kNoRootsNegativeSquare : texts::kNoRootsNegativeEvenPower;
 }
 
-}  // namespace
-
-Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const BigRational& q, int n,
-                          const ExactValue& v, bool decimal,
-                          const std::optional<std::string>& restated, const Context& context) {
-    Solved out;
-    out.shortWay = true;
+// «B^n = v» after its lead when restated, with why it has no roots when v < 0 and n is even;
+// whether it has none.
+bool RestatedPower(const math::Expr& base, int n, const ExactValue& v,
+                   const std::optional<std::string>& restated, std::vector<Line>& lines) {
     const bool negativeEven = n % 2 == 0 && SignOf(v) < 0;
     if (restated) {
         Runs equation = Txt(*restated);
@@ -60,11 +60,52 @@ Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const Bi
         if (negativeEven) {
             Append(equation, Txt(NoRootsSuffix(n)));
         }
-        out.lines.push_back(StepLine(std::move(equation)));
+        lines.push_back(StepLine(std::move(equation)));
     } else if (negativeEven) {
-        out.lines.push_back(StepLine(Txt(NoRootsSentence(n))));
+        lines.push_back(StepLine(Txt(NoRootsSentence(n))));
     }
-    if (negativeEven) {
+    return negativeEven;
+}
+
+}  // namespace
+
+Solved SolvePowerOfExpression(const Node& inner, const algebra::Polynomial& e, int n,
+                              const ExactValue& v, bool decimal,
+                              const std::optional<std::string>& restated, const Context& context) {
+    Solved out;
+    out.shortWay = true;
+    const math::Expr base = SchoolFormula(inner, context.letter);
+    if (RestatedPower(base, n, v, restated, out.lines)) {
+        return out;
+    }
+    const PowerRoot root = RootOfPower(n, v, decimal);
+    std::vector<math::Expr> chain{base};
+    chain.insert(chain.end(), root.steps.begin(), root.steps.end());
+    out.lines.push_back(StepLine(Chain(chain)));
+    int item = 0;
+    for (const ExactValue& value : root.values) {
+        if (root.values.size() > 1) {  // «1) x² + 3x = −√5», as the cases after a substitution
+            out.lines.push_back(
+                StepLine(Join(Txt(texts::Fill(texts::kCaseNumber, {std::to_string(++item)})),
+                              Chain({base, value.written}))));
+        }
+        Solved solved = SolveExpressionEqual(inner, e, value, context);
+        for (Line& line : solved.lines) {
+            out.lines.push_back(std::move(line));
+        }
+        for (ExactValue& x : solved.roots) {
+            out.roots.push_back(std::move(x));
+        }
+    }
+    return out;
+}
+
+Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const BigRational& q, int n,
+                          const ExactValue& v, bool decimal,
+                          const std::optional<std::string>& restated, const Context& context) {
+    Solved out;
+    out.shortWay = true;
+    if (RestatedPower(base, n, v, restated, out.lines)) {
         return out;
     }
     const PowerRoot root = RootOfPower(n, v, decimal);

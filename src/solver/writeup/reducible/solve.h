@@ -75,6 +75,12 @@ Named SolveNamed(const equation::Reading& reading, const Context& context);
 // A written kind when one fits the equation as written; nothing otherwise.
 std::optional<Solved> SolveWrittenKind(const equation::Reading& reading, const Context& context);
 std::optional<Solved> SolveSubstitution(const equation::Reading& reading, const Context& context);
+std::optional<Solved> SolveProductSubstitution(const equation::Reading& reading,
+                                               const Context& context);
+std::optional<Solved> SolveCommonBracket(const equation::Reading& reading, const Context& context);
+std::optional<Solved> SolveSquaresOnBothSides(const equation::Reading& reading,
+                                              const Context& context);
+std::optional<Solved> SolveSumOfSquares(const equation::Reading& reading, const Context& context);
 
 // P = 0 with whole coefficients, no common factor, a positive leading one, degree 3 or more:
 // a power of x alone, a binomial, a common factor, a trinomial in x^k, grouping, a root among the
@@ -109,6 +115,12 @@ Solved SolveProduct(const std::vector<Factor>& factors, const Context& context);
 Solved SolvePowerOfLinear(const math::Expr& base, const BigRational& p, const BigRational& q, int n,
                           const ExactValue& v, bool decimal,
                           const std::optional<std::string>& restated, const Context& context);
+
+// The same for E^n = v, E of degree 2 or more as the pupil wrote it in `inner`: «E = ±w», then
+// each «E = w» solved in turn.
+Solved SolvePowerOfExpression(const equation::Node& inner, const algebra::Polynomial& e, int n,
+                              const ExactValue& v, bool decimal,
+                              const std::optional<std::string>& restated, const Context& context);
 
 // E = v for a quadratic polynomial E and an irrational v = (p ± q√m)/r: brought to
 // A·x² + B·x + C = 0 with whole A, B and C = C₀ + C₁√m, solved by the discriminant, whose root is

@@ -165,6 +165,18 @@ void BackSubstitute(const std::string& t, bool nonNegative, const ExactRoots& ro
     }
 }
 
+Solved SolveExpressionEqual(const Node& inner, const algebra::Polynomial& e, const ExactValue& v,
+                            const Context& context) {
+    if (v.form == ExactValue::Form::Rational) {
+        equation::Equation equation{SchoolNode(inner), equation::ValueNode(v.rational)};
+        return SolveReading(ReadAgain(equation, context), context);
+    }
+    if (e.Degree() == 2) {
+        return SolveQuadraticWithSurd(SchoolFormula(inner, context.letter), e, v, context);
+    }
+    throw NotReducible{};
+}
+
 std::optional<Solved> SolveSubstitution(const equation::Reading& reading, const Context& context) {
     std::optional<Repeated> repeated = RepeatedExpression(reading.equation);
     if (!repeated || NonZeroTerms(repeated->polynomial) < 2) {
@@ -203,14 +215,7 @@ std::optional<Solved> SolveSubstitution(const equation::Reading& reading, const 
                 return SolvePowerOfLinear(written, e[1], e[0], m, value, false, std::nullopt,
                                           context);
             }
-            if (value.form == ExactValue::Form::Rational) {
-                equation::Equation equation{SchoolNode(inner), equation::ValueNode(value.rational)};
-                return SolveReading(ReadAgain(equation, context), context);
-            }
-            if (e.Degree() == 2) {
-                return SolveQuadraticWithSurd(written, e, value, context);
-            }
-            throw NotReducible{};
+            return SolveExpressionEqual(inner, e, value, context);
         },
         out);
     return out;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "solve.h"
+#include "tree.h"
 
 namespace morvela::writeup::reducible {
 
@@ -22,5 +23,11 @@ Line LetLine(const math::Expr& power, const std::string& t, bool nonNegative);
 using BackSubstitution = std::function<Solved(const ExactValue& t)>;
 void BackSubstitute(const std::string& t, bool nonNegative, const ExactRoots& roots,
                     const math::Expr& power, const BackSubstitution& back, Solved& out);
+
+// E = v for an expression E of degree 2 or more, solved from the line after «E = v»: by the
+// equation read again when v is rational, by the discriminant with a nested radical for a
+// quadratic E and an irrational v. Throws NotReducible past that.
+Solved SolveExpressionEqual(const Node& inner, const algebra::Polynomial& e, const ExactValue& v,
+                            const Context& context);
 
 }  // namespace morvela::writeup::reducible

@@ -75,37 +75,82 @@ std::string DivisionLead(const BigRational& k, bool decimal) {
     return std::string(texts::kDivideBothSidesBy) + NumberText(k, decimal) + ": ";
 }
 
+// A term as written, with its sign: «2(x + 2)²», «−(x − 1)²/2».
+math::Expr SignedFormula(const SignedTerm& term, std::string_view letter) {
+    math::Expr written = SchoolFormula(*term.node, letter);
+    return term.negative ? math::Negated(std::move(written)) : written;
+}
+
+// k·B^n and numbers on the left, a number on the right: the numbers moved over when there are
+// any («(x + 2)² = 9»), both sides divided by k, then the root. The unknown's own power beside a
+// number («x² − 9 = 0») is the incomplete quadratic's.
 std::optional<Solved> PowerEqualToNumber(const Reading& reading, const Context& context) {
     const Node& right = reading.equation.right;
-    const std::vector<SignedTerm> terms = TermsOf(reading.equation.left);
-    if (ContainsUnknown(right) || terms.size() != 1) {
+    if (ContainsUnknown(right)) {
         return std::nullopt;
     }
-    const std::optional<Scaled> term = AsScaled(terms.front());
+    const std::vector<SignedTerm> terms = TermsOf(reading.equation.left);
+    const SignedTerm* written = nullptr;
+    BigRational value = NumberOf(right);
+    bool decimal = HasDecimal(right);
+    for (const SignedTerm& term : terms) {
+        if (!ContainsUnknown(*term.node)) {
+            const BigRational number = NumberOf(*term.node);
+            value += term.negative ? number : BigRational(-number);
+            decimal = decimal || HasDecimal(*term.node);
+        } else if (written != nullptr) {
+            return std::nullopt;
+        } else {
+            written = &term;
+        }
+    }
+    const std::optional<Scaled> term =
+        written != nullptr ? AsScaled(*written) : std::optional<Scaled>();
     if (!term || term->core == nullptr || term->core->kind != NodeKind::Power ||
         term->coefficient == 0) {
         return std::nullopt;
     }
     const Node& base = term->core->operands[0];
     const int n = term->core->exponent;
-    if ((base.kind != NodeKind::Unknown && base.kind != NodeKind::Group) || n < 2) {
+    const bool moved = terms.size() > 1;
+    if ((base.kind != NodeKind::Group && (moved || base.kind != NodeKind::Unknown)) || n < 2) {
         return std::nullopt;
     }
-    const algebra::Polynomial linear = PolynomialOf(Inside(base));
-    if (linear.Degree() != 1) {
+    algebra::Polynomial inside = PolynomialOf(Inside(base));
+    if (inside.Degree() < 1) {
         return std::nullopt;
     }
-    const bool decimal = term->decimal || HasDecimal(right);
-    const BigRational& k = term->coefficient;
-    const BigRational value = NumberOf(right) / k;
+    decimal = decimal || term->decimal;
+    BigRational k = term->coefficient;
+    // «9 − (x + 2)² = 0»: the power taken over to the other side rather than the numbers and
+    // then the signs changed: «(x + 2)² = 9».
+    const bool over = moved && written->negative && k < 0;
+    if (over) {
+        k = -k;
+        value = -value;
+    }
+    std::vector<Line> lines;
     std::optional<std::string> restated;
     if (k != 1) {
+        if (moved) {
+            const math::Expr power = over ? SchoolFormula(*written->node, context.letter)
+                                          : SignedFormula(*written, context.letter);
+            lines.push_back(StepLine(Chain({power, math::Number(value, decimal)})));
+        }
         restated = DivisionLead(k, decimal);
-    } else if (!OneNumber(right, context.letter)) {
+    } else if (moved || !OneNumber(right, context.letter)) {
         restated = std::string();
     }
-    return SolvePowerOfLinear(SchoolFormula(Inside(base), context.letter), linear[1], linear[0], n,
-                              RationalValue(value, decimal), decimal, restated, context);
+    const ExactValue v = RationalValue(value / k, decimal);
+    Solved solved =
+        inside.Degree() == 1
+            ? SolvePowerOfLinear(SchoolFormula(Inside(base), context.letter), inside[1], inside[0],
+                                 n, v, decimal, restated, context)
+            : SolvePowerOfExpression(Inside(base), inside, n, v, decimal, restated, context);
+    lines.insert(lines.end(), std::make_move_iterator(solved.lines.begin()),
+                 std::make_move_iterator(solved.lines.end()));
+    solved.lines = std::move(lines);
+    return solved;
 }
 
 // (a + b)(a − b) as a² − b² for a term that is a product of two linear brackets of that form:
@@ -195,14 +240,35 @@ std::optional<Solved> DifferenceOfSquares(const Reading& reading, const Context&
     return out;
 }
 
-constexpr Kind kWrittenKinds[] = {ProductEqualToZero, PowerEqualToNumber, SolveSubstitution,
-                                  DifferenceOfSquares};
+constexpr Kind kWrittenKinds[] = {
+    ProductEqualToZero,       PowerEqualToNumber, SolveSumOfSquares,       SolveSubstitution,
+    SolveProductSubstitution, SolveCommonBracket, SolveSquaresOnBothSides, DifferenceOfSquares};
 
 }  // namespace
 
 std::optional<Solved> SolveWrittenKind(const Reading& reading, const Context& context) {
     for (Kind kind : kWrittenKinds) {
         if (std::optional<Solved> solved = kind(reading, context)) {
+            return solved;
+        }
+    }
+    // «0 = (x² − 3)(x + 1)», «9 = (x + 2)²»: the same equation with its sides swapped.
+    const equation::Equation& written = reading.equation;
+    if (written.relation != equation::Relation::Equal || ContainsUnknown(written.left) ||
+        !ContainsUnknown(written.right)) {
+        return std::nullopt;
+    }
+    // A swap the reader cannot take (its bounds) leaves the equation to the other ways.
+    auto read = equation::ReadBuilt({written.right, written.left}, context.letter);
+    const auto* swapped = std::get_if<Reading>(&read);
+    if (swapped == nullptr) {
+        return std::nullopt;
+    }
+    const Reading& mirrored = *swapped;
+    for (Kind kind : kWrittenKinds) {
+        if (std::optional<Solved> solved = kind(mirrored, context)) {
+            solved->lines.insert(solved->lines.begin(),
+                                 StepLine(EquationRunsOf(mirrored.equation, context.letter)));
             return solved;
         }
     }

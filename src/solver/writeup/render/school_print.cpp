@@ -233,7 +233,10 @@ class Printer {
 
     void WriteProduct(const Expr& e, Place first) {
         for (std::size_t i = 0; i < e.parts.size(); ++i) {
-            if (i > 0 && !SideBySide(e.parts[i - 1], e.parts[i])) {
+            // A root joins only the product's first number: «2√5», but «4 · 1 · √5».
+            const bool apart = i > 1 && e.parts[i - 1].kind == Kind::Number &&
+                               e.parts[i].kind == Kind::Root;
+            if (i > 0 && (apart || !SideBySide(e.parts[i - 1], e.parts[i]))) {
                 Text(" \u00B7 ");
             }
             Write(e.parts[i], i == 0 ? first : Place::Factor);

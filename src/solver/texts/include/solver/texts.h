@@ -258,8 +258,18 @@ inline constexpr std::string_view kTrueForNoX = "Равенство неверн
 inline constexpr std::string_view kProductIsZero =
     "Произведение равно нулю, когда хотя бы один из множителей равен нулю:";
 inline constexpr std::string_view kDifferenceOfSquares = "По формуле разности квадратов: ";
+// A sum of squares equal to zero: every bracket is zero at once; the simpler equation solved,
+// its roots put into the other. «При x = 2: 2² + 2 − 2 = 4 ≠ 0 — не подходит».
+inline constexpr std::string_view kSumOfSquaresIsZero =
+    "Сумма квадратов равна нулю, только когда каждое из выражений в квадрате равно нулю:";
+inline constexpr std::string_view kAnd = " и ";
+inline constexpr std::string_view kPutRootInto = "Подставим найденный корень в уравнение {1}:";
+inline constexpr std::string_view kPutRootsInto = "Подставим найденные корни в уравнение {1}:";
+inline constexpr std::string_view kCheckFails = " ≠ 0 — не подходит";
 inline constexpr std::string_view kTakeOutCommonFactor = "Вынесем общий множитель за скобки: ";
 inline constexpr std::string_view kGroupTerms = "Сгруппируем слагаемые: ";
+inline constexpr std::string_view kSquareOfSum = "По формуле квадрата суммы: ";
+inline constexpr std::string_view kSquareOfDifference = "По формуле квадрата разности: ";
 // "Подберём корень среди делителей свободного члена: x = 1, так как 1³ − 6 · 1² + … = 0."
 inline constexpr std::string_view kRootAmongDivisors =
     "Подберём корень среди делителей свободного члена: ";
@@ -293,6 +303,9 @@ inline constexpr std::string_view kInEveryNextRow = " ещё раз в кажд�
 inline constexpr std::string_view kLet = "Пусть ";
 inline constexpr std::string_view kNotNegative = " \u2265 0";  // after "t"
 inline constexpr std::string_view kBackSubstitution = "Вернёмся к замене:";
+// Four brackets multiplied in pairs so that the same expression appears in both products.
+// {1}–{4}: the brackets as written.
+inline constexpr std::string_view kMultiplyInPairs = "Перемножим {1} и {2}, {3} и {4}: ";
 // Before each case after it when there are several: "1) x² = 1".
 inline constexpr std::string_view kCaseNumber = "{1}) ";
 // After "t₁ = −4": {1} is the letter of the substitution.
