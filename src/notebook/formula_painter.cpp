@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 
@@ -15,6 +16,10 @@ namespace {
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// The union sign, which fonts draw as small as a lowercase letter: drawn by hand as tall as a
+// capital, in its own glyph's advance.
+const QString kUnion = QStringLiteral("\u222A");
 
 }  // namespace
 
@@ -76,8 +81,7 @@ void FormulaPainter::Draw(QPainter& painter, QPointF origin, const Runs& runs) c
 void FormulaPainter::DrawRun(QPainter& painter, QPointF origin, const Run& run) const {
     switch (run.kind) {
         case Run::Kind::Text:
-            painter.setFont(font_);
-            painter.drawText(origin, ToQString(run.text));
+            DrawText(painter, origin, ToQString(run.text));
             break;
         case Run::Kind::Fraction:
             DrawFraction(painter, origin, run);
@@ -86,6 +90,43 @@ void FormulaPainter::DrawRun(QPainter& painter, QPointF origin, const Run& run) 
             DrawRadical(painter, origin, run);
             break;
     }
+}
+
+void FormulaPainter::DrawText(QPainter& painter, QPointF origin, const QString& text) const {
+    painter.setFont(font_);
+    const QFontMetricsF metrics(font_, device_);
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(kUnion); at >= 0; at = text.indexOf(kUnion, from)) {
+        const QString before = text.mid(from, at - from);
+        painter.drawText(
+            QPointF(origin.x() + metrics.horizontalAdvance(text.left(from)), origin.y()), before);
+        const double left = origin.x() + metrics.horizontalAdvance(text.left(at));
+        DrawUnion(painter, QPointF(left, origin.y()), metrics.horizontalAdvance(kUnion));
+        from = at + kUnion.size();
+    }
+    painter.drawText(QPointF(origin.x() + metrics.horizontalAdvance(text.left(from)), origin.y()),
+                     text.mid(from));
+}
+
+// «∪» from the capitals' height down to the baseline, its bottom a half circle.
+void FormulaPainter::DrawUnion(QPainter& painter, QPointF origin, double advance) const {
+    const QFontMetricsF metrics(font_, device_);
+    // About the font's own stroke, heavier in a bold answer.
+    const double stroke = std::max(penWidth_, (font_.bold() ? 0.11 : 0.075) * em_);
+    const double width = std::min(advance - stroke, 0.62 * metrics.capHeight());
+    const double left = origin.x() + (advance - width) / 2;
+    const double top = origin.y() - metrics.capHeight();
+    const double bottom = origin.y() - stroke / 2;
+    const double radius = width / 2;
+    QPainterPath path(QPointF(left, top));
+    path.lineTo(left, bottom - radius);
+    path.arcTo(QRectF(left, bottom - 2 * radius, width, 2 * radius), 180, 180);
+    path.lineTo(left + width, top);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(painter.pen().color(), stroke, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.restore();
 }
 
 void FormulaPainter::DrawFraction(QPainter& painter, QPointF origin, const Run& run) const {

@@ -11,8 +11,10 @@ using writeup::Runs;
 
 namespace {
 
-// The signs a line is carried over at, each written between spaces.
-constexpr std::array<std::string_view, 5> kSigns = {"=", "+", "\u2212", "\u00B7", "-"};
+// The signs a line is carried over at, each written between spaces: an inequality's as an
+// equation's «=».
+constexpr std::array<std::string_view, 9> kSigns = {"=", "+", "\u2212", "\u00B7", "-",
+                                                    "<", ">", "\u2264", "\u2265"};
 
 // A place in the runs: a run, and a byte within it when it is text.
 struct Place {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "equation/reading.h"
 #include "solver/equation/expression.h"
@@ -43,8 +44,7 @@ struct FactoredCase {
 };
 
 constexpr FactoredCase kFactored[] = {
-    {"x(x - 2)(x + 4) >= 0", Degree::Higher, false,
-     "1; «x» = x; «x - 2» = x - 2; «x + 4» = x + 4"},
+    {"x(x - 2)(x + 4) >= 0", Degree::Higher, false, "1; «x» = x; «x - 2» = x - 2; «x + 4» = x + 4"},
     {"(x - 2)/(x + 3) < 0", Degree::Fraction, false, "1; «x - 2» = x - 2; / «x + 3» = x + 3"},
     {"-2(x - 1)^2(x + 3) <= 0", Degree::Higher, false, "-2; «x - 1»^2 = x - 1; «x + 3» = x + 3"},
     {"(x^2 - 4)/(2(x + 1)^3) ≥ 0", Degree::Fraction, false,
@@ -101,6 +101,28 @@ TEST(InequalityReading, UpToTheSecondDegreeTheSidesAreCollectedAsForAnEquation) 
     EXPECT_EQ(linear.c, 1);
 }
 
+// Above the second degree and not a product compared with 0 (or with a factor above the second
+// degree): read as an equation is, the difference collected; whether it factors is the
+// write-up's question.
+TEST(InequalityReading, AboveTheSecondDegreeTheSidesAreCollectedToo) {
+    const struct {
+        std::string_view text;
+        std::vector<BigRational> difference;  // from the free term up
+    } cases[] = {
+        {"x^3 - x > 0", {0, -1, 0, 1}},
+        {"x^3 <= 9x", {0, -9, 0, 1}},
+        {"(x^3 + 1)(x - 1) > 0", {-1, 1, 0, -1, 1}},
+        {"x^4 - 10x^2 + 9 >= 3", {6, 0, -10, 0, 1}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        const Reading reading = MustRead(row.text);
+        EXPECT_EQ(reading.degree, Degree::Higher);
+        EXPECT_FALSE(reading.factored.has_value());
+        EXPECT_EQ(reading.difference, algebra::Polynomial(row.difference));
+    }
+}
+
 struct RefusedCase {
     std::string_view text;
     std::string_view message;
@@ -108,15 +130,6 @@ struct RefusedCase {
 };
 
 constexpr RefusedCase kRefused[] = {
-    {"x^3 - x > 0",
-     "После приведения подобных слагаемых остаётся x³ из «x^3»: неравенство выше второй степени "
-     "решается, только когда с нулём сравнивается произведение множителей.",
-     "x^3"},
-    // A factor above the second degree: the product is collected, and refused as a whole.
-    {"(x^3 + 1)(x - 1) > 0",
-     "После приведения подобных слагаемых остаётся x⁴ из «(x^3 + 1)(x - 1)»: неравенство выше "
-     "второй степени решается, только когда с нулём сравнивается произведение множителей.",
-     "(x^3 + 1)(x - 1)"},
     {"(x - 1)/(x + 1) > 1",
      "Неизвестное стоит в знаменателе в «(x - 1)/(x + 1)»: такое неравенство решается, только "
      "когда с нулём сравнивается дробь, числитель и знаменатель которой — произведения "

@@ -500,7 +500,11 @@ void CheckView(const Equation& eq, const View& v, const CheckOptions& options) {
         ExpectLabelMeans(v.intercept->label, eq.c);
         marks.push_back(v.intercept->at);
     } else if (interceptExpected) {
-        EXPECT_TRUE(eq.a != 0 && eq.b * eq.b < 4 * eq.a * eq.c)
+        // Given up only for the vertex clear of Ox, or for a part of the solution long enough.
+        const bool finitePart =
+            std::any_of(eq.solution.begin(), eq.solution.end(),
+                        [](const AxisPart& part) { return part.from && part.to; });
+        EXPECT_TRUE((eq.a != 0 && eq.b * eq.b < 4 * eq.a * eq.c) || finitePart)
             << "(0; c) left out though there are real roots";
     }
 

@@ -158,6 +158,28 @@ TEST(GraphView, NoRootsKeepTheVertexClearOfOx) {
     EXPECT_LE(down.vertex->at.y - down.origin.y, -2 * kNoRootsGapCells);
 }
 
+// A finite part of an inequality's solution is drawn at least kLeastSolutionCells long, the scale
+// of Ox made finer where the common one would squeeze it: (2; 3) beside (0; 6), (−0,5; 0,5).
+TEST(GraphView, ASolutionBetweenTheRootsIsLongEnoughToSee) {
+    const struct {
+        const char* name;
+        BigRational a, b, c;
+    } cases[] = {
+        {"x² − 5x + 6 < 0", 1, -5, 6},       {"4x² − 1 < 0", 4, 0, -1},
+        {"100x² − 1 < 0", 100, 0, -1},       {"x² − 21x + 110 < 0", 1, -21, 110},
+        {"−x² + 20x − 99 > 0", -1, 20, -99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Equation eq = WithRoots(c.a, c.b, c.c);
+        ASSERT_EQ(eq.roots.size(), 2u);
+        eq.solution = {AxisPart{eq.roots[0], eq.roots[1], false, false}};
+        const View v = CheckedView(eq);
+        ASSERT_EQ(v.solution.size(), 1u);
+        EXPECT_GE(v.solution[0].to - v.solution[0].from, kLeastSolutionCells - 1e-9);
+    }
+}
+
 TEST(GraphView, VertexAtTheOrigin) {
     for (const BigRational& a : {BigRational(5), BigRational(-1), BigRational(1, 1000)}) {
         SCOPED_TRACE(a.str());

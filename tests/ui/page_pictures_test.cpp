@@ -6,10 +6,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
 
+#include "notebook/formula_painter.h"
 #include "notebook/line_breaks.h"
 #include "page_probe.h"
 #include "solver/graph/label.h"
@@ -274,6 +277,7 @@ class PagePicturesTest : public QObject {
     void breaksBetweenWordsAndIndents();
     void longLineCarriedOverAtFullSize();
     void copiedPicturesAreTheGraphAndTheNumberLine();
+    void unionSignAsTallAsACapital();
 };
 
 void PagePicturesTest::solutionAndNumberLineWhereTheLayoutPutsThem_data() {
@@ -448,6 +452,13 @@ void PagePicturesTest::breaksBetweenWordsAndIndents() {
              QStringLiteral("x = 1 + 2 +|+ 3 + 4"));
     QCOMPARE(RowsText(morvela::ui::BreakIntoRows(sum, 11, 5, CharacterWidth)),
              QStringLiteral("x = 1 + 2 +|+ 3 +|+ 4"));
+    // An inequality's sign is carried over as «=» is.
+    const writeup::Runs inequality = {TextRun("x² − 10x + 9 ≤ 10x − 16")};
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(inequality, 14, 0, CharacterWidth)),
+             QStringLiteral("x² − 10x + 9 ≤|≤ 10x − 16"));
+    const writeup::Runs greater = {TextRun("2x − 1 > x + 3")};
+    QCOMPARE(RowsText(morvela::ui::BreakIntoRows(greater, 8, 0, CharacterWidth)),
+             QStringLiteral("2x − 1 >|> x + 3"));
     // No break at all: one row, wider than asked.
     const writeup::Runs word = {TextRun("дискриминант")};
     QCOMPARE(RowsText(morvela::ui::BreakIntoRows(word, 5, 0, CharacterWidth)),
@@ -565,4 +576,38 @@ void PagePicturesTest::copiedPicturesAreTheGraphAndTheNumberLine() {
 }
 
 QTEST_MAIN(PagePicturesTest)
+// The answer's «∪», which fonts draw the height of a lowercase letter, stands as tall as a
+// capital beside it, in the regular face and the answer's bold one.
+void PagePicturesTest::unionSignAsTallAsACapital() {
+    const auto inkRows = [](const QFont& font, const std::string& text) {
+        QImage image(400, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        const morvela::ui::FormulaPainter formula(font, &image, 1.5);
+        formula.Draw(painter, QPointF(20, 150), {writeup::TextRun(text)});
+        painter.end();
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return bottom - top + 1;
+    };
+    for (const bool bold : {false, true}) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(60);
+        font.setBold(bold);
+        const int capital = inkRows(font, "Н");
+        const int sign = inkRows(font, "\u222A");
+        QVERIFY2(sign >= 0.95 * capital && sign <= 1.05 * capital,
+                 qPrintable(QStringLiteral("∪ %1 px against Н %2 px").arg(sign).arg(capital)));
+    }
+}
+
 #include "page_pictures_test.moc"

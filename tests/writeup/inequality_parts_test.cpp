@@ -2,8 +2,8 @@
 // cannot tell them apart; the sign chart's signs through points of odd and even multiplicity;
 // the set it gives for each sign of inequality, in each of the answer's forms; the number line
 // as a picture and as a line of text, and the parts of Ox for the graph; the optional interval
-// method after the parabola; the graph of the pupil's own function with its solution on Ox, and
-// the number line's own line in the write-up and in its renderers.
+// method after the parabola; the graph of the function the text reasons about with its solution
+// on Ox, and the number line's own line in the write-up and in its renderers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,14 +114,24 @@ TEST(InequalityParts, EachSignGivesItsSetInTheAnswersForms) {
     EXPECT_EQ(AnswerText(none, Relation::GreaterOrEqual), "Ответ: x ∈ (−∞; +∞)");
     EXPECT_EQ(AnswerText(none, Relation::Less), "Ответ: решений нет");
 
-    // Irrational ends exactly, decimals only when asked for and every end has one.
+    // Irrational ends exactly; decimals by the equations' rule: every end rational with a short
+    // decimal, and the working found them as decimals.
     const SignChart roots =
         ChartOf({{Irrational(3, 1, 5, 2, 1), 1, false}, {Irrational(3, 1, 5, 2, -1), 1, false}}, 1);
     EXPECT_EQ(AnswerText(roots, Relation::LessOrEqual), "Ответ: x ∈ [(3 − √5)/2; (3 + √5)/2]");
     const SignChart halves = ChartOf({{Exact("1/2"), 1, false}, {Exact("-5/4"), 1, true}}, 1);
-    EXPECT_TRUE(DecimalPoints(halves.points, true));
-    EXPECT_FALSE(DecimalPoints(halves.points, false));
-    EXPECT_FALSE(DecimalPoints(roots.points, true));
+    const SignChart third = ChartOf({{Exact("1/3"), 1, false}, {Exact("2"), 1, false}}, 1);
+    const SignChart whole = ChartOf({{Exact("-1"), 1, false}, {Exact("2"), 1, false}}, 1);
+    EXPECT_FALSE(AnswerInDecimals(halves.points));
+    EXPECT_FALSE(AnswerInDecimals(roots.points));
+    EXPECT_FALSE(AnswerInDecimals(third.points));
+    EXPECT_FALSE(AnswerInDecimals(whole.points));
+    const SignChart foundAsDecimals =
+        ChartOf({{RationalValue(BigRational(1, 2), true), 1, false}, {Exact("3"), 1, false}}, 1);
+    EXPECT_TRUE(AnswerInDecimals(foundAsDecimals.points));
+    EXPECT_FALSE(WrittenInDecimals(halves.points));
+    EXPECT_TRUE(WrittenInDecimals(foundAsDecimals.points));
+    EXPECT_FALSE(WrittenInDecimals(roots.points));
     EXPECT_EQ(LinearText(SetAnswerLine(SolutionOf(halves, Relation::LessOrEqual), "t", true).runs),
               "Ответ: t ∈ (−1,25; 0,5]");
     EXPECT_EQ(LinearText(SetAnswerLine(SolutionOf(halves, Relation::LessOrEqual), "t", false).runs),
@@ -224,19 +234,33 @@ TEST(InequalityParts, TheIntervalMethodAfterTheParabolaWhenAskedFor) {
     EXPECT_EQ(factored("x^2 + 1 > 0"), "");
 }
 
-TEST(InequalityParts, TheParabolaIsGraphedAsThePupilWroteIt) {
+// One page, one function: after the text multiplies by −1 it reasons about x² − 2x − 8, and the
+// graph and its caption are of that function too, not of the pupil's −x² + 2x + 8.
+TEST(InequalityParts, TheParabolaIsGraphedAsTheTextReasons) {
     auto typed = ComposeTypedEquation("-x^2 + 2x + 8 > 0", WriteupOptions{});
     const std::vector<Line>& lines = std::get<TypedSolution>(typed).solution.lines;
     ASSERT_EQ(lines.back().role, LineRole::Graph);
     ASSERT_TRUE(lines.back().graph.has_value());
     const graph::Equation& graphed = *lines.back().graph;
-    EXPECT_EQ(graphed.a, -1);
-    EXPECT_EQ(graphed.b, 2);
-    EXPECT_EQ(graphed.c, 8);
+    EXPECT_EQ(graphed.a, 1);
+    EXPECT_EQ(graphed.b, -2);
+    EXPECT_EQ(graphed.c, -8);
     EXPECT_EQ(graphed.roots, (std::vector<long double>{-2, 4}));
-    // −x² + 2x + 8 > 0 between its zeros, drawn thick there.
+    // x² − 2x − 8 < 0 between its zeros, drawn thick there.
     ASSERT_EQ(graphed.solution.size(), 1u);
     EXPECT_EQ(graphed.solution[0], (graph::AxisPart{-2.0L, 4.0L, false, false}));
+
+    std::vector<std::string> texts;
+    for (const Line& line : lines) {
+        texts.push_back(LinearText(line.runs));
+    }
+    const auto has = [&](std::string_view text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(
+        has("Рассмотрим функцию y = x² − 2x − 8, график — парабола, ветви направлены вверх."));
+    EXPECT_TRUE(has("График функции y = x² − 2x − 8"));
+    EXPECT_TRUE(has("Ветви параболы направлены вверх, так как a = 1 > 0."));
 
     // A line's graph has its part of Ox too: 2x − 4 ≥ 0 from 2 on.
     auto linear = ComposeTypedEquation("2x - 4 >= 0", WriteupOptions{});

@@ -7,7 +7,9 @@
 //  - no written line after the pupil's has a form a teacher crosses out
 //  (support/school_notation.h),
 //    by default and with every part on; the number line's hollow points are bracketed numbers,
-//    not terms of a sum.
+//    not terms of a sum;
+//  - the same for one linear factor raised to a power, which an even power answers the short way,
+//    and for a polynomial above the second degree with its brackets opened, its sides split.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
 #include "solver/writeup/inequality/inequality.h"
+#include "solver/writeup/inequality/square_sign.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
 #include "support/generated_inequalities.h"
@@ -230,6 +233,87 @@ bool IsNumberLine(std::string_view line) {
         }
     }
     return true;
+}
+
+// A power of one linear factor: the even ones with nothing in front are answered the short way,
+// the rest by the parabola or the intervals; every answer is checked against the inequality as
+// written, every line against the school's notation.
+TEST(InequalityProperty, APowerOfALinearFactorIsAnsweredWhereItHolds) {
+    morvela::testing::InequalityGenerator generator(20261214);
+    int shortWay = 0;
+    for (int i = 0; i < 600; ++i) {
+        const std::string text = generator.Power();
+        SCOPED_TRACE(text);
+        const auto read = equation::ReadEquation(text);
+        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
+            << std::get<equation::ReadError>(read).message;
+        const equation::Reading& reading = std::get<equation::Reading>(read);
+        shortWay += SolvedBySquareSign(reading);
+        const auto composed = ComposeTypedEquation(text);
+        ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
+        const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
+        const std::string line = LinearText(AnswerOf(lines).runs);
+        const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
+        ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
+        CheckAnswer(reading, *answer);
+        for (std::size_t n = 1; n < lines.size(); ++n) {
+            const std::string written = LinearText(lines[n].runs);
+            if (written.starts_with(texts::kUnderstoodAs)) {
+                continue;
+            }
+            const auto fault = morvela::testing::RuledOutForm(written, !IsNumberLine(written));
+            EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << written;
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    // The generator must reach the short way as well as the others.
+    EXPECT_GT(shortWay, 250);
+    EXPECT_LT(shortWay, 550);
+}
+
+// Above the second degree with the brackets opened: factored by the equations' methods, then the
+// intervals, whose signs must be the polynomial's. A polynomial the methods do not factor is
+// refused in a sentence, never answered wrong.
+TEST(InequalityProperty, AnExpandedPolynomialIsAnsweredWhereItHolds) {
+    morvela::testing::InequalityGenerator generator(20261215);
+    int answered = 0;
+    int evenZeros = 0;
+    for (int i = 0; i < 500; ++i) {
+        const std::string text = generator.Expanded();
+        SCOPED_TRACE(text);
+        const auto read = equation::ReadEquation(text);
+        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
+            << std::get<equation::ReadError>(read).message;
+        const equation::Reading& reading = std::get<equation::Reading>(read);
+        ASSERT_EQ(reading.degree, equation::Degree::Higher);
+        const auto composed = ComposeTypedEquation(text, WriteupOptions::All());
+        if (const auto* refused = std::get_if<equation::ReadError>(&composed)) {
+            EXPECT_TRUE(refused->message.find("не разложить") != std::string::npos)
+                << refused->message;
+            continue;
+        }
+        const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
+        const std::string line = LinearText(AnswerOf(lines).runs);
+        const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
+        ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
+        CheckAnswer(reading, *answer);
+        for (std::size_t n = 1; n < lines.size(); ++n) {
+            const std::string written = LinearText(lines[n].runs);
+            evenZeros += written.find("чётной кратности") != std::string::npos;
+            const auto fault = morvela::testing::RuledOutForm(written, !IsNumberLine(written));
+            EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << written;
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+        ++answered;
+    }
+    // The generator must reach what the checks are for: mostly answered, zeros of even
+    // multiplicity among them.
+    EXPECT_GT(answered, 350);
+    EXPECT_GT(evenZeros, 30);
 }
 
 TEST(InequalityProperty, EveryLineInSchoolNotation) {

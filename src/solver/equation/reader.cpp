@@ -10,8 +10,8 @@
 #include "lexer.h"
 #include "parser.h"
 #include "read_failure.h"
-#include "solver/texts.h"
 #include "solver/equation/utf8.h"
+#include "solver/texts.h"
 #include "whole_text.h"
 
 namespace morvela::equation {
@@ -28,7 +28,7 @@ void CheckLength(std::string_view text) {
     }
     const std::size_t shown = OffsetAfterChars(text, kTooLongQuote);
     FailAtLimit(ReadLimit::Length, {cap, text.size() - cap},
-         Fill(texts::kReadTooLong, {Quote(text, {0, shown}) + "…", WholeText(kMaxChars)}));
+                Fill(texts::kReadTooLong, {Quote(text, {0, shown}) + "…", WholeText(kMaxChars)}));
 }
 
 void CheckEncoding(std::string_view text) {
@@ -46,16 +46,16 @@ void CheckStandardForm(std::string_view text, std::string_view understood) {
     const std::string start = Quote(text, {0, shown}) + (shown < text.size() ? "…" : "");
     if (OffsetAfterChars(understood, kMaxChars) < understood.size()) {
         FailAtLimit(ReadLimit::Length, {0, text.size()},
-             Fill(texts::kReadUnderstoodTooLong,
-                  {start, WholeText(static_cast<std::int64_t>(CharCount(understood))),
-                   WholeText(kMaxChars)}));
+                    Fill(texts::kReadUnderstoodTooLong,
+                         {start, WholeText(static_cast<std::int64_t>(CharCount(understood))),
+                          WholeText(kMaxChars)}));
     }
     int depth = 0;
     for (char c : understood) {
         depth += c == '(' ? 1 : c == ')' ? -1 : 0;
         if (depth > kMaxNesting) {
             FailAtLimit(ReadLimit::Nesting, {0, text.size()},
-                 Fill(texts::kReadUnderstoodTooDeep, {start, WholeText(kMaxNesting)}));
+                        Fill(texts::kReadUnderstoodTooDeep, {start, WholeText(kMaxNesting)}));
         }
     }
 }
@@ -109,8 +109,9 @@ void Collect(const Equation& equation, Expander& expander, Reading& reading) {
 
 // An inequality: read as an equation is, unless it is a product of factors compared with 0 that
 // has the unknown in a denominator or is above the second degree; then its sides are left as
-// factors. Any other quotient with the unknown in its divisor, and any other inequality above the
-// second degree, is refused, quoting the piece.
+// factors. Any other quotient with the unknown in its divisor is refused, quoting the piece; any
+// other inequality above the second degree is read as an equation is, and whether it factors is
+// the write-up's question.
 void ReadInequality(std::string_view text, const Equation& equation, Expander& expander,
                     Reading& reading) {
     reading.factored = FactorsOf(text, equation, expander);
@@ -133,18 +134,6 @@ void ReadInequality(std::string_view text, const Equation& equation, Expander& e
     reading.left = expander.Side(equation.left);
     reading.right = expander.Side(equation.right);
     SetCoefficients(expander.Difference(reading.left, reading.right), reading);
-    if (reading.degree != Degree::Higher) {
-        return;
-    }
-    const int top = reading.difference.Degree();
-    for (const ExpandedSide* side : {&reading.left, &reading.right}) {
-        for (const Monomial& m : side->terms) {
-            if (m.power == top) {
-                Fail(m.source, Fill(texts::kReadInequalityDegreeAboveTwo,
-                                    {reading.unknown + SuperscriptText(top), Quote(text, m.source)}));
-            }
-        }
-    }
 }
 
 // The second stage: a tree into a reading, `quoted` the text its spans point into.

@@ -2,6 +2,7 @@
 // decide the picture (the sign of the discriminant).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "axis_layout.h"
@@ -24,6 +25,8 @@ struct Shape {
     // Other places along Ox the view must hold, with the curve over them: where the function is
     // not defined and the finite ends of an inequality's solution.
     std::vector<long double> extraX;
+    // The shortest finite part of an inequality's solution; none without one.
+    std::optional<long double> shortestPart;
 };
 
 // The numbers each axis must show, before any scale is chosen.

@@ -19,6 +19,12 @@ Shape ShapeOf(const Equation& eq, const std::optional<Vertex>& vertex, const Big
     s.c = Rounded(eq.c);
     s.roots = eq.roots;
     s.extraX = ExtraPlaces(eq);
+    for (const AxisPart& part : eq.solution) {
+        if (part.from && part.to) {
+            const long double length = *part.to - *part.from;
+            s.shortestPart = s.shortestPart ? std::min(*s.shortestPart, length) : length;
+        }
+    }
     if (s.parabola) {
         s.vertexX = Rounded(vertex->x);
         s.vertexY = Rounded(vertex->y);
@@ -32,8 +38,14 @@ double VertexGap(const Shape& s, const Layout& layout) {
     return static_cast<double>(std::fabs(s.vertexY) / Units(layout.y.scale));
 }
 
-// With no real roots the vertex must stand clear of Ox; when (0; c) is so far up the curve that
-// it cannot, the box gives up (0; c) and shows the vertex and its branches.
+bool SolutionWideEnough(const Shape& s, const Layout& layout) {
+    return !s.shortestPart ||
+           static_cast<double>(*s.shortestPart / Units(layout.x.scale)) >= kLeastSolutionCells;
+}
+
+// With no real roots the vertex must stand clear of Ox, and a finite part of an inequality's
+// solution must be at least kLeastSolutionCells long; when (0; c) is so far up the curve that
+// they cannot, the box gives up (0; c) and shows the vertex and its branches.
 Layout ChooseForQuadratic(const Shape& s, GridSize available) {
     const bool noRoots = s.parabola && s.discriminantSign < 0;
     Layout fallback;
@@ -44,7 +56,8 @@ Layout ChooseForQuadratic(const Shape& s, GridSize available) {
             if (layout == &equal && !Readable(equal)) {
                 continue;
             }
-            if (!noRoots || VertexGap(s, *layout) >= kNoRootsGapCells) {
+            if ((!noRoots || VertexGap(s, *layout) >= kNoRootsGapCells) &&
+                SolutionWideEnough(s, *layout)) {
                 return *layout;
             }
         }
@@ -91,8 +104,7 @@ Sketch QuadraticSketch(const Equation& eq, GridSize available) {
     const Placer place(layout);
     View& v = sketch.view;
     if (vertex) {
-        v.vertex = Mark{place.At(s.vertexX, s.vertexY),
-                        PointText(vertex->x, vertex->y)};
+        v.vertex = Mark{place.At(s.vertexX, s.vertexY), PointText(vertex->x, vertex->y)};
     }
     const std::vector<BigRational> exact = RationalRoots(eq, discriminant);
     for (std::size_t i = 0; i < eq.roots.size(); ++i) {

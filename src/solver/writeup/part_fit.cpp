@@ -5,6 +5,7 @@
 #include "solver/graph/view.h"
 #include "solver/texts.h"
 #include "solver/writeup/inequality/inequality.h"
+#include "solver/writeup/inequality/square_sign.h"
 #include "solver/writeup/methods/answer.h"
 #include "solver/writeup/methods/quadratic_solution.h"
 #include "solver/writeup/methods/reduction.h"
@@ -111,6 +112,11 @@ void FitQuadraticParts(const Reduced& q, PartsFit& fit) {
 void FitInequality(const Reading& reading, PartsFit& fit) {
     RefuseQuadraticParts(fit, texts::kFitInequality);
     fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitInequality);
+    if (SolvedBySquareSign(reading)) {
+        fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitShortSquare);
+        fit.Refuse(&WriteupOptions::graph, texts::kFitShortSquare);
+        return;
+    }
     if (SolvedByIntervals(reading)) {
         fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitAlreadyIntervals);
         fit.Refuse(&WriteupOptions::graph, texts::kFitGraphIntervals);

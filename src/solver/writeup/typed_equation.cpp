@@ -118,7 +118,11 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
             {0, LinearText(EquationRunsOf(reading.equation, reading.unknown))});
     }
     if (reading.equation.relation != equation::Relation::Equal) {
-        typed.solution.lines = InequalityLines(reading, text, options);
+        auto lines = InequalityLines(reading, text, options);
+        if (auto* error = std::get_if<equation::ReadError>(&lines)) {
+            return std::move(*error);
+        }
+        typed.solution.lines = std::move(std::get<std::vector<Line>>(lines));
         if (options.partsFit) {
             typed.fit = FitOfParts(reading, {}, options);
         }

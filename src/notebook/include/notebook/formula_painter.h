@@ -1,6 +1,6 @@
 // Lines of the worked solution drawn with a QPainter the way a pupil writes them: a fraction as
 // numerator over a drawn bar over denominator, a radical as a drawn tick with an overbar that
-// covers the radicand. Sizes are in the painter's device units.
+// covers the radicand, a union sign as tall as a capital. Sizes are in the painter's device units.
 #pragma once
 
 #include <QFont>
@@ -32,6 +32,8 @@ class FormulaPainter {
   private:
     FormulaBox MeasureRun(const writeup::Run& run) const;
     void DrawRun(QPainter& painter, QPointF origin, const writeup::Run& run) const;
+    void DrawText(QPainter& painter, QPointF origin, const QString& text) const;
+    void DrawUnion(QPainter& painter, QPointF origin, double advance) const;
     void DrawFraction(QPainter& painter, QPointF origin, const writeup::Run& run) const;
     void DrawRadical(QPainter& painter, QPointF origin, const writeup::Run& run) const;
 

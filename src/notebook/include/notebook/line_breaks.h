@@ -1,5 +1,6 @@
 // A line of the worked solution too wide for the page carried over to the next rows, as a pupil
-// does it: broken after an «=», «+», «−» or «·» that stands between the terms of the line (outside
+// does it: broken after an «=», «<», «>», «≤», «≥», «+», «−» or «·» that stands between the
+// terms of the line (outside
 // any brackets, never inside a fraction or a radical), the sign written again at the start of the
 // next row («… = 9 − 8» broken at «=» is «… =» and «= 9 − 8»); prose broken between its words.
 // Nothing is drawn smaller. Measuring is the caller's, so that the rows fit the font they are

@@ -3,35 +3,46 @@
 #include "solver/writeup/inequality/interval_method.h"
 #include "solver/writeup/inequality/linear_inequality.h"
 #include "solver/writeup/inequality/parabola_method.h"
+#include "solver/writeup/inequality/polynomial_inequality.h"
+#include "solver/writeup/inequality/square_sign.h"
 #include "solver/writeup/methods/reduction.h"
 
 namespace morvela::writeup {
 bool SolvedByIntervals(const equation::Reading& reading) {
-    return reading.factored &&
-           (reading.degree == equation::Degree::Higher ||
-            reading.degree == equation::Degree::Fraction || reading.factored->factors.size() > 1);
+    if (!reading.factored) {
+        return reading.degree == equation::Degree::Higher;
+    }
+    return reading.degree == equation::Degree::Higher ||
+           reading.degree == equation::Degree::Fraction || reading.factored->factors.size() > 1;
 }
 
-std::vector<Line> InequalityLines(const equation::Reading& reading, std::string_view text,
-                                  const WriteupOptions& options) {
-    const bool decimals = HasDecimal(reading.equation.left) || HasDecimal(reading.equation.right);
+std::variant<std::vector<Line>, equation::ReadError> InequalityLines(
+    const equation::Reading& reading, std::string_view text, const WriteupOptions& options) {
+    if (SolvedBySquareSign(reading)) {
+        WrittenSteps steps = HeadingSteps(reading, text);
+        for (Line& line : SquareSignLines(reading)) {
+            steps.lines.push_back(std::move(line));
+        }
+        return std::move(steps.lines);
+    }
+    if (reading.degree == equation::Degree::Higher && !reading.factored) {
+        return PolynomialInequalityLines(reading, text);
+    }
     if (SolvedByIntervals(reading)) {
         WrittenSteps steps = HeadingSteps(reading, text);
-        for (Line& line : IntervalMethodLines(reading, decimals)) {
+        for (Line& line : IntervalMethodLines(reading)) {
             steps.lines.push_back(std::move(line));
         }
         return std::move(steps.lines);
     }
     WrittenSteps steps = OpeningSteps(reading, text);
     if (reading.degree != equation::Degree::Two) {
-        SolveLinearInequality(reading, decimals, options, steps);
+        SolveLinearInequality(reading, options, steps);
         return std::move(steps.lines);
     }
     ParabolaInequality parabola;
     parabola.whole = ReduceQuadratic(reading, steps);
     parabola.letter = reading.unknown;
-    parabola.pupilDecimals = decimals;
-    parabola.graphed = {reading.a, reading.b, reading.c};
     for (Line& line : ParabolaLines(parabola, options)) {
         steps.lines.push_back(std::move(line));
     }

@@ -1,10 +1,12 @@
 #include "solver/writeup/inequality/interval_method.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "solver/algebra/polynomial.h"
 #include "solver/texts.h"
 #include "solver/writeup/inequality/interval_lines.h"
+#include "solver/writeup/inequality/linear_factor.h"
 #include "solver/writeup/inequality/relation.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
@@ -140,7 +142,7 @@ FactorZeros LinearZeros(const Factor& f, std::string_view letter) {
         Append(runs, Txt(", "));
     }
     Append(runs, Chain({math::Letter(letter), math::Number(zero, decimal)}));
-    return {{StepLine(std::move(runs))}, {RationalValue(zero)}, 1};
+    return {{StepLine(std::move(runs))}, {RationalValue(zero, decimal)}, 1};
 }
 
 // «x² − 4 = 0», whole and without a common factor if it was not, then its solution; a factor
@@ -203,9 +205,9 @@ Lines NormalizingLines(const Normalized& normal, std::string_view letter, Relati
 }
 
 // The zeros of every factor, each factor written once however often it comes, and the points
-// they give, a divisor's excluded.
+// they give, a divisor's excluded; `zerosOf` gets each factor's own.
 std::vector<ChartPoint> FindZeros(const std::vector<Factor>& factors, std::string_view letter,
-                                  Lines& lines) {
+                                  Lines& lines, std::vector<std::vector<ExactValue>>& zerosOf) {
     const bool fraction =
         std::any_of(factors.begin(), factors.end(), [](const Factor& f) { return f.divisor; });
     lines.push_back(StepLine(Txt(fraction ? texts::kFractionZeros : texts::kFactorZeros)));
@@ -223,13 +225,87 @@ std::vector<ChartPoint> FindZeros(const std::vector<Factor>& factors, std::strin
         for (const ExactValue& zero : found.zeros) {
             zeros.push_back({zero, found.multiplicity * f.power, f.divisor});
         }
+        zerosOf.push_back(found.zeros);
     }
     return zeros;
 }
 
+// A quadratic factor as the product of its linear ones, its leading coefficient put in front:
+// «(x − 2)(x + 2)», «(x − 3)²», «2(x − 1/2)(x − 1)»; none for one without zeros, which is
+// positive and is left out.
+std::optional<Expr> SplitFactor(const Factor& f, const std::vector<ExactValue>& zeros,
+                                std::string_view letter, BigRational& lead) {
+    if (DegreeOf(f) == 1) {
+        return FactorExpr(f, letter, false);
+    }
+    if (zeros.empty()) {
+        return std::nullopt;
+    }
+    lead *= f.terms.front().coefficient;
+    std::vector<Expr> parts;
+    for (const ExactValue& zero : zeros) {
+        Expr linear = LinearFactorAt(letter, zero, false);
+        if (linear.kind != Expr::Kind::Letter) {
+            linear = math::Bracketed(std::move(linear));
+        }
+        const int power = f.power * (zeros.size() == 1 ? 2 : 1);
+        parts.push_back(power == 1 ? linear : math::Power(std::move(linear), power));
+    }
+    return parts.size() == 1 ? parts[0] : math::Times(std::move(parts));
+}
+
+// The parts multiplied; a single one without its brackets, as a side or a numerator has it.
+Expr ProductOrOne(std::vector<Expr> parts) {
+    if (parts.empty()) {
+        return math::Number(1);
+    }
+    if (parts.size() == 1) {
+        return parts[0].kind == Expr::Kind::Group ? parts[0].parts[0] : parts[0];
+    }
+    return math::Times(std::move(parts));
+}
+
+// The inequality again with every quadratic factor split into linear ones and those without
+// zeros left out, when there is a quadratic factor; nothing otherwise, or when nothing with a
+// zero is left.
+std::optional<Line> SplitLine(const std::vector<Factor>& factors,
+                              const std::vector<std::vector<ExactValue>>& zerosOf,
+                              std::string_view letter, Relation relation) {
+    bool split = false;
+    bool dropped = false;
+    bool left = false;
+    BigRational lead = 1;
+    std::vector<Expr> top;
+    std::vector<Expr> bottom;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        const std::optional<Expr> part = SplitFactor(factors[i], zerosOf[i], letter, lead);
+        if (!part) {
+            dropped = true;
+            continue;
+        }
+        split = split || DegreeOf(factors[i]) == 2;
+        left = true;
+        (factors[i].divisor ? bottom : top).push_back(*part);
+    }
+    if ((!split && !dropped) || !left) {
+        return std::nullopt;
+    }
+    Expr e = ProductOrOne(std::move(top));
+    if (!bottom.empty()) {
+        e = math::Over(std::move(e), ProductOrOne(std::move(bottom)));
+    }
+    if (lead != 1) {
+        e = math::Times(math::Number(lead), std::move(e));
+    }
+    const std::string_view text = split && dropped ? texts::kSplitAndDropFactors
+                                  : split          ? texts::kSplitFactors
+                                                   : texts::kDropPositiveFactors;
+    return InequalityLine(text, std::move(e), relation);
+}
+
 }  // namespace
 
-Lines IntervalMethodLines(const equation::Reading& reading, bool pupilDecimals) {
+Lines IntervalMethodLines(const equation::Reading& reading) {
     const equation::Factored& factored = *reading.factored;
     const std::string_view letter = reading.unknown;
     Relation relation = reading.equation.relation;
@@ -243,12 +319,21 @@ Lines IntervalMethodLines(const equation::Reading& reading, bool pupilDecimals) 
     for (Line& line : NormalizingLines(normal, letter, relation)) {
         lines.push_back(std::move(line));
     }
-    const SignChart chart = ChartOf(FindZeros(normal.factors, letter, lines), 1);
-    const bool decimals = DecimalPoints(chart.points, pupilDecimals);
-    for (Line& line : IntervalLines(chart, relation, decimals)) {
+    std::vector<std::vector<ExactValue>> zerosOf;
+    const SignChart chart = ChartOf(FindZeros(normal.factors, letter, lines, zerosOf), 1);
+    if (std::optional<Line> split = SplitLine(normal.factors, zerosOf, letter, relation)) {
+        lines.push_back(std::move(*split));
+    }
+    const bool decimals = WrittenInDecimals(chart.points);
+    const bool fraction = std::any_of(normal.factors.begin(), normal.factors.end(),
+                                      [](const Factor& f) { return f.divisor; });
+    const IntervalSide::Kind kind =
+        fraction ? IntervalSide::Kind::Fraction : IntervalSide::Kind::Product;
+    for (Line& line : IntervalLines(chart, {relation, letter, kind, decimals})) {
         lines.push_back(std::move(line));
     }
-    lines.push_back(SetAnswerLine(SolutionOf(chart, relation), letter, decimals));
+    lines.push_back(
+        SetAnswerLine(SolutionOf(chart, relation), letter, AnswerInDecimals(chart.points)));
     return lines;
 }
 

@@ -34,8 +34,8 @@ bool Holds(Relation relation, const BigRational& d) {
 
 }  // namespace
 
-void SolveLinearInequality(const equation::Reading& reading, bool pupilDecimals,
-                           const WriteupOptions& options, WrittenSteps& steps) {
+void SolveLinearInequality(const equation::Reading& reading, const WriteupOptions& options,
+                           WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
     const LinearSides sides = CollectLinear(reading, steps);
     Relation relation = reading.equation.relation;
@@ -60,9 +60,9 @@ void SolveLinearInequality(const equation::Reading& reading, bool pupilDecimals,
                Chain({math::Letter(letter), math::Number(x, decimal)}, RelationBetween(relation)));
         steps.lines.push_back(StepLine(std::move(lead)));
     }
-    const SignChart chart = ChartOf({{RationalValue(x), 1, false}}, 1);
+    const SignChart chart = ChartOf({{RationalValue(x, decimal), 1, false}}, 1);
     const SolutionSet set = SolutionOf(chart, relation);
-    steps.lines.push_back(SetAnswerLine(set, letter, DecimalPoints(chart.points, pupilDecimals)));
+    steps.lines.push_back(SetAnswerLine(set, letter, AnswerInDecimals(chart.points)));
     if (options.graph) {
         // The pupil's line y = bx + c, all terms on the left, with the solution along Ox.
         graph::Equation graphed{0, reading.b, reading.c, {LongDoubleOf(-reading.c / reading.b)}};

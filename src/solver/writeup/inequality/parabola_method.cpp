@@ -6,6 +6,7 @@
 #include "solver/equation/polynomial.h"
 #include "solver/texts.h"
 #include "solver/writeup/inequality/interval_lines.h"
+#include "solver/writeup/inequality/linear_factor.h"
 #include "solver/writeup/inequality/pictures.h"
 #include "solver/writeup/inequality/sign_chart.h"
 #include "solver/writeup/inequality/solution_set.h"
@@ -39,29 +40,6 @@ Expr Trinomial(const WholeCoefficients& w, std::string_view letter) {
     return TermsFormula(terms, letter);
 }
 
-// x − x₀ as a factor: «x − 2», «x + 3», «x», «x − (3 − √5)/2», «x + √2», «x + (1 + √5)/2»:
-// never a minus before a negative number or a numerator that starts with one.
-Expr FactorAt(std::string_view letter, const ExactValue& zero, bool decimals) {
-    const Expr x = math::Letter(letter);
-    if (zero.IsRational()) {
-        const BigRational& v = zero.rational;
-        if (v == 0) {
-            return x;
-        }
-        return v > 0 ? math::Minus(x, math::Number(v, decimals))
-                     : math::Plus(x, math::Number(BigRational(-v), decimals));
-    }
-    const Surd& s = zero.surd;
-    if (s.p == 0) {  // ±q√m/r: the sign goes before the bar
-        const Expr value = SurdValue(s, 1).written;
-        return zero.sign < 0 ? math::Plus(x, value) : math::Minus(x, value);
-    }
-    if (s.p < 0) {  // x − (p ∓ q√m)/r = x + (−p ± q√m)/r
-        return math::Plus(x, SurdValue(Surd{-s.p, s.q, s.m, s.r}, -zero.sign).written);
-    }
-    return math::Minus(x, zero.written);
-}
-
 // a(x − x₁)(x − x₂), or a(x − x₀)² for one zero.
 Expr Factored(const WholeCoefficients& w, std::string_view letter,
               const std::vector<ExactValue>& zeros, bool decimals) {
@@ -70,7 +48,7 @@ Expr Factored(const WholeCoefficients& w, std::string_view letter,
         factors.push_back(math::Number(w.a));
     }
     const auto bracketed = [&](const ExactValue& zero) {
-        const Expr factor = FactorAt(letter, zero, decimals);
+        const Expr factor = LinearFactorAt(letter, zero, decimals);
         return factor.kind == Expr::Kind::Letter ? factor : math::Bracketed(factor);
     };
     if (zeros.size() == 1) {
@@ -91,7 +69,8 @@ Lines IntervalPart(const ParabolaInequality& p, const std::vector<ExactValue>& z
     Lines lines{HeadingLine(texts::kIntervalMethodHeading),
                 StepLine(Chain({Trinomial(p.whole, p.letter), product})),
                 StepLine(Chain({product, math::Number(0)}, RelationBetween(relation)))};
-    for (Line& line : IntervalLines(chart, relation, decimals)) {
+    for (Line& line :
+         IntervalLines(chart, {relation, p.letter, IntervalSide::Kind::Product, decimals})) {
         lines.push_back(std::move(line));
     }
     return lines;
@@ -124,15 +103,16 @@ SignChart ChartOfZeros(const std::vector<ExactValue>& zeros) {
     return ChartOf(std::move(marked), 1);
 }
 
-// The pupil's own function, with the solution drawn thick along Ox.
+// The function the lines above reason about, with the solution drawn thick along Ox: after a
+// multiplication by −1 it is that of the text, not the pupil's, so the page tells one story.
 Lines Graph(const ParabolaInequality& p, const std::vector<ExactValue>& zeros,
             const SolutionSet& set) {
     std::vector<long double> roots;
     for (const ExactValue& zero : zeros) {
         roots.push_back(zero.approx);
     }
-    const auto& k = p.graphed;
-    graph::Equation graphed{k[0], k[1], k[2], std::move(roots)};
+    const WholeCoefficients& w = p.whole;
+    graph::Equation graphed{BigRational(w.a), BigRational(w.b), BigRational(w.c), std::move(roots)};
     graphed.solution = AxisPartsOf(set);
     return GraphLines(graphed);
 }
@@ -151,7 +131,9 @@ Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) 
 
     const std::vector<ExactValue> zeros = ValuesOf(solved.roots);
     const SignChart chart = ChartOfZeros(zeros);
-    const bool decimals = DecimalPoints(chart.points, p.pupilDecimals);
+    // The working solves with whole coefficients and finds its zeros as fractions; the sentences
+    // keep that form, the answer takes the equations' own.
+    const bool decimals = WrittenInDecimals(chart.points);
     const SolutionSet set = SolutionOf(chart, w.relation);
     lines.push_back(PositionLine(zeros, chart, p.letter, decimals));
     lines.push_back(StepLine(Join(Txt(texts::kSoFunction), Txt(name + RelationBetween(w.relation)),
@@ -160,7 +142,7 @@ Lines ParabolaLines(const ParabolaInequality& p, const WriteupOptions& options) 
         Lines part = IntervalPart(p, zeros, chart, decimals);
         std::move(part.begin(), part.end(), std::back_inserter(lines));
     }
-    lines.push_back(SetAnswerLine(set, p.letter, decimals));
+    lines.push_back(SetAnswerLine(set, p.letter, AnswerInDecimals(chart.points)));
     if (options.graph) {
         Lines graph = Graph(p, zeros, set);
         std::move(graph.begin(), graph.end(), std::back_inserter(lines));

@@ -1,8 +1,9 @@
 #include "solver/writeup/inequality/solution_set.h"
 
-#include "solver/writeup/methods/answer.h"
+#include <algorithm>
 
 #include "solver/texts.h"
+#include "solver/writeup/methods/answer.h"
 #include "solver/writeup/model/lines.h"
 #include "solver/writeup/render/school_print.h"
 
@@ -115,16 +116,21 @@ SolutionSet SolutionOf(const SignChart& chart, Relation relation) {
     return set;
 }
 
-bool DecimalPoints(const std::vector<ChartPoint>& points, bool pupilDecimals) {
-    if (!pupilDecimals) {
-        return false;
-    }
+bool WrittenInDecimals(const std::vector<ChartPoint>& points) {
+    return std::all_of(points.begin(), points.end(), [](const ChartPoint& point) {
+        const ExactValue& v = point.value;
+        return v.IsRational() &&
+               (IsWhole(v.rational) ||
+                (v.written.kind == math::Expr::Kind::Number && v.written.decimal));
+    });
+}
+
+bool AnswerInDecimals(const std::vector<ChartPoint>& points) {
+    std::vector<ExactValue> values;
     for (const ChartPoint& point : points) {
-        if (!ShortDecimal(point.value)) {
-            return false;
-        }
+        values.push_back(point.value);
     }
-    return true;
+    return AnswerInDecimals(values);
 }
 
 Line SetAnswerLine(const SolutionSet& set, std::string_view letter, bool decimals) {

@@ -133,6 +133,8 @@ inline constexpr std::string_view kFitGraphDegree =
     "График уравнения такой высокой степени не строится.";
 inline constexpr std::string_view kFitGraphIntervals =
     "Неравенство решено методом интервалов: вместо графика — числовая прямая.";
+inline constexpr std::string_view kFitShortSquare =
+    "Неравенство решено коротко: чётная степень не бывает отрицательной.";
 
 // The write-up: the lines before the graph.
 inline constexpr std::string_view kGraphVertex = "Вершина параболы ";  // "(x₀; y₀)" follows
@@ -223,11 +225,7 @@ inline constexpr std::string_view kReadBadExponent =
 inline constexpr std::string_view kReadTwoPowers =
     "Две степени подряд в «{1}»: степень степени записывают со скобками.";
 inline constexpr std::string_view kReadDivisionByZero = "Деление на ноль в «{1}».";
-// An inequality is solved above the second degree, or with the unknown in a denominator, only as
-// factors compared with 0.
-inline constexpr std::string_view kReadInequalityDegreeAboveTwo =
-    "После приведения подобных слагаемых остаётся {1} из «{2}»: неравенство выше второй степени "
-    "решается, только когда с нулём сравнивается произведение множителей.";
+// An inequality is solved with the unknown in a denominator only as factors compared with 0.
 inline constexpr std::string_view kReadInequalityUnknownInDenominator =
     "Неизвестное стоит в знаменателе в «{1}»: такое неравенство решается, только когда с нулём "
     "сравнивается дробь, числитель и знаменатель которой — произведения множителей.";
@@ -356,6 +354,15 @@ inline constexpr std::string_view kDenominatorNotSolved =
 inline constexpr std::string_view kNumbersTooLargeForMethods =
     "Числа в «{1}» слишком велики, чтобы решить уравнение школьными способами.";
 
+// An inequality above the second degree whose left side the school's methods do not factor: {1}
+// the highest power, {2} where the pupil wrote it.
+inline constexpr std::string_view kInequalityNotReducible =
+    "После приведения подобных слагаемых остаётся {1} из «{2}», а левую часть такого неравенства "
+    "школьными способами (вынесением за скобки, группировкой, заменой или подбором корня) на "
+    "множители не разложить.";
+inline constexpr std::string_view kInequalityNumbersTooLarge =
+    "Числа в неравенстве с {1} из «{2}» слишком велики, чтобы решить его школьными способами.";
+
 // An inequality: the same steps with its own words. Multiplying or dividing both sides by a
 // number ({1}) is followed by the inequality it gives; a negative number turns the sign.
 inline constexpr std::string_view kMultiplyInequalityBy = "Умножим обе части неравенства на {1}: ";
@@ -393,6 +400,11 @@ inline constexpr std::string_view kOnlyAt = "только при ";  // "x = 3" 
 inline constexpr std::string_view kAt = "при ";             // "x < 2" follows
 inline constexpr std::string_view kAndAt = " и при ";
 
+// An even power of a linear expression compared with 0, after «(x − 5)² ≥ 0 при любом x»: {1}
+// the power, {2} the letter, {3} its only zero.
+inline constexpr std::string_view kPowerZeroOnlyAt = ", и {1} = 0 только при {2} = {3}.";
+inline constexpr std::string_view kSoAfterComma = ", значит, ";
+
 // The interval method.
 inline constexpr std::string_view kIntervalMethod = "Решим неравенство методом интервалов.";
 inline constexpr std::string_view kIntervalMethodHeading = "Метод интервалов:";
@@ -400,6 +412,15 @@ inline constexpr std::string_view kIntervalMethodHeading = "Метод инте�
 inline constexpr std::string_view kTakeOutMinus =
     "Вынесем −1 из множителей со старшим коэффициентом меньше нуля: ";
 inline constexpr std::string_view kFactorZeros = "Найдём нули множителей:";
+// Followed by the inequality again, its quadratic factors split into linear ones, those without
+// zeros (positive for every x) left out.
+inline constexpr std::string_view kSplitFactors = "Разложим квадратные трёхчлены на множители: ";
+inline constexpr std::string_view kSplitAndDropFactors =
+    "Разложим квадратные трёхчлены на множители, а положительные множители опустим (знака они не "
+    "меняют): ";
+inline constexpr std::string_view kDropPositiveFactors =
+    "Опустим положительные множители (знака они не меняют): ";
+inline constexpr std::string_view kLeftSideZeros = "Найдём нули левой части: ";  // "P = 0" follows
 inline constexpr std::string_view kFractionZeros = "Найдём нули числителя и знаменателя:";
 // After a factor without zeros: "Значит, x² + x + 1 > 0 при любом x."
 inline constexpr std::string_view kPositiveForEveryX = " > 0 при любом {1}.";
@@ -418,25 +439,43 @@ inline constexpr std::string_view kMarkNonStrictFraction =
 inline constexpr std::string_view kMarkDenominatorOnly =
     "Отметим нули знаменателя на числовой прямой выколотыми точками (на нуль делить нельзя): "
     "{1}.";
+// {1} why the expression is positive right of every zero: its factors; for a fraction, its
+// numerator and denominator; for a polynomial not factored, its leading coefficient.
 inline constexpr std::string_view kMarkNothing =
-    "Нулей нет: на всей числовой прямой выражение сохраняет знак «+», так как все множители "
-    "положительны.";
+    "Нулей нет: на всей числовой прямой выражение сохраняет знак «+», так как {1}.";
+inline constexpr std::string_view kAllFactorsPositive = "все множители положительны";
+inline constexpr std::string_view kNumeratorDenominatorPositive =
+    "числитель и знаменатель положительны";
+inline constexpr std::string_view kLeadingPositive =
+    "левая часть положительна (её старший коэффициент больше нуля)";
 inline constexpr std::string_view kSignsAlternate =
-    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знаки "
-    "чередуются.";
-// {1} the points of even multiplicity, through which the sign stays.
+    "На крайнем правом промежутке {1}, знак «+»; справа налево знаки чередуются.";
+// {2} the points of even multiplicity, through which the sign stays.
 inline constexpr std::string_view kSignsAlternateButAt =
-    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знак "
-    "меняется в каждой точке, кроме точки {1} чётной кратности.";
+    "На крайнем правом промежутке {1}, знак «+»; справа налево знак меняется в каждой точке, "
+    "кроме точки {2} чётной кратности.";
 inline constexpr std::string_view kSignsAlternateButAtPoints =
-    "На крайнем правом промежутке все множители положительны, знак «+»; справа налево знак "
-    "меняется в каждой точке, кроме точек {1} чётной кратности.";
+    "На крайнем правом промежутке {1}, знак «+»; справа налево знак меняется в каждой точке, "
+    "кроме точек {2} чётной кратности.";
 inline constexpr std::string_view kChoosePlus = "Выбираем промежутки со знаком «+».";
 inline constexpr std::string_view kChooseMinus = "Выбираем промежутки со знаком «−».";
 inline constexpr std::string_view kChoosePlusAndPoints =
     "Выбираем промежутки со знаком «+» и закрашенные точки.";
 inline constexpr std::string_view kChooseMinusAndPoints =
     "Выбираем промежутки со знаком «−» и закрашенные точки.";
+// No interval has the sign asked for; {1} the filled points, which alone do: «x = 1», «x = 1 и x =
+// 3».
+inline constexpr std::string_view kNoPlusIntervals = "Промежутков со знаком «+» нет.";
+inline constexpr std::string_view kNoMinusIntervals = "Промежутков со знаком «−» нет.";
+inline constexpr std::string_view kNoPlusIntervalsButPoint =
+    "Промежутков со знаком «+» нет; подходит только {1}.";
+inline constexpr std::string_view kNoMinusIntervalsButPoint =
+    "Промежутков со знаком «−» нет; подходит только {1}.";
+inline constexpr std::string_view kNoPlusIntervalsButPoints =
+    "Промежутков со знаком «+» нет; подходят только {1}.";
+inline constexpr std::string_view kNoMinusIntervalsButPoints =
+    "Промежутков со знаком «−» нет; подходят только {1}.";
+inline constexpr std::string_view kAndPoint = " и ";  // between the points of the line above
 // A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
 // are filled here.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {

@@ -87,8 +87,9 @@ enum class Degree {
     Zero = 0,      // c ≠ 0 only: true for no x
     One = 1,
     Two = 2,
-    Higher = 3,  // above the square: Reading::difference has the equation; an inequality above
-                 // the square is read only as factors (Reading::factored), its sides not expanded
+    Higher = 3,    // above the square: Reading::difference has the equation; an inequality above
+                   // the square written as factors compared with 0 is read only as factors
+                   // (Reading::factored), its sides not expanded
     Fraction = 4,  // an inequality with the unknown in a denominator, read as factors only
 };
 
@@ -137,7 +138,8 @@ struct Reading {
     // The rest is for an equation without the unknown in a denominator; for a fractional one,
     // left and right have no terms, a, b, c, difference are 0 and degree is AllZero: what it
     // comes to depends on the common denominator, which the write-up chooses. An inequality
-    // read as factors only (degree Higher or Fraction) has nothing here but `factored`.
+    // read as factors only (degree Higher or Fraction with `factored`) has nothing here but
+    // `factored`.
     ExpandedSide left;
     ExpandedSide right;
     // left − right collected: a·x² + b·x + c = 0 up to the square. Signs are as they come

@@ -62,6 +62,10 @@ inline constexpr double kCurveToleranceCells = 0.01;
 // Least distance between the vertex and Ox when there are no real roots.
 inline constexpr double kNoRootsGapCells = 1;
 
+// Least length of a finite part of an inequality's solution drawn along a parabola's Ox, so
+// that its ends and the thick line between them can be told apart.
+inline constexpr double kLeastSolutionCells = 2;
+
 // The highest degree drawn.
 inline constexpr int kMostDegree = 8;
 

@@ -5,6 +5,7 @@
 // point. The answer is the caller's.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "solver/writeup/inequality/relation.h"
@@ -13,7 +14,16 @@
 
 namespace morvela::writeup {
 
+// What the lines say of the expression besides its chart.
+struct IntervalSide {
+    Relation relation = Relation::Greater;
+    std::string_view letter = "x";
+    // What the sentences say is positive right of every zero.
+    enum class Kind { Product, Fraction, Polynomial } kind = Kind::Product;
+    bool decimals = false;  // the points written as decimals
+};
+
 // The chart's excluded points are the zeros of a denominator.
-std::vector<Line> IntervalLines(const SignChart& chart, Relation relation, bool decimals);
+std::vector<Line> IntervalLines(const SignChart& chart, const IntervalSide& side);
 
 }  // namespace morvela::writeup

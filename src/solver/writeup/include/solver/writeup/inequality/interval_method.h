@@ -16,6 +16,6 @@
 namespace morvela::writeup {
 
 // The lines after the heading. reading.factored must be set.
-std::vector<Line> IntervalMethodLines(const equation::Reading& reading, bool pupilDecimals);
+std::vector<Line> IntervalMethodLines(const equation::Reading& reading);
 
 }  // namespace morvela::writeup

@@ -12,7 +12,7 @@
 namespace morvela::writeup {
 
 // Continues the opening steps; reading.degree is One, Zero or AllZero.
-void SolveLinearInequality(const equation::Reading& reading, bool pupilDecimals,
-                           const WriteupOptions& options, WrittenSteps& steps);
+void SolveLinearInequality(const equation::Reading& reading, const WriteupOptions& options,
+                           WrittenSteps& steps);
 
 }  // namespace morvela::writeup

@@ -3,11 +3,10 @@
 // branches, its zeros by the quadratic's own write-up, which part of the parabola lies above and
 // which below Ox, and the answer. D < 0 and D = 0 are answered in the school's words («при любом
 // x», «при x ≠ 3», «только при x = 3», «ни при каком x»). When asked, the same inequality
-// factored and solved by intervals follows as its own part; the graph, last, is of the pupil's
-// own function, with the solution's part of Ox.
+// factored and solved by intervals follows as its own part; the graph, last, is of the function
+// the text reasons about (the reduced one, a > 0), with the solution's part of Ox.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ namespace morvela::writeup {
 struct ParabolaInequality {
     WholeCoefficients whole;  // a > 0; its relation is the inequality's after the reduction
     std::string letter = "x";
-    bool pupilDecimals = false;          // the pupil wrote decimals: the answer writes them too
-    std::array<BigRational, 3> graphed;  // the pupil's a, b, c, all terms on the left
 };
 
 // The lines after the reduction's, the answer and the graph included.

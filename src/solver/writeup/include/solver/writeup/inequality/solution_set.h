@@ -36,9 +36,13 @@ using SolutionSet = std::vector<Piece>;
 // stands alone where the signs beside it are not asked for.
 SolutionSet SolutionOf(const SignChart& chart, Relation relation);
 
-// Whether the points are written as decimals: the pupil wrote decimals and every point is
-// rational with at most four places.
-bool DecimalPoints(const std::vector<ChartPoint>& points, bool pupilDecimals);
+// Whether the lines of the working write the points as decimals: every point that is not whole
+// was found as a decimal where the working found it, so a number keeps its form on the page.
+bool WrittenInDecimals(const std::vector<ChartPoint>& points);
+
+// Whether the answer writes the points as decimals: the rule of an equation's answer
+// (AnswerInDecimals), so «2x² + x − 3 > 0» ends at −1,5 as «2x² + x − 3 = 0» answers it.
+bool AnswerInDecimals(const std::vector<ChartPoint>& points);
 
 Line SetAnswerLine(const SolutionSet& set, std::string_view letter, bool decimals);
 
