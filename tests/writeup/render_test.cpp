@@ -59,7 +59,10 @@ TEST(LinearText, ParenthesesOnlyWhereAPartIsMoreThanOneNumber) {
         {Frac(T("(x − 1)²"), T("2")), "(x − 1)²/2"},
         {Frac(T("8"), T("(x − 1)²")), "8/(x − 1)²"},
         {Frac(T("(x − 1)¹⁰"), T("(2x + 1)")), "(x − 1)¹⁰/(2x + 1)"},
-        {Frac(T("(x − 1)(x + 1)"), T("2")), "((x − 1)(x + 1))/2"},
+        // A product of brackets above the bar reads from left to right; under it, it is kept.
+        {Frac(T("(x − 1)(x + 1)"), T("2")), "(x − 1)(x + 1)/2"},
+        {Frac(T("8"), T("(x − 1)(x + 1)")), "8/((x − 1)(x + 1))"},
+        {Frac(T("(x − 1)²(x + 3)"), T("x")), "(x − 1)²(x + 3)/x"},
         {Frac(T("(x − 1)² + 1"), T("2")), "((x − 1)² + 1)/2"},
         {Frac(T("(x − 1)²x"), T("2")), "((x − 1)²x)/2"},
     };

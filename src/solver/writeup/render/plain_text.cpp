@@ -26,37 +26,45 @@ bool StartsWithMinus(std::string_view text) {
     return text.starts_with("-") || text.starts_with("\u2212");
 }
 
-// The text is one bracket, maybe raised to a power: «(x − 1)», «(x − 1)²». A power binds more
-// tightly than the bar, so such a part of a fraction needs no brackets of its own.
-bool OneBracket(std::string_view text) {
+// The text is a bracket, maybe raised to a power: «(x − 1)», «(x − 1)²»; with `several`, brackets
+// side by side too: «(x + 2)(x − 2)». A power binds more tightly than the bar, and so does a
+// product above it, read from left to right; under the bar a product keeps its own brackets
+// («8/((x − 1)(x + 1))»), as «8/(x − 1)(x + 1)» would read as 8/(x − 1) times (x + 1).
+bool Brackets(std::string_view text, bool several) {
     if (!text.starts_with("(")) {
         return false;
     }
-    int depth = 0;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
-        if (depth == 0) {
-            break;
-        }
-    }
-    if (i == text.size()) {
-        return false;
-    }
-    std::string_view rest = text.substr(i + 1);
     static constexpr std::string_view kExponentDigits[] = {"⁰", "¹", "²", "³", "⁴",
                                                            "⁵", "⁶", "⁷", "⁸", "⁹"};
-    while (!rest.empty()) {
-        bool found = false;
-        for (std::string_view digit : kExponentDigits) {
-            if (rest.starts_with(digit)) {
-                rest.remove_prefix(digit.size());
-                found = true;
+    // Brackets side by side, each maybe raised to a power: «(x + 2)(x − 2)», «(x − 1)²(x + 3)».
+    while (!text.empty()) {
+        if (!text.starts_with("(")) {
+            return false;
+        }
+        int depth = 0;
+        std::size_t i = 0;
+        for (; i < text.size(); ++i) {
+            depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+            if (depth == 0) {
                 break;
             }
         }
-        if (!found) {
+        if (i == text.size()) {
             return false;
+        }
+        text.remove_prefix(i + 1);
+        if (!several && !text.empty() && text.front() == '(') {
+            return false;
+        }
+        for (bool found = true; found && !text.empty();) {
+            found = false;
+            for (std::string_view digit : kExponentDigits) {
+                if (text.starts_with(digit)) {
+                    text.remove_prefix(digit.size());
+                    found = true;
+                    break;
+                }
+            }
         }
     }
     return true;
@@ -64,7 +72,7 @@ bool OneBracket(std::string_view text) {
 
 std::string Part(const Runs& runs, bool denominator) {
     std::string text = Trimmed(LinearText(runs));
-    if (OneBracket(text)) {
+    if (Brackets(text, !denominator)) {
         return text;
     }
     // «5 + (−5,1)/4»: a sign of its own after the bar's sign would read as a double sign. (The
