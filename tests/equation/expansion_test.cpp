@@ -47,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"(x + 2)(x² - 2x + 4) = x³", "x³ - 2x² + 4x + 2x² - 4x + 8", "x³", true},
         // A product of three: the first two multiplied out, then each of those terms by the third.
         ExpansionCase{"x(x - 1)(x + 2) = x³", "x³ + 2x² - x² - 2x", "x³", true},
+        // Two two-term brackets by the formulas of short multiplication, in whichever order
+        // their terms stand: a difference of squares, a square written as a product.
+        ExpansionCase{"(x − 3)(x + 3) + x = 0", "x² - 9 + x", "0", true},
+        ExpansionCase{"(3 − x)(x + 3) = 0", "9 - x²", "0", true},
+        ExpansionCase{"(x − 3)(3 + x) = 0", "x² - 9", "0", true},
+        ExpansionCase{"(−2x + 1)(2x + 1) = 0", "-4x² + 1", "0", true},
+        ExpansionCase{"(x + 3)(3 − x) = 0", "-x² + 9", "0", true},
+        ExpansionCase{"(x + 3)(x + 3) = 0", "x² + 6x + 9", "0", true},
+        ExpansionCase{"(2x − 1)(2x − 1) = 0", "4x² - 4x + 1", "0", true},
+        ExpansionCase{"(x + 3)(3 + x) = 0", "x² + 6x + 9", "0", true},
+        // Not conjugate, nor equal: every pairwise product.
+        ExpansionCase{"(x + 3)(x + 2) = 0", "x² + 2x + 3x + 6", "0", true},
+        ExpansionCase{"(x + 3)(x − 2) = 0", "x² - 2x + 3x - 6", "0", true},
         // The square of a two-term bracket by the school formula.
         ExpansionCase{"(2x + 1)² = 0", "4x² + 4x + 1", "0", true},
         ExpansionCase{"(x − 3)^2 = 0", "x² - 6x + 9", "0", true},
@@ -60,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A number times a bracket, and minus before a bracket.
         ExpansionCase{"3(x + 1)² = 0", "3x² + 6x + 3", "0", true},
         ExpansionCase{"-2(x − 5) = x²", "-2x + 10", "x²", true},
-        ExpansionCase{"5 − (x − 1)(x + 1) = 0", "5 - x² - x + x + 1", "0", true},
+        ExpansionCase{"5 − (x − 1)(x + 1) = 0", "5 - x² + 1", "0", true},
         // Division by a number divides each term; decimals stay decimals when they can.
         ExpansionCase{"(x + 1)/3 = x²", "x/3 + 1/3", "x²", true},
         ExpansionCase{"(6x² − 3)/(1 + 2) = 0", "2x² - 1", "0", true},

@@ -51,19 +51,16 @@ const ReductionCase kReductions[] = {
      {"x² − 9x = −18", "Перенесём все слагаемые в левую часть: x² − 9x + 18 = 0"},
      {"1", "-9", "18"},
      "Ответ: x₁ = 3; x₂ = 6"},
-    // Moved, put in order, then multiplied by −1: the reordering is a step of its own.
+    // Moved in one step to the side where x² stays positive, in descending powers.
     {"15x = 4x² − 9",
-     {"15x = 4x² − 9", "Перенесём все слагаемые в левую часть: 15x − 4x² + 9 = 0",
-      "Запишем слагаемые по убыванию степеней: −4x² + 15x + 9 = 0",
-      "Умножим обе части уравнения на −1: 4x² − 15x − 9 = 0"},
+     {"15x = 4x² − 9",
+      "Перенесём все слагаемые в правую часть и поменяем части местами: 4x² − 15x − 9 = 0"},
      {"4", "-15", "-9"},
      "Ответ: x₁ = (15 − 3√41)/8; x₂ = (15 + 3√41)/8"},
     // Pasted: Cyrillic х, a lost square, an en dash, no-break and thin spaces. The heading is the
     // equation as read; how it was read is a remark beside the page, not a line of it.
     {"х2\u00A0–\u00A010\u2009=\u20093x",
-     {"x² − 10 = 3x",
-      "Перенесём все слагаемые в левую часть: x² − 10 − 3x = 0",
-      "Запишем слагаемые по убыванию степеней: x² − 3x − 10 = 0"},
+     {"x² − 10 = 3x", "Перенесём все слагаемые в левую часть: x² − 3x − 10 = 0"},
      {"1", "-3", "-10"},
      "Ответ: x₁ = −2; x₂ = 5"},
     {"2x² − 6x − 3,5 = 0",
@@ -77,8 +74,8 @@ const ReductionCase kReductions[] = {
      "Ответ: x₁ = (1 − √5)/2; x₂ = (1 + √5)/2"},
     {"x^2 - 4", {"x² − 4 = 0"}, {"1", "0", "-4"}, "Ответ: x₁ = −2; x₂ = 2"},
     {"x²/2 - x/3 = 1/6",
-     {"x²/2 − x/3 = 1/6", "Перенесём все слагаемые в левую часть: x²/2 − x/3 − 1/6 = 0",
-      "Умножим обе части уравнения на 6: 3x² − 2x − 1 = 0"},
+     {"x²/2 − x/3 = 1/6", "Умножим обе части уравнения на 6: 3x² − 2x = 1",
+      "Перенесём все слагаемые в левую часть: 3x² − 2x − 1 = 0"},
      {"3", "-2", "-1"},
      "Ответ: x₁ = −1/3; x₂ = 1"},
     {"-x²/2 + x + 4 = 0",
@@ -89,10 +86,9 @@ const ReductionCase kReductions[] = {
      {"−2x² + 4x + 6 = 0", "Разделим обе части уравнения на −2: x² − 2x − 3 = 0"},
      {"1", "-2", "-3"},
      "Ответ: x₁ = −1; x₂ = 3"},
-    // Fractions cleared, then the common factor divided out.
+    // The fraction cleared before its bracket is opened, then the common factor divided out.
     {"(2x² + 4x)/3 = 0",
-     {"(2x² + 4x)/3 = 0", "Раскроем скобки: 2x²/3 + 4x/3 = 0",
-      "Умножим обе части уравнения на 3: 2x² + 4x = 0",
+     {"(2x² + 4x)/3 = 0", "Умножим обе части уравнения на 3: 2x² + 4x = 0",
       "Разделим обе части уравнения на 2: x² + 2x = 0"},
      {"1", "2", "0"},
      "Ответ: x₁ = −2; x₂ = 0"},
@@ -113,6 +109,41 @@ const ReductionCase kReductions[] = {
      {"5 − 6x + x² = 0", "Запишем слагаемые по убыванию степеней: x² − 6x + 5 = 0"},
      {"1", "-6", "5"},
      "Ответ: x₁ = 1; x₂ = 5"},
+    {"8x + 3 = 3x²",
+     {"8x + 3 = 3x²",
+      "Перенесём все слагаемые в правую часть и поменяем части местами: 3x² − 8x − 3 = 0"},
+     {"3", "-8", "-3"},
+     "Ответ: x₁ = −1/3; x₂ = 3"},
+    {"0 = x² − 5x + 6",
+     {"0 = x² − 5x + 6", "Поменяем части уравнения местами: x² − 5x + 6 = 0"},
+     {"1", "-5", "6"},
+     "Ответ: x₁ = 2; x₂ = 3"},
+    // Like terms moved side by side, then collected.
+    {"2x² + 3x = x² + 5",
+     {"2x² + 3x = x² + 5", "Перенесём все слагаемые в левую часть: 2x² − x² + 3x − 5 = 0",
+      "Приведём подобные слагаемые: x² + 3x − 5 = 0"},
+     {"1", "3", "-5"},
+     "Ответ: x₁ = (−3 − √29)/2; x₂ = (√29 − 3)/2"},
+    // Numeric denominators cleared at once, each numerator keeping its brackets.
+    {"(x − 1)/3 = (x² − 1)/4",
+     {"(x − 1)/3 = (x² − 1)/4", "Умножим обе части уравнения на 12: 4(x − 1) = 3(x² − 1)",
+      "Раскроем скобки: 4x − 4 = 3x² − 3",
+      "Перенесём все слагаемые в правую часть и поменяем части местами: 3x² − 4x − 3 + 4 = 0",
+      "Приведём подобные слагаемые: 3x² − 4x + 1 = 0"},
+     {"3", "-4", "1"},
+     "Ответ: x₁ = 1/3; x₂ = 1"},
+    // Without the term in x: straight to x² = q, the common factor divided out on a line of its
+    // own.
+    {"x² + 1 = 2", {"x² + 1 = 2", "x² = 1", "x = ±1"}, {"1", "0", "-1"}, "Ответ: x₁ = −1; x₂ = 1"},
+    {"2x² + 2 = 10",
+     {"2x² + 2 = 10", "2x² = 8", "x² = 4", "x = ±2"},
+     {"1", "0", "-4"},
+     "Ответ: x₁ = −2; x₂ = 2"},
+    {"3x² + 1 = 2",
+     {"3x² + 1 = 2", "3x² = 1", "x² = 1/3", "x = ±√(1/3) = ±√3/3"},
+     {"3", "0", "-1"},
+     "Ответ: x₁ = −√3/3; x₂ = √3/3"},
+    {"4 − x² = 0", {"4 − x² = 0", "x² = 4", "x = ±2"}, {"1", "0", "-4"}, "Ответ: x₁ = −2; x₂ = 2"},
     // Nothing to do: the heading is the equation solved.
     {"3x² − 2x − 4 = 0",
      {"3x² − 2x − 4 = 0"},
@@ -146,12 +177,12 @@ TEST(TypedEquation, StepsBringTheEquationToWholeCoefficients) {
 }
 
 // Coefficients that are not whole are drawn over a bar, the unknown in the numerator; decimals
-// stay decimals.
+// stay decimals. An inequality keeps its fractions until its terms are on the left.
 TEST(TypedEquation, FractionCoefficientsAreDrawnAsFractions) {
-    const TypedSolution typed = MustCompose("x²/2 - 1,5x = 1/6");
+    const TypedSolution typed = MustCompose("x²/2 - 1,5x < 1/6");
     const Line& moved = typed.solution.lines.at(1);
     ASSERT_EQ(LinearText(moved.runs),
-              "Перенесём все слагаемые в левую часть: x²/2 − 1,5x − 1/6 = 0");
+              "Перенесём все слагаемые в левую часть: x²/2 − 1,5x − 1/6 < 0");
     std::vector<std::pair<std::string, std::string>> fractions;
     for (const writeup::Run& run : moved.runs) {
         if (run.kind == Run::Kind::Fraction) {
@@ -187,8 +218,11 @@ const BriefCase kBrief[] = {
       "Перенесём слагаемые с x в левую часть, а числа — в правую: 3x − x = 2 + 3",
       "Приведём подобные слагаемые: 2x = 5", "x = 5/2", "Ответ: x = 5/2"}},
     {"x/2 + 1/3 = 0",
-     {"x/2 + 1/3 = 0", "Перенесём слагаемые с x в левую часть, а числа — в правую: x/2 = −1/3",
-      "x = −1/3 : 1/2 = −2/3", "Ответ: x = −2/3"}},
+     {"x/2 + 1/3 = 0", "Умножим обе части уравнения на 6: 3x + 2 = 0",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: 3x = −2", "x = −2/3",
+      "Ответ: x = −2/3"}},
+    // A coefficient written as a quotient times x stays as written: divided at the end.
+    {"1/2x = −1/3", {"1/2 · x = −1/3", "x = −1/3 : 1/2 = −2/3", "Ответ: x = −2/3"}},
     {"0,5x = -1,5", {"0,5x = −1,5", "x = −1,5 : 0,5 = −3", "Ответ: x = −3"}},
     {"5 = 4 - x",
      {"5 = 4 − x", "Перенесём слагаемые с x в левую часть, а числа — в правую: x = 4 − 5",
@@ -213,8 +247,14 @@ const BriefCase kBrief[] = {
     // The squares cancel and nothing of x is left: the zero keeps the power that cancelled.
     {"x² = x² + 1",
      {"x² = x² + 1", "Перенесём слагаемые с x в левую часть, а числа — в правую: x² − x² = 1",
-      "Приведём подобные слагаемые: 0 · x² = 1", "Равенство неверно при любом значении x.",
+      "Приведём подобные слагаемые: 0 = 1", "Равенство неверно при любом значении x.",
       "Ответ: корней нет"}},
+    // The squares cancel along with every other term: an identity, «0 = 0».
+    {"(x − 2)² = x² − 4x + 4",
+     {"(x − 2)² = x² − 4x + 4", "Раскроем скобки: x² − 4x + 4 = x² − 4x + 4",
+      "Перенесём слагаемые с x в левую часть, а числа — в правую: x² − 4x − x² + 4x = 4 − 4",
+      "Приведём подобные слагаемые: 0 = 0", "Равенство верно при любом значении x.",
+      "Ответ: x — любое число"}},
     {"2 + 3 = 5",
      {"2 + 3 = 5", "Приведём подобные слагаемые: 5 = 5", "Равенство верно при любом значении x.",
       "Ответ: x — любое число"}},
@@ -241,6 +281,7 @@ TEST(TypedEquation, LinearEquationsEndWithTheirLine) {
     } cases[] = {
         {"2x = 4", "График функции y = 2x − 4", 2},
         {"3(x - 1) = x + 2", "График функции y = 2x − 5", 2.5L},
+        // The pupil's own line, not that of the equation cleared of its denominators.
         {"x/2 + 1/3 = 0", "График функции y = x/2 + 1/3", -2.0L / 3},
         {"x + 1 = x + 1", nullptr, 0},
         {"0 = 5", nullptr, 0},
@@ -368,8 +409,7 @@ TEST(TypedEquation, FieldsLineReadsBackToTheFields) {
         {{"-1/2", "1", ".5"}, "-1/2 · x² + x + 0,5 = 0"},
         {{"1.00", "-01", "3."}, "x² - x + 3 = 0"},
         {{"0.25", "-2/3", "-1.5"}, "0,25x² - 2/3 · x - 1,5 = 0"},
-        {{"123456789012345678901234567890", "0", "1"},
-         "123456789012345678901234567890x² + 1 = 0"},
+        {{"123456789012345678901234567890", "0", "1"}, "123456789012345678901234567890x² + 1 = 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

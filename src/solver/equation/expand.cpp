@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -131,6 +132,9 @@ Expander::Terms Expander::ExpandUnchecked(const Node& node) {
         case NodeKind::Multiply: {
             const Terms left = Operand(node.operands[0]);
             const Terms right = Operand(node.operands[1]);
+            if (std::optional<Terms> shortWay = ShortProduct(left, right, node)) {
+                return std::move(*shortWay);
+            }
             return Multiply(left, right, node);
         }
         case NodeKind::Divide:
@@ -172,10 +176,53 @@ Expander::Terms Expander::Multiply(const Terms& left, const Terms& right, const 
     return product;
 }
 
+namespace {
+
+bool SameMonomial(const Monomial& m, const Monomial& n) {
+    return m.power == n.power && m.coefficient == n.coefficient;
+}
+
+bool OppositeMonomials(const Monomial& m, const Monomial& n) {
+    return m.power == n.power && m.coefficient == -n.coefficient;
+}
+
+}  // namespace
+
+// Two two-term brackets multiplied by the formulas of short multiplication, as a pupil does:
+// (a − b)(a + b) = a² − b² and (a + b)(a + b) = a² + 2ab + b², in whichever order the terms of the
+// second bracket stand.
+// Nothing for any other product.
+std::optional<Expander::Terms> Expander::ShortProduct(const Terms& left, const Terms& right,
+                                                      const Node& whole) {
+    if (left.size() != 2 || right.size() != 2) {
+        return std::nullopt;
+    }
+    for (const auto& [same, opposite] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        // left[0] stands for a and left[1] for ±b, or the other way round.
+        const Monomial& a = right[static_cast<std::size_t>(same)];
+        const Monomial& b = right[static_cast<std::size_t>(opposite)];
+        if (SameMonomial(left[0], a) && OppositeMonomials(left[1], b)) {
+            return Terms{Times(left[0], a, whole), Times(left[1], b, whole)};
+        }
+        if (OppositeMonomials(left[0], a) && SameMonomial(left[1], b)) {
+            return Terms{Times(left[0], a, whole), Times(left[1], b, whole)};
+        }
+    }
+    const bool sameOrder = SameMonomial(left[0], right[0]) && SameMonomial(left[1], right[1]);
+    if (sameOrder || (SameMonomial(left[0], right[1]) && SameMonomial(left[1], right[0]))) {
+        const Monomial two{BigRational(2), 0, false, whole.span};
+        return Terms{Times(left[0], left[0], whole),
+                     Times(Times(two, left[0], whole), left[1], whole),
+                     Times(left[1], left[1], whole)};
+    }
+    return std::nullopt;
+}
+
 Monomial Expander::Times(const Monomial& l, const Monomial& r, const Node& whole) {
     if (l.power + r.power > kMaxDegree) {
-        FailAtLimit(ReadLimit::Degree, whole.span,
-             Fill(texts::kReadDegreeTooLarge, {Quote(text_, whole.span), WholeText(kMaxDegree)}));
+        FailAtLimit(
+            ReadLimit::Degree, whole.span,
+            Fill(texts::kReadDegreeTooLarge, {Quote(text_, whole.span), WholeText(kMaxDegree)}));
     }
     return {arithmetic_.Times(l.coefficient, r.coefficient), l.power + r.power,
             l.decimal || r.decimal, l.source};
@@ -208,8 +255,9 @@ Expander::Terms Expander::Power(const Node& node) {
         degree = std::max(degree, m.power);
     }
     if (degree * n > kMaxDegree) {
-        FailAtLimit(ReadLimit::Degree, node.span,
-             Fill(texts::kReadDegreeTooLarge, {Quote(text_, node.span), WholeText(kMaxDegree)}));
+        FailAtLimit(
+            ReadLimit::Degree, node.span,
+            Fill(texts::kReadDegreeTooLarge, {Quote(text_, node.span), WholeText(kMaxDegree)}));
     }
     if (n == 1) {
         return base;

@@ -4,6 +4,7 @@
 // within the same bounds.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,7 @@ class Expander {
     Terms Operand(const Node& operand);
     Terms Collected(const Terms& terms);
     Terms Multiply(const Terms& left, const Terms& right, const Node& whole);
+    std::optional<Terms> ShortProduct(const Terms& left, const Terms& right, const Node& whole);
     Monomial Times(const Monomial& l, const Monomial& r, const Node& whole);
     Terms Divide(const Node& node);
     Terms Power(const Node& node);

@@ -4,9 +4,9 @@
 
 #include "read_failure.h"
 #include "signs.h"
+#include "solver/equation/utf8.h"
 #include "solver/texts.h"
 #include "tex_commands.h"
-#include "solver/equation/utf8.h"
 #include "whole_text.h"
 
 namespace morvela::equation {
@@ -170,8 +170,48 @@ class Lexer {
         while (end < end_ && IsLetter(DecodeAt(text_, end).code)) {
             end += DecodeAt(text_, end).length;
         }
+        if (IsSqrtWord(text_.substr(begin, end - begin))) {
+            Radical(begin, end);
+        }
         const Span word{begin, end - begin};
         Fail(word, Fill(texts::kReadUnknownLetter, {Quote(text_, word), Where(text_, begin)}));
+    }
+
+    static bool IsSqrtWord(std::string_view word) {
+        return word.size() == 4 && std::equal(word.begin(), word.end(), "sqrt", [](char c, char s) {
+                   return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == s;
+               });
+    }
+
+    // A radical, «√», «sqrt» or «\sqrt» from `begin` to `end`, refused with what stands under it:
+    // the bracket right after it, blanks allowed, to its closing bracket, or else the number or
+    // letter after it.
+    [[noreturn]] void Radical(std::size_t begin, std::size_t end) const {
+        std::size_t at = end;
+        while (at < end_ && IsBlank(DecodeAt(text_, at).code)) {
+            at += DecodeAt(text_, at).length;
+        }
+        const char32_t opening = CodeAt(at);
+        if (opening == U'(' || opening == U'[' || opening == U'{') {
+            int depth = 0;
+            for (std::size_t i = at; i < end_; i += DecodeAt(text_, i).length) {
+                const char32_t c = DecodeAt(text_, i).code;
+                depth += (c == U'(' || c == U'[' || c == U'{') ? 1 : 0;
+                depth -= (c == U')' || c == U']' || c == U'}') ? 1 : 0;
+                if (depth == 0) {
+                    end = i + 1;
+                    break;
+                }
+            }
+        } else {
+            while (at < end_ &&
+                   (IsDigit(CodeAt(at)) || IsSeparator(CodeAt(at)) || IsLetter(CodeAt(at)))) {
+                at += DecodeAt(text_, at).length;
+                end = at;
+            }
+        }
+        const Span piece{begin, end - begin};
+        Fail(piece, Fill(texts::kReadRadical, {Quote(text_, piece), Where(text_, begin)}));
     }
 
     void SignToken(const Decoded& d) {
@@ -186,6 +226,9 @@ class Lexer {
             i_ += d.length;
             Push(TokenKind::Relation, begin, 0, relation);
             return;
+        }
+        if (d.code == U'\u221A') {
+            Radical(begin, begin + d.length);
         }
         TokenKind kind;
         if (!SignKind(d.code, kind)) {
@@ -216,6 +259,9 @@ class Lexer {
         const auto command = std::find_if(kTexCommands.begin(), kTexCommands.end(),
                                           [name](const TexCommand& c) { return c.name == name; });
         if (command == kTexCommands.end()) {
+            if (name == "\\sqrt") {
+                Radical(begin, end);
+            }
             const Span piece{begin, end - begin};
             Fail(piece,
                  Fill(texts::kReadUnknownCommand, {Quote(text_, piece), Where(text_, begin)}));

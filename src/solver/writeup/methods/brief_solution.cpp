@@ -58,11 +58,11 @@ int HighestPower(const equation::Reading& reading) {
     return top;
 }
 
-// A side of the collected equation: «0 · x» (or «0 · x²») when the unknown was there to that
-// power and cancelled.
+// A side of the collected equation: «0 · x» when the unknown of a linear equation cancelled, the
+// school's 0 · x = b; «0» when a square cancelled too («0 = 0», never «0 · x² = 0»).
 math::Expr CollectedSide(const std::vector<Monomial>& terms, int cancelledPower,
                          std::string_view letter) {
-    if (!terms.empty() || cancelledPower == 0) {
+    if (!terms.empty() || cancelledPower != 1) {
         return TermsFormula(terms, letter);
     }
     return math::Times(math::Number(0), math::Monomial(1, cancelledPower, letter));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/multiprecision/integer.hpp>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "solver/equation/written_line.h"
@@ -94,18 +95,30 @@ WrittenSteps OpeningSteps(const equation::Reading& reading, std::string_view tex
 
 namespace {
 
+std::vector<Monomial> ByPowers(std::vector<Monomial> terms) {
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
+    return terms;
+}
+
+// `stays` and `crosses` on one side, each term that crosses changing its sign.
+std::vector<Monomial> MovedOnto(std::vector<Monomial> stays, const std::vector<Monomial>& crosses) {
+    for (Monomial m : crosses) {
+        m.coefficient = -m.coefficient;
+        stays.push_back(std::move(m));
+    }
+    return stays;
+}
+
 // Every term on the left, like terms collected, the powers in descending order: each change a
-// step of its own.
-std::vector<Monomial> CollectedTerms(const equation::Reading& reading, WrittenSteps& steps) {
+// step of its own. An inequality keeps this way, its sign tied to the side it is written on.
+std::vector<Monomial> CollectedOnLeft(const equation::Reading& reading, WrittenSteps& steps) {
     const std::string_view letter = reading.unknown;
     const equation::Relation relation = reading.equation.relation;
     std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
     const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
     if (!right.empty()) {
-        for (Monomial m : right) {
-            m.coefficient = -m.coefficient;
-            left.push_back(std::move(m));
-        }
+        left = MovedOnto(std::move(left), right);
         steps.Add(texts::kMoveAllLeft, TermsEquationRuns(left, {}, letter, relation));
     }
     std::vector<Monomial> collected = equation::CollectLikeTerms(left);
@@ -113,9 +126,35 @@ std::vector<Monomial> CollectedTerms(const equation::Reading& reading, WrittenSt
         steps.Add(texts::kCollectLikeTerms, TermsEquationRuns(collected, {}, letter, relation));
     }
     if (!DescendingPowers(collected)) {
-        std::stable_sort(collected.begin(), collected.end(),
-                         [](const Monomial& x, const Monomial& y) { return x.power > y.power; });
+        collected = ByPowers(std::move(collected));
         steps.Add(texts::kOrderByPowers, TermsEquationRuns(collected, {}, letter, relation));
+    }
+    return collected;
+}
+
+// An equation's terms moved in one step, already in descending powers, to the side where the
+// highest power keeps a positive coefficient («8x + 3 = 3x²» gives «3x² − 8x − 3 = 0»), then
+// like terms collected.
+std::vector<Monomial> CollectedTerms(const equation::Reading& reading, WrittenSteps& steps) {
+    const std::vector<Monomial> left = NonZeroTerms(reading.left.terms);
+    const std::vector<Monomial> right = NonZeroTerms(reading.right.terms);
+    if (reading.equation.relation != equation::Relation::Equal || right.empty()) {
+        return CollectedOnLeft(reading, steps);
+    }
+    const std::string_view letter = reading.unknown;
+    const std::vector<Monomial> difference =
+        ByPowers(equation::CollectLikeTerms(MovedOnto(left, right)));
+    const bool ontoRight = !difference.empty() && difference.front().coefficient.sign() < 0;
+    const std::vector<Monomial> moved =
+        ByPowers(ontoRight ? MovedOnto(right, left) : MovedOnto(left, right));
+    const std::string_view lead = !ontoRight     ? texts::kMoveAllLeft
+                                  : left.empty() ? texts::kSwapEquationSides
+                                                 : texts::kMoveAllRight;
+    steps.Add(lead, TermsEquationRuns(moved, {}, letter, equation::Relation::Equal));
+    std::vector<Monomial> collected = equation::CollectLikeTerms(moved);
+    if (collected.size() != moved.size()) {
+        steps.Add(texts::kCollectLikeTerms,
+                  TermsEquationRuns(collected, {}, letter, equation::Relation::Equal));
     }
     return collected;
 }
@@ -151,9 +190,38 @@ WholeTerms ScaledTerms(const std::vector<Monomial>& collected) {
     return out;
 }
 
+// a·x² + c = 0 with c ≠ 0 and whole coefficients, none written as a decimal: the pupil goes
+// straight to «a·x² = −c» (a > 0), which the solution itself starts with unless a and c have a
+// common factor; then this line comes first and the solution divides.
+std::optional<WholePolynomial> WithoutLinearTerm(const equation::Reading& reading,
+                                                 WrittenSteps& steps) {
+    const auto decimal = [](const Monomial& m) { return m.decimal; };
+    if (reading.equation.relation != equation::Relation::Equal ||
+        reading.degree != equation::Degree::Two || reading.b != 0 || reading.c == 0 ||
+        Den(reading.a) != 1 || Den(reading.c) != 1 ||
+        std::any_of(reading.left.terms.begin(), reading.left.terms.end(), decimal) ||
+        std::any_of(reading.right.terms.begin(), reading.right.terms.end(), decimal)) {
+        return std::nullopt;
+    }
+    const int sign = reading.a.sign();
+    const BigInt a = Num(reading.a) * sign;
+    const BigInt square = -Num(reading.c) * sign;
+    const BigInt common = boost::multiprecision::gcd(a, square);
+    if (common > 1) {
+        steps.lines.push_back(StepLine(
+            Chain({math::Monomial(BigRational(a), 2, reading.unknown), math::Number(square)})));
+    }
+    return WholePolynomial{algebra::Polynomial({BigRational(-square / common), BigRational(0),
+                                                BigRational(a / common)}),
+                           equation::Relation::Equal};
+}
+
 }  // namespace
 
 WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps) {
+    if (std::optional<WholePolynomial> incomplete = WithoutLinearTerm(reading, steps)) {
+        return std::move(*incomplete);
+    }
     const std::string_view letter = reading.unknown;
     equation::Relation relation = reading.equation.relation;  // turned by a negative factor
     WholeTerms scaled = ScaledTerms(CollectedTerms(reading, steps));

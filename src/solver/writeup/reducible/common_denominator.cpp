@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "denominator_factors.h"
-
 #include "solver/texts.h"
 #include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/model/lines.h"
@@ -92,9 +91,22 @@ std::pair<Polynomial, Polynomial> OneFraction(const Node& node) {
     return {value.Numerator().Scaled(factor), value.Denominator().Scaled(factor)};
 }
 
+// A term without a denominator in school notation, a bracket and the base of a power included:
+// «(1x + 4)²» is «(x + 4)²».
+Node SchoolTerm(const Node& node) {
+    if (node.kind == NodeKind::Group) {
+        return GroupNode(SchoolNode(Inside(node)));
+    }
+    if (node.kind == NodeKind::Power && node.operands[0].kind == NodeKind::Group) {
+        return PowerNode(GroupNode(SchoolNode(Inside(node.operands[0]))), node.exponent);
+    }
+    return SchoolNode(node);
+}
+
 Term TermOf(const SignedTerm& signedTerm) {
     const Node& node = *signedTerm.node;
-    Term term{signedTerm.negative, &node, node, Polynomial::Constant(1), nullptr, false};
+    Term term{signedTerm.negative,     &node,   SchoolTerm(node),
+              Polynomial::Constant(1), nullptr, false};
     const bool quotient = node.kind == NodeKind::Divide;
     if (!HasFraction(node) && !quotient) {
         return term;  // no denominator
@@ -218,19 +230,90 @@ equation::Equation MultiplySides(const Sides& sides, const Denominators& d) {
     return multiplied;
 }
 
+bool HasQuotient(const Node& node) {
+    return node.kind == NodeKind::Divide ||
+           std::any_of(node.operands.begin(), node.operands.end(),
+                       [](const Node& n) { return HasQuotient(n); });
+}
+
+bool LeadsWithMinus(const Node& node) {
+    const Node& inside = Inside(node);
+    if (inside.kind == NodeKind::Add || inside.kind == NodeKind::Subtract) {
+        return LeadsWithMinus(inside.operands[0]);
+    }
+    return inside.kind == NodeKind::Negate;
+}
+
+// Whether a side's quotients are the pupil's fractions with a number below the bar, each a term
+// of its own: «(x − 1)/3», «x²/2». A quotient inside a bracket or a product, a fraction inside a
+// fraction, a product over a number or beside the fractions, or a numerator led by a minus (which
+// would give «− (−…)» once multiplied) is left to the usual way.
+bool PlainFractions(const Node& side) {
+    const std::vector<SignedTerm> terms = TermsOf(side);
+    return std::all_of(terms.begin(), terms.end(), [](const SignedTerm& term) {
+        const Node& node = *term.node;
+        if (!HasQuotient(node)) {
+            // Times a number it stays one factor: «2(x + 1)²», never «2(x(x + 1))».
+            return node.kind != NodeKind::Multiply || AsMonomial(node).has_value();
+        }
+        const Node& numerator = Inside(node.operands[0]);
+        const bool sumOrMonomial = numerator.kind == NodeKind::Add ||
+                                   numerator.kind == NodeKind::Subtract ||
+                                   AsMonomial(numerator).has_value();
+        return node.kind == NodeKind::Divide && sumOrMonomial && !HasQuotient(node.operands[0]) &&
+               !HasQuotient(node.operands[1]) && !LeadsWithMinus(node.operands[0]);
+    });
+}
+
 }  // namespace
 
-CommonDenominator OverCommonDenominator(const equation::Equation& equation,
-                                       std::string_view letter) {
+CommonDenominator OverCommonDenominator(const equation::Equation& equation, std::string_view letter,
+                                        bool negative) {
     const Sides sides = TermsOfSides(equation);
     Denominators d;
     CommonDenominator out;
     out.lines = TakeApart(sides, letter, d);
+    if (negative) {
+        d.number = -d.number;
+    }
     out.multiplied = MultiplySides(sides, d);
     out.written = ProductFormula(d.number, d.bases, d.common, letter);
     out.one = d.number == 1 &&
               std::all_of(d.common.begin(), d.common.end(), [](int power) { return power == 0; });
     return out;
+}
+
+}  // namespace morvela::writeup::reducible
+
+namespace morvela::writeup::reducible {
+
+std::optional<ClearedNumbers> ClearNumberDenominators(const equation::Reading& reading) {
+    const equation::Equation& equation = reading.equation;
+    if (equation.relation != equation::Relation::Equal || reading.fractional() ||
+        !(HasQuotient(equation.left) || HasQuotient(equation.right)) ||
+        !PlainFractions(equation.left) || !PlainFractions(equation.right)) {
+        return std::nullopt;
+    }
+    const std::string_view letter = reading.unknown;
+    // «−x²/2 + x + 4 = 0» is multiplied by −2 at once: nothing is moved after it.
+    const equation::Node& right = equation.right;
+    const bool negative = right.kind == NodeKind::Number && right.number.value == 0 &&
+                          reading.difference.Leading() < 0;
+    CommonDenominator common = OverCommonDenominator(equation, letter, negative);
+    if (common.one) {
+        return std::nullopt;
+    }
+    auto read = equation::ReadBuilt(common.multiplied, letter);
+    auto* cleared = std::get_if<equation::Reading>(&read);
+    if (cleared == nullptr) {
+        return std::nullopt;
+    }
+    Runs multiply = Txt(texts::kMultiplyBothSidesBy);
+    Append(multiply, Print(common.written));
+    Append(multiply, Txt(": "));
+    Append(multiply, EquationRunsOf(cleared->equation, letter));
+    common.lines.push_back(StepLine(std::move(multiply)));
+    return ClearedNumbers{std::move(common.lines), std::move(*cleared)};
 }
 
 }  // namespace morvela::writeup::reducible

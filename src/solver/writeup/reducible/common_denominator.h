@@ -4,6 +4,7 @@
 // tree for the methods of its kind. The ОДЗ and the roots' check are fractional.cpp's.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,19 @@ struct CommonDenominator {
     equation::Equation multiplied;
 };
 
-CommonDenominator OverCommonDenominator(const equation::Equation& equation,
-                                       std::string_view letter);
+// `negative`: multiplied by the common denominator taken with a minus.
+CommonDenominator OverCommonDenominator(const equation::Equation& equation, std::string_view letter,
+                                        bool negative = false);
+
+// An equation with numbers only under its fraction bars, cleared of them at once as a pupil does:
+// «(x − 1)/3 = (x² − 1)/4» gives «Умножим обе части уравнения на 12: 4(x − 1) = 3(x² − 1)».
+struct ClearedNumbers {
+    std::vector<Line> lines;    // the lines OverCommonDenominator writes, then the multiplication
+    equation::Reading reading;  // the multiplied equation, read from its tree
+};
+
+// Nothing for an inequality, a fractional equation, one without a quotient, or one whose
+// multiplied equation is past the reader's bounds.
+std::optional<ClearedNumbers> ClearNumberDenominators(const equation::Reading& reading);
 
 }  // namespace morvela::writeup::reducible

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_denominator.h"
+#include "tree.h"
 #include "solver/texts.h"
 #include "solver/writeup/methods/answer.h"
 #include "solver/writeup/methods/written_formula.h"
@@ -70,8 +71,8 @@ Line DomainLine(const std::vector<ExactValue>& excluded, std::string_view letter
 }
 
 // «Умножим обе части уравнения на …: …», with «Общий знаменатель: …» before it.
-std::vector<Line> MultiplyLines(const CommonDenominator& common,
-                                const equation::Reading& cleared, std::string_view letter) {
+std::vector<Line> MultiplyLines(const CommonDenominator& common, const equation::Reading& cleared,
+                                std::string_view letter) {
     std::vector<Line> lines;
     Runs multiply;
     if (!common.one) {
@@ -115,6 +116,42 @@ Line EveryValueAnswer(const std::vector<ExactValue>& excluded, std::string_view 
     return {LineRole::Answer, std::move(answer)};
 }
 
+// The numerator of «N/D = 0» or «0 = N/D», one fraction with the unknown below its bar and none
+// inside it: solved by the rule of a fraction equal to zero instead of a common denominator.
+const Node* ZeroFractionNumerator(const equation::Equation& equation) {
+    for (const auto& [fraction, zero] :
+         {std::pair{&equation.left, &equation.right}, std::pair{&equation.right, &equation.left}}) {
+        const Node& quotient = Inside(*fraction);
+        if (zero->kind == NodeKind::Number && zero->number.value == 0 &&
+            quotient.kind == NodeKind::Divide && equation::ContainsUnknown(quotient.operands[1]) &&
+            !HasFraction(quotient.operands[0]) && !HasFraction(quotient.operands[1])) {
+            return &Inside(quotient.operands[0]);
+        }
+    }
+    return nullptr;
+}
+
+// «Общий знаменатель: …» and «Умножим обе части уравнения на …» with the equation they give, or
+// for a fraction equal to zero, the rule and its numerator equal to zero.
+std::pair<std::vector<Line>, equation::Reading> ClearedLines(const equation::Reading& reading,
+                                                             const Context& context) {
+    const std::string_view letter = context.letter;
+    if (const Node* numerator = ZeroFractionNumerator(reading.equation)) {
+        equation::Equation zero{*numerator, equation::ValueNode(0)};
+        equation::Reading cleared = ReadAgain(zero, context);
+        Runs rule = Txt(texts::kFractionIsZero);
+        Append(rule, EquationRunsOf(cleared.equation, letter));
+        return {{StepLine(std::move(rule))}, std::move(cleared)};
+    }
+    const CommonDenominator common = OverCommonDenominator(reading.equation, letter);
+    equation::Reading cleared = ReadAgain(common.multiplied, context);
+    std::vector<Line> lines = common.lines;
+    for (Line& line : MultiplyLines(common, cleared, letter)) {
+        lines.push_back(std::move(line));
+    }
+    return {std::move(lines), std::move(cleared)};
+}
+
 }  // namespace
 
 FractionalSolution SolveFractional(const equation::Reading& reading, std::string_view text,
@@ -123,12 +160,10 @@ FractionalSolution SolveFractional(const equation::Reading& reading, std::string
     FractionalSolution out;
     const std::vector<ExactValue> excluded = Excluded(reading, text, context);
     out.lines.push_back(DomainLine(excluded, letter));
-    const CommonDenominator common = OverCommonDenominator(reading.equation, letter);
-    const equation::Reading cleared = ReadAgain(common.multiplied, context);
+    auto [clearedLines, cleared] = ClearedLines(reading, context);
     Named named = SolveNamed(cleared, context);
-    for (std::vector<Line> part : {common.lines, MultiplyLines(common, cleared, letter),
-                                   std::move(named.solved.lines)}) {
-        for (Line& line : part) {
+    for (std::vector<Line>* part : {&clearedLines, &named.solved.lines}) {
+        for (Line& line : *part) {
             out.lines.push_back(std::move(line));
         }
     }

@@ -82,23 +82,24 @@ std::vector<Line> GraphOf(const equation::Reading& reading, std::vector<long dou
 
 // A quadratic solved the short way: the same equation the general way as its own section, with
 // the answer and the graph after it.
-void StandardPath(const equation::Reading& reading, const WriteupOptions& options,
-                  ReduciblePage& page) {
+void StandardPath(const equation::Reading& reading, const equation::Reading& pupils,
+                  const WriteupOptions& options, ReduciblePage& page) {
     page.lines.push_back(HeadingLine(texts::Fill(texts::kStandardPathHeading, {reading.unknown})));
     WrittenSteps steps;
     OpenBrackets(reading, steps);
     QuadraticPage quadratic;
     quadratic.whole = ReduceQuadratic(reading, steps);
     quadratic.letter = reading.unknown;
-    quadratic.written = &reading.equation;
-    quadratic.graphed = {reading.a, reading.b, reading.c};
+    quadratic.written = &pupils.equation;
+    quadratic.graphed = {pupils.a, pupils.b, pupils.c};
     AppendLines(page.lines, std::move(steps.lines));
     AppendLines(page.lines, QuadraticPageLines(quadratic, options));
 }
 
 // The page of what a method solved, its roots named as the answer names them.
-ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view text,
-                             const WriteupOptions& options, Solved solved, const Namer& namer) {
+ReduciblePage PolynomialPage(const equation::Reading& reading, const equation::Reading& pupils,
+                             std::string_view text, const WriteupOptions& options, Solved solved,
+                             const Namer& namer) {
     const RootSet roots = namer.Name(solved.lines, solved.roots, reading.unknown);
     ReduciblePage page;
     page.lines = HeadingSteps(reading, text).lines;
@@ -112,7 +113,7 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
     page.shortWay = quadratic && solved.shortWay;
     page.everyValue = solved.everyValue;
     if (quadratic && options.discriminantPath && solved.shortWay) {
-        StandardPath(reading, options, page);
+        StandardPath(reading, pupils, options, page);
         return page;
     }
     if (solved.everyValue) {
@@ -126,7 +127,7 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
         page.lines.push_back(AnswerLine(page.answer, reading.unknown));
     }
     if (options.graph && !solved.everyValue) {
-        AppendLines(page.lines, GraphOf(reading, Approximations(page.answer)));
+        AppendLines(page.lines, GraphOf(pupils, Approximations(page.answer)));
     }
     return page;
 }
@@ -134,7 +135,7 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, std::string_view 
 }  // namespace
 
 Result ComposeReducible(const equation::Reading& reading, std::string_view text,
-                        const WriteupOptions& options) {
+                        const WriteupOptions& options, const equation::Reading* pupils) {
     Namer namer;
     const Context context{reading.unknown, &namer};
     try {
@@ -162,7 +163,8 @@ Result ComposeReducible(const equation::Reading& reading, std::string_view text,
         if (!found) {
             return std::nullopt;
         }
-        return PolynomialPage(reading, text, options, std::move(*found), namer);
+        return PolynomialPage(reading, pupils != nullptr ? *pupils : reading, text, options,
+                              std::move(*found), namer);
     } catch (const NotReducible& why) {
         return NotReduced(reading, text, why);
     } catch (const Refusal& refusal) {

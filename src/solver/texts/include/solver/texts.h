@@ -182,6 +182,9 @@ inline constexpr std::string_view kReadNotUtf8 =
     "Непонятный байт {1}: текст записан не в кодировке UTF-8.";
 inline constexpr std::string_view kReadUnknownSymbol = "Непонятный знак «{1}» {2}.";
 inline constexpr std::string_view kReadUnknownCommand = "Непонятная команда «{1}» {2}.";
+// {1} the radical with what stands under it, {2} where it is.
+inline constexpr std::string_view kReadRadical =
+    "Корень «{1}» {2}: уравнения со знаком корня программа не решает.";
 inline constexpr std::string_view kReadFracNeedsBraces =
     "После «{1}» числитель и знаменатель пишут в фигурных скобках: «{1}{a}{b}».";
 inline constexpr std::string_view kReadUnknownLetter =
@@ -245,6 +248,10 @@ inline constexpr std::string_view kUnderstoodAs = "Понято как: ";
 inline constexpr std::string_view kTaskUnderstoodAs = "№ {1}: понято как: {2}";
 inline constexpr std::string_view kOpenBrackets = "Раскроем скобки: ";
 inline constexpr std::string_view kMoveAllLeft = "Перенесём все слагаемые в левую часть: ";
+// The side where the highest power keeps a positive coefficient is the right one.
+inline constexpr std::string_view kMoveAllRight =
+    "Перенесём все слагаемые в правую часть и поменяем части местами: ";
+inline constexpr std::string_view kSwapEquationSides = "Поменяем части уравнения местами: ";
 inline constexpr std::string_view kCollectLikeTerms = "Приведём подобные слагаемые: ";
 inline constexpr std::string_view kOrderByPowers = "Запишем слагаемые по убыванию степеней: ";
 // The linear equation's way: unknowns to the left, numbers to the right.
@@ -257,6 +264,8 @@ inline constexpr std::string_view kTrueForNoX = "Равенство неверн
 // and a fractional equation with its domain. A lead is followed by what it introduces.
 inline constexpr std::string_view kProductIsZero =
     "Произведение равно нулю, когда хотя бы один из множителей равен нулю:";
+inline constexpr std::string_view kFractionIsZero =
+    "Дробь равна нулю, когда числитель равен нулю, а знаменатель не равен нулю: ";
 inline constexpr std::string_view kDifferenceOfSquares = "По формуле разности квадратов: ";
 // A sum of squares equal to zero: every bracket is zero at once; the simpler equation solved,
 // its roots put into the other. «При x = 2: 2² + 2 − 2 = 4 ≠ 0 — не подходит».

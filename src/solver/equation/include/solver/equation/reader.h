@@ -70,11 +70,12 @@ inline constexpr int kMaxNesting = 32;          // brackets inside brackets
 inline constexpr std::uint64_t kWorkBudget = 20'000'000;
 
 // A side with its brackets opened: every product of brackets as pairwise products in order
-// («(x - 1)(x + 3)» gives x², 3x, -x, -3), the square of a two-term bracket by the school
-// formula («(2x + 1)²» gives 4x², 4x, 1), a number times a bracket distributed, division by a
-// number applied to each term. Like terms are not collected, except inside a bracket that is
-// multiplied or raised to a power (a pupil collects «(x + x)» before multiplying) and in powers
-// above the square, which come out collected.
+// («(x - 1)(x + 3)» gives x², 3x, -x, -3), except two two-term brackets that the formulas of
+// short multiplication multiply («(x − 3)(x + 3)» gives x², −9, «(x + 3)(x + 3)» x², 6x, 9); the
+// square of a two-term bracket by the school formula («(2x + 1)²» gives 4x², 4x, 1), a number
+// times a bracket distributed, division by a number applied to each term. Like terms are not
+// collected, except inside a bracket that is multiplied or raised to a power (a pupil collects
+// «(x + x)» before multiplying) and in powers above the square, which come out collected.
 struct ExpandedSide {
     std::vector<Monomial> terms;
     bool bracketsOpened = false;  // the side has brackets: the step «Раскроем скобки» applies

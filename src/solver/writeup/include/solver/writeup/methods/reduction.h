@@ -57,10 +57,15 @@ struct WholePolynomial {
 };
 WholePolynomial ReduceToWhole(const equation::Reading& reading, WrittenSteps& steps);
 
-// The quadratic's way on from the opening: «Перенесём все слагаемые в левую часть» when the right
-// side has a term that is not 0; «Приведём подобные слагаемые» when collecting adds up or drops a
-// term (each power where it first came); «Запишем слагаемые по убыванию степеней» when they are
-// not in that order. Then whole coefficients with a positive a and no common factor, at most two
+// The quadratic's way on from the opening. An equation whose right side has a term that is not 0
+// has every term moved in one step, in descending powers, to the side where x² keeps a positive
+// coefficient: «Перенесём все слагаемые в левую часть» or «… в правую часть и поменяем части
+// местами» («Поменяем части уравнения местами» when the left side is 0); an inequality's go to the
+// left. «Приведём подобные слагаемые» when collecting adds up or drops a term (each power where it
+// first came); «Запишем слагаемые по убыванию степеней» when a left side alone is not in that
+// order. An equation without the term in x, of whole coefficients, goes straight to «a·x² = −c»
+// instead, a line of its own only when a and c have a common factor (the solution writes it
+// otherwise). Then whole coefficients with a positive a and no common factor, at most two
 // steps: «Умножим обе части уравнения на N» (N the common denominator, negative when a < 0),
 // «Разделим обе части уравнения на G» (the common factor, negative when a < 0 and no
 // multiplication came first), or, when neither applies and a < 0, «Умножим … на −1». An

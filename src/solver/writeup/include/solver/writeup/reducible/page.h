@@ -34,8 +34,11 @@ struct ReduciblePage {
 // The page of a reading this write-up is for, or the refusal of an equation that the school's
 // methods do not reduce to quadratics (one sentence quoting the piece of `text` at fault); nothing
 // for a reading it is not for (a quadratic or a linear equation without a short way, which the
-// typed write-up writes as it always did). `text` is what the reading was read from.
+// typed write-up writes as it always did). `text` is what the reading was read from. `pupils`,
+// when the reading is one the write-up built from the pupil's (its numeric denominators
+// cleared), is the pupil's: the graph and the check by substitution take its equation.
 std::optional<std::variant<ReduciblePage, equation::ReadError>> ComposeReducible(
-    const equation::Reading& reading, std::string_view text, const WriteupOptions& options);
+    const equation::Reading& reading, std::string_view text, const WriteupOptions& options,
+    const equation::Reading* pupils = nullptr);
 
 }  // namespace morvela::writeup::reducible
