@@ -23,7 +23,7 @@ struct Case {
 };
 
 const Case kFractional{"2/(x − 3) + 1/x = 1", "Ответ: x₁ = 3 − √6; x₂ = 3 + √6"};
-const Case kSubstitution{"(x² − 2x)² − 2(x² − 2x) − 3 = 0", "Ответ: x₁ = −1; x₂ = 1; x₃ = 3"};
+const Case kSubstitution{"(x² − 2x)² − 2(x² − 2x) − 3 = 0", "Ответ: x₁ = −1; x₂ = 3; x₃ = 1"};
 const Case kQuadratic{"x² − 6x + 3 = 0", "Ответ: x₁ = 3 − √6; x₂ = 3 + √6"};
 
 bool WritesUp(const Case& c, const morvela::writeup::WriteupOptions& options) {

@@ -63,7 +63,13 @@ std::optional<Solved> SolveCommonBracket(const equation::Reading& reading, const
             terms.push_back(term);
         }
     }
-    if (terms.size() < 2) {
+    // Every term must have a bracket at all before any is worked out («… = 12» has none).
+    const auto hasBracket = [](const SignedTerm& term) {
+        const std::vector<const Node*> factors = FactorsOf(*term.node);
+        return std::any_of(factors.begin(), factors.end(),
+                           [](const Node* factor) { return BracketOf(*factor) != nullptr; });
+    };
+    if (terms.size() < 2 || !std::all_of(terms.begin(), terms.end(), hasBracket)) {
         return std::nullopt;
     }
     // A bracket of the first term that every other term has too.

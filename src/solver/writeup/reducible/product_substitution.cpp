@@ -135,6 +135,9 @@ std::optional<Solved> SolveProductSubstitution(const equation::Reading& reading,
     const BigRational v = NumberOf(equation.right);
     if (f.size() == 2) {
         const Polynomial first = PolynomialOf(Inside(*f[0]));
+        if (first.Degree() < 2) {
+            return std::nullopt;  // two linear brackets: the quadratic's own way
+        }
         const Polynomial second = PolynomialOf(Inside(*f[1]));
         if (!SameBut(first, second)) {
             return std::nullopt;
