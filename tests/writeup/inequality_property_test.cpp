@@ -235,6 +235,17 @@ bool IsNumberLine(std::string_view line) {
     return true;
 }
 
+// Every line after the heading in school notation, a number line in its own; how the text was
+// read is a remark beside the page, never a line of it.
+void ExpectSchoolNotation(const std::vector<Line>& lines) {
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const std::string written = LinearText(lines[n].runs);
+        EXPECT_FALSE(written.starts_with(texts::kUnderstoodAs)) << written;
+        const auto fault = morvela::testing::RuledOutForm(written, !IsNumberLine(written));
+        EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << written;
+    }
+}
+
 // A power of one linear factor: the even ones with nothing in front are answered the short way,
 // the rest by the parabola or the intervals; every answer is checked against the inequality as
 // written, every line against the school's notation.
@@ -256,14 +267,7 @@ TEST(InequalityProperty, APowerOfALinearFactorIsAnsweredWhereItHolds) {
         const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
         ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
         CheckAnswer(reading, *answer);
-        for (std::size_t n = 1; n < lines.size(); ++n) {
-            const std::string written = LinearText(lines[n].runs);
-            if (written.starts_with(texts::kUnderstoodAs)) {
-                continue;
-            }
-            const auto fault = morvela::testing::RuledOutForm(written, !IsNumberLine(written));
-            EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << written;
-        }
+        ExpectSchoolNotation(lines);
         if (::testing::Test::HasFailure()) {
             return;
         }
@@ -299,11 +303,9 @@ TEST(InequalityProperty, AnExpandedPolynomialIsAnsweredWhereItHolds) {
         const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
         ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
         CheckAnswer(reading, *answer);
-        for (std::size_t n = 1; n < lines.size(); ++n) {
-            const std::string written = LinearText(lines[n].runs);
-            evenZeros += written.find("чётной кратности") != std::string::npos;
-            const auto fault = morvela::testing::RuledOutForm(written, !IsNumberLine(written));
-            EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << written;
+        ExpectSchoolNotation(lines);
+        for (const Line& written : lines) {
+            evenZeros += LinearText(written.runs).find("чётной кратности") != std::string::npos;
         }
         if (::testing::Test::HasFailure()) {
             return;
@@ -325,15 +327,7 @@ TEST(InequalityProperty, EveryLineInSchoolNotation) {
             const auto composed =
                 ComposeTypedEquation(text, everyPart ? WriteupOptions::All() : WriteupOptions{});
             ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
-            const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
-            for (std::size_t n = 1; n < lines.size(); ++n) {
-                const std::string line = LinearText(lines[n].runs);
-                if (line.starts_with(texts::kUnderstoodAs)) {
-                    continue;  // the pupil's inequality restated, as it was read
-                }
-                const auto fault = morvela::testing::RuledOutForm(line, !IsNumberLine(line));
-                EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
-            }
+            ExpectSchoolNotation(std::get<TypedSolution>(composed).solution.lines);
         }
         if (::testing::Test::HasFailure()) {
             return;

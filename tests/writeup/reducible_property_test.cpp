@@ -448,9 +448,8 @@ void CheckPage(const std::string& text, Reached& reached) {
 
     for (std::size_t n = 1; n < page.lines.size(); ++n) {
         const std::string line = LinearText(page.lines[n].runs);
-        if (line.starts_with(texts::kUnderstoodAs)) {
-            continue;
-        }
+        // How the text was read is a remark beside the page, never a line of it.
+        EXPECT_FALSE(line.starts_with(texts::kUnderstoodAs)) << line;
         if (page.lines[n].table) {
             CheckHornerScheme(*page.lines[n].table, page.answer, reached);
             continue;

@@ -242,9 +242,8 @@ TEST(TypedEquationProperty, EveryLineInSchoolNotationAndEachRootWorkedOutOnce) {
             const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
             for (std::size_t n = 1; n < lines.size(); ++n) {
                 const std::string line = LinearText(lines[n].runs);
-                if (line.starts_with(texts::kUnderstoodAs)) {
-                    continue;  // the pupil's equation restated, as it was read
-                }
+                // How the text was read is a remark beside the page, never a line of it.
+                EXPECT_FALSE(line.starts_with(texts::kUnderstoodAs)) << line;
                 const auto fault = morvela::testing::RuledOutForm(line, !everyPart);
                 EXPECT_FALSE(fault.has_value()) << *fault << "\nline: " << line;
             }
