@@ -130,24 +130,22 @@ struct RefusedCase {
 };
 
 constexpr RefusedCase kRefused[] = {
-    {"(x - 1)/(x + 1) > 1",
-     "Неизвестное стоит в знаменателе в «(x - 1)/(x + 1)»: такое неравенство решается, только "
-     "когда с нулём сравнивается дробь, числитель и знаменатель которой — произведения "
-     "множителей.",
-     "(x - 1)/(x + 1)"},
-    {"1/x + 1 > 0",
-     "Неизвестное стоит в знаменателе в «1/x»: такое неравенство решается, только когда с нулём "
-     "сравнивается дробь, числитель и знаменатель которой — произведения множителей.",
-     "1/x"},
-    // A quotient in a divisor: its own divisor's zeros would be lost.
-    {"x/(1/(x - 1)) > 0",
-     "Неизвестное стоит в знаменателе в «x/(1/(x - 1))»: такое неравенство решается, только "
-     "когда с нулём сравнивается дробь, числитель и знаменатель которой — произведения "
-     "множителей.",
-     "x/(1/(x - 1))"},
     {"(x - 1)/0 > 0", "Деление на ноль в «(x - 1)/0».", "(x - 1)/0"},
     {"(x^9)^9 > 0", "При раскрытии скобок в «(x^9)^9» получается степень выше 16.", "(x^9)^9"},
 };
+
+// A fraction that is not compared with 0 as factors reads with the denominators the pupil wrote,
+// which the write-up brings it to one fraction over.
+TEST(InequalityReading, AFractionNotAgainstZeroKeepsItsDenominators) {
+    for (const std::string_view text :
+         {"(x - 1)/(x + 1) > 1", "1/x + 1 > 0", "x/(1/(x - 1)) > 0"}) {
+        SCOPED_TRACE(text);
+        const Reading reading = MustRead(text);
+        EXPECT_EQ(reading.degree, Degree::Fraction);
+        EXPECT_FALSE(reading.factored.has_value());
+        EXPECT_FALSE(reading.denominators.empty());
+    }
+}
 
 TEST(InequalityReading, WhatTheIntervalMethodDoesNotSolveIsRefusedInOneSentence) {
     for (const RefusedCase& row : kRefused) {

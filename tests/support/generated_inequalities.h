@@ -95,6 +95,26 @@ class InequalityGenerator {
         return left + " " + Relation() + " " + (right.empty() ? "0" : right);
     }
 
+    // A fraction that is not yet compared with 0: «(2x - 1)/(x + 3) < 1», «3/(x - 1) >= 1/(x + 2)»,
+    // «x/(x - 2) + 1 > 0».
+    std::string FractionWithRightSide() {
+        const std::string relation = " " + Relation() + " ";
+        const std::string over = "/(x" + Signed(Number(-5, 5) * 2 + 1) + ")";
+        switch (Number(0, 2)) {
+            case 0: {
+                const int k = Number(1, 3);
+                return "(" + (k == 1 ? std::string() : std::to_string(k)) + "x" +
+                       Signed(Number(1, 5) * (Chance(2) ? -1 : 1)) + ")" + over + relation +
+                       std::to_string(Number(-3, 3));
+            }
+            case 1:
+                return std::to_string(Number(1, 5)) + over + relation +
+                       std::to_string(Number(1, 5)) + "/(x" + Signed(Number(-4, 4) * 2) + ")";
+            default:
+                return "x" + over + Signed(Number(-3, 3) * 2 + 1) + relation + "0";
+        }
+    }
+
   private:
     static std::vector<long long> Times(const std::vector<long long>& p,
                                         const std::vector<long long>& q) {

@@ -318,6 +318,38 @@ TEST(InequalityProperty, AnExpandedPolynomialIsAnsweredWhereItHolds) {
     EXPECT_GT(evenZeros, 30);
 }
 
+// A fraction compared with anything but 0: moved to one side, brought to one fraction over the
+// pupil's own denominators, then the intervals; every answer exact against the inequality as
+// written, which also keeps out a zero of a denominator that cancelled.
+TEST(InequalityProperty, AFractionWithARightSideIsAnsweredWhereItHolds) {
+    morvela::testing::InequalityGenerator generator(20261216);
+    int brought = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string text = generator.FractionWithRightSide();
+        SCOPED_TRACE(text);
+        const auto read = equation::ReadEquation(text);
+        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
+            << std::get<equation::ReadError>(read).message;
+        const equation::Reading& reading = std::get<equation::Reading>(read);
+        const auto composed = ComposeTypedEquation(text);
+        ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed))
+            << std::get<equation::ReadError>(composed).message;
+        const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
+        const std::string line = LinearText(AnswerOf(lines).runs);
+        const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
+        ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
+        CheckAnswer(reading, *answer);
+        ExpectSchoolNotation(lines);
+        for (const Line& written : lines) {
+            brought += LinearText(written.runs).starts_with(texts::kToCommonDenominator);
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(brought, 300);
+}
+
 TEST(InequalityProperty, EveryLineInSchoolNotation) {
     morvela::testing::InequalityGenerator generator(20250303);
     for (int i = 0; i < 800; ++i) {

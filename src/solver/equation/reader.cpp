@@ -109,9 +109,9 @@ void Collect(const Equation& equation, Expander& expander, Reading& reading) {
 
 // An inequality: read as an equation is, unless it is a product of factors compared with 0 that
 // has the unknown in a denominator or is above the second degree; then its sides are left as
-// factors. Any other quotient with the unknown in its divisor is refused, quoting the piece; any
-// other inequality above the second degree is read as an equation is, and whether it factors is
-// the write-up's question.
+// factors. Any other quotient with the unknown in its divisor keeps its denominators, to be brought
+// to one fraction by the write-up; any other inequality above the second degree is read as an
+// equation is, and whether it factors is the write-up's question.
 void ReadInequality(std::string_view text, const Equation& equation, Expander& expander,
                     Reading& reading) {
     reading.factored = FactorsOf(text, equation, expander);
@@ -120,9 +120,10 @@ void ReadInequality(std::string_view text, const Equation& equation, Expander& e
         quotient = QuotientWithUnknownDivisor(equation.right);
     }
     if (quotient != nullptr) {
+        // Not as factors against 0: the write-up brings it to one fraction first, and the
+        // denominators the pupil wrote say which values are excluded.
         if (!reading.factored) {
-            Fail(quotient->span,
-                 Fill(texts::kReadInequalityUnknownInDenominator, {Quote(text, quotient->span)}));
+            reading.denominators = expander.Denominators(equation);
         }
         reading.degree = Degree::Fraction;
         return;

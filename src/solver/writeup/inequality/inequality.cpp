@@ -1,5 +1,7 @@
 #include "solver/writeup/inequality/inequality.h"
 
+#include "solver/texts.h"
+#include "solver/writeup/inequality/fraction_to_zero.h"
 #include "solver/writeup/inequality/interval_method.h"
 #include "solver/writeup/inequality/linear_inequality.h"
 #include "solver/writeup/inequality/parabola_method.h"
@@ -10,7 +12,8 @@
 namespace morvela::writeup {
 bool SolvedByIntervals(const equation::Reading& reading) {
     if (!reading.factored) {
-        return reading.degree == equation::Degree::Higher;
+        return reading.degree == equation::Degree::Higher ||
+               reading.degree == equation::Degree::Fraction;
     }
     return reading.degree == equation::Degree::Higher ||
            reading.degree == equation::Degree::Fraction || reading.factored->factors.size() > 1;
@@ -27,6 +30,20 @@ std::variant<std::vector<Line>, equation::ReadError> InequalityLines(
     }
     if (reading.degree == equation::Degree::Higher && !reading.factored) {
         return PolynomialInequalityLines(reading, text);
+    }
+    if (reading.degree == equation::Degree::Fraction && !reading.factored) {
+        std::optional<std::vector<Line>> lines = FractionToZeroLines(reading);
+        if (!lines) {
+            const equation::Span whole{0, text.size()};
+            return equation::ReadError{texts::Fill(texts::kReadInequalityUnknownInDenominator,
+                                                   {equation::QuotedPiece(text, whole)}),
+                                       whole};
+        }
+        WrittenSteps steps = HeadingSteps(reading, text);
+        for (Line& line : *lines) {
+            steps.lines.push_back(std::move(line));
+        }
+        return std::move(steps.lines);
     }
     if (SolvedByIntervals(reading)) {
         WrittenSteps steps = HeadingSteps(reading, text);

@@ -248,6 +248,7 @@ inline constexpr std::string_view kUnderstoodAs = "Понято как: ";
 inline constexpr std::string_view kTaskUnderstoodAs = "№ {1}: понято как: {2}";
 inline constexpr std::string_view kOpenBrackets = "Раскроем скобки: ";
 inline constexpr std::string_view kMoveAllLeft = "Перенесём все слагаемые в левую часть: ";
+inline constexpr std::string_view kToCommonDenominator = "Приведём к общему знаменателю: ";
 // The side where the highest power keeps a positive coefficient is the right one.
 inline constexpr std::string_view kMoveAllRight =
     "Перенесём все слагаемые в правую часть и поменяем части местами: ";
