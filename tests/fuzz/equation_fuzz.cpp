@@ -107,10 +107,19 @@ void CheckReading(const Reading& r) {
         CheckFactors(r);
     }
     const bool inequality = r.equation.relation != Relation::Equal;
-    if (r.degree == Degree::Fraction || (inequality && r.degree == Degree::Higher)) {
-        if (!r.factored || !inequality) {
-            Fail("a reading above the second degree or with a fraction is not factored");
+    // An inequality with a fraction is read as factors against 0, or with the denominators it is
+    // brought to one fraction over; one above the second degree as factors, or collected like an
+    // equation (checked below).
+    if (r.degree == Degree::Fraction) {
+        if (!inequality) {
+            Fail("an equation read as a fraction of factors");
         }
+        if (!r.factored && r.denominators.empty()) {
+            Fail("a fractional inequality kept neither its factors nor its denominators");
+        }
+        return;
+    }
+    if (inequality && r.degree == Degree::Higher && r.factored) {
         return;
     }
     if (r.fractional()) {

@@ -21,6 +21,7 @@ using algebra::Polynomial;
 // What a pupil lists and tries: the divisors of numbers up to a million, at most this many
 // candidates, and this many values that are not roots.
 constexpr long long kMaxListedNumber = 1'000'000;
+constexpr std::size_t kMaxDivisorBits = 256;  // about 77 digits
 constexpr std::size_t kMaxCandidates = 24;
 constexpr std::size_t kMaxTried = 8;
 
@@ -236,6 +237,13 @@ std::pair<std::vector<Line>, Polynomial> DivisionLines(const Polynomial& p, cons
 }  // namespace
 
 std::optional<Solved> SolveByDivisorRoot(const Polynomial& p, const Context& context) {
+    // Divisors of numbers of hundreds of digits are no school's way, and finding the rational
+    // roots of such a polynomial exactly takes seconds: refused as numbers too large.
+    for (const BigRational& k : p.Coefficients()) {
+        if (Bits(Num(k)) > kMaxDivisorBits) {
+            throw NotReducible{NotReducible::Reason::NumbersTooLarge};
+        }
+    }
     const std::vector<BigRational> roots = algebra::RationalRoots(p);
     if (roots.empty()) {
         return std::nullopt;

@@ -31,7 +31,8 @@ Expr WorkedTerms(std::vector<std::pair<BigInt, Expr>> terms) {
     std::vector<Expr> written;
     for (auto& [value, magnitude] : terms) {
         if (value != 0) {
-            written.push_back(value < 0 ? math::Negated(std::move(magnitude)) : std::move(magnitude));
+            written.push_back(value < 0 ? math::Negated(std::move(magnitude))
+                                        : std::move(magnitude));
         }
     }
     return written.empty() ? math::Number(0) : math::Terms(std::move(written));
@@ -116,7 +117,8 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
                                      {D1, SurdSum(0, Abs(D1), m)}});
     const Expr result = SurdSum(D0, D1, m);
     std::vector<Expr> chain{math::Letter("D"), formula, put, worked};
-    // B² and −4AC₀ are added up only when both are there; otherwise the worked terms are the result.
+    // B² and −4AC₀ are added up only when both are there; otherwise the worked terms are the
+    // result.
     if (B != 0 && C0 != 0) {
         chain.push_back(result);
     }
@@ -133,11 +135,10 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
     const BigInt d1 = D1 / (g * g);
     const BigInt k = Gcd(Gcd(B, g), 2 * A);
     // √(d₁√m) alone is ∜(d₁²·m), which a pupil writes rather than a root under a root.
-    const Expr radical = d0 == 0 ? math::NthRoot(math::Number(d1 * d1 * m), 4)
-                                 : math::Sqrt(SurdSum(d0, d1, m));
+    const Expr radical =
+        d0 == 0 ? math::NthRoot(math::Number(d1 * d1 * m), 4) : math::Sqrt(SurdSum(d0, d1, m));
     // √(d₀ + d₁√m), then (−B ± g·√(…))/(2A).
-    const ExactReal root =
-        *ExactReal::FromSurd(Surd{d0, Abs(d1), m, 1}, d1 < 0 ? -1 : 1).Root(2);
+    const ExactReal root = *ExactReal::FromSurd(Surd{d0, Abs(d1), m, 1}, d1 < 0 ? -1 : 1).Root(2);
     for (const int between : {-1, 1}) {
         const Expr last = NestedRoot(-B / k, g / k, radical, 2 * A / k, between);
         const ExactValue value =
@@ -147,7 +148,8 @@ Solved SolveQuadraticWithSurd(const math::Expr& written, const algebra::Polynomi
         if (g != 1) {
             steps.push_back(NestedRoot(-B, g, radical, 2 * A, between));
         }
-        if (k != 1) {
+        // The denominator worked out too: «(−3 − √(9 − 4√5))/(2 · 1) = (−3 − √(9 − 4√5))/2».
+        if (k != 1 || g == 1) {
             steps.push_back(last);
         }
         out.lines.push_back(RootLine(NameOf(context, value), std::move(steps), value));
