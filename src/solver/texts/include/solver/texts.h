@@ -97,6 +97,9 @@ inline constexpr std::string_view kFitInequality =
     "Эта часть пишется для квадратного уравнения, а здесь неравенство.";
 inline constexpr std::string_view kFitNotQuadratic =
     "Эта часть пишется для квадратного уравнения, а это уравнение не квадратное.";
+inline constexpr std::string_view kFitNoQuadraticByFormula =
+    "На пути к ответу нет квадратного уравнения с двумя корнями, найденными по формуле: "
+    "проверять по теореме Виета нечего.";
 inline constexpr std::string_view kFitCancelledRoots =
     "В уравнении есть знак корня: эта часть для него не пишется.";
 inline constexpr std::string_view kFitFractional =
