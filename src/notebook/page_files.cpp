@@ -105,6 +105,27 @@ QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat for
     return {};
 }
 
+QByteArray DocumentsFileBytes(const std::vector<writeup::WorkedSolution>& documents,
+                              PageFormat format) {
+    if (format != PageFormat::Pdf) {
+        writeup::WorkedSolution sheet;
+        for (const writeup::WorkedSolution& document : documents) {
+            sheet.lines.insert(sheet.lines.end(), document.lines.begin(), document.lines.end());
+        }
+        return PageFileBytes(sheet, format);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDpi);
+    writer.setPageLayout(PdfPageLayout());
+    writer.setTitle(FromUtf8(texts::kSheetDocumentTitle));
+    writer.setCreator(FromUtf8(texts::kProgramName));
+    PrintWorkedDocuments(documents, writer, Paper::Plain);
+    return bytes;
+}
+
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path,
                    const Marking& marking, Paper paper) {
     const QByteArray bytes = PageFileBytes(solution, format, marking, paper);

@@ -44,6 +44,7 @@ inline constexpr std::string_view kNotebookOtherBuild =
 
 // The notebook window.
 inline constexpr std::string_view kNotebookTitle = "Подробное решение — Morvela";
+inline constexpr std::string_view kSheetDocumentTitle = "Лист заданий — Morvela";
 inline constexpr std::string_view kEquationCaption = "Уравнение:";
 inline constexpr std::string_view kEquationPlaceholder = "Например: (x - 1)(x + 3) = 12";
 inline constexpr std::string_view kSwitchSecondFormula = "Формула для чётного b";
