@@ -134,6 +134,14 @@ bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, c
                             {bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
+bool WriteDocumentsFile(const std::vector<writeup::WorkedSolution>& documents, PageFormat format,
+                        const QString& path) {
+    const QByteArray bytes = DocumentsFileBytes(documents, format);
+    return !bytes.isEmpty() &&
+           files::WriteFile(QFile::encodeName(path).toStdString(),
+                            {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+}
+
 std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& solution) {
     QImage probe = ImageAt(QSize(1, 1), kSvgDpi);
     const SheetLayout layout = LayOutWorkedSheet(solution, &probe);

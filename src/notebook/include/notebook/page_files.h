@@ -34,6 +34,10 @@ QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat for
 QByteArray DocumentsFileBytes(const std::vector<writeup::WorkedSolution>& documents,
                               PageFormat format);
 
+// The same written whole or not at all, as WritePageFile writes a page.
+bool WriteDocumentsFile(const std::vector<writeup::WorkedSolution>& documents, PageFormat format,
+                        const QString& path);
+
 // Writes the file whole or not at all, as the command line does (files/staged_files.h): a link's
 // target, in its mode. False when it cannot be written.
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path,
