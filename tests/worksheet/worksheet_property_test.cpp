@@ -80,6 +80,7 @@ std::vector<long> NumbersIn(const std::string& key) {
 TEST(WorksheetProperty, EveryTaskReadsBackSolvesByItsMethodAndKeysItsAnswer) {
     for (const RootsRow& roots : kRootsKinds) {
         std::size_t surds = 0;
+        std::size_t fractions = 0;
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             const Sheet sheet = Made({EveryKind(), 2, seed, roots.roots});
             for (const Variant& variant : sheet.variants) {
@@ -100,11 +101,13 @@ TEST(WorksheetProperty, EveryTaskReadsBackSolvesByItsMethodAndKeysItsAnswer) {
                     EXPECT_EQ(lines, task.solution.lines);
                     EXPECT_TRUE(Fits(task.key, roots.roots));
                     surds += task.key.find("√") != std::string::npos;
+                    fractions += task.key.find('/') != std::string::npos;
                 }
             }
         }
-        // Surds allowed are surds given, in the kinds built from an irrational trinomial.
+        // Fractions and surds allowed are fractions and surds given.
         EXPECT_EQ(surds > 0, roots.roots == Roots::Any) << roots.name;
+        EXPECT_EQ(fractions > 0, roots.roots != Roots::Whole) << roots.name;
     }
 }
 

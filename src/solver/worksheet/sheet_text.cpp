@@ -38,16 +38,14 @@ Line NumberedTask(std::size_t index, const Task& task) {
     return {LineRole::Equation, writeup::Join(Txt(TaskNumber(index)), task.heading.runs)};
 }
 
-// The keys; on pages, typeset as the answers are.
-std::vector<Line> KeyLines(const Sheet& sheet, bool pages) {
+// The keys, typeset as the answers are.
+std::vector<Line> KeyLines(const Sheet& sheet) {
     std::vector<Line> lines{{LineRole::Heading, Txt(texts::kSheetAnswers)}};
     for (std::size_t v = 0; v < sheet.variants.size(); ++v) {
         lines.push_back(VariantHeading(v));
         const std::vector<Task>& tasks = sheet.variants[v].tasks;
         for (std::size_t t = 0; t < tasks.size(); ++t) {
-            lines.push_back(
-                writeup::StepLine(pages ? writeup::Join(Txt(TaskNumber(t)), tasks[t].keyRuns)
-                                        : Txt(TaskNumber(t) + tasks[t].key)));
+            lines.push_back(writeup::StepLine(writeup::Join(Txt(TaskNumber(t)), tasks[t].keyRuns)));
         }
     }
     return lines;
@@ -84,11 +82,11 @@ std::vector<Line> SheetLines(const Sheet& sheet, bool solutions) {
         lines.push_back(VariantHeading(v));
         const std::vector<Task>& tasks = sheet.variants[v].tasks;
         for (std::size_t t = 0; t < tasks.size(); ++t) {
-            lines.push_back(writeup::StepLine(Txt(TaskNumber(t) + tasks[t].text)));
+            lines.push_back(writeup::StepLine(NumberedTask(t, tasks[t]).runs));
         }
     }
     lines.push_back(Blank());
-    for (Line& line : KeyLines(sheet, false)) {
+    for (Line& line : KeyLines(sheet)) {
         lines.push_back(std::move(line));
     }
     if (solutions) {
@@ -125,7 +123,7 @@ std::vector<writeup::WorkedSolution> SheetPages(const Sheet& sheet, bool solutio
         }
         pages.push_back(std::move(page));
     }
-    pages.push_back({KeyLines(sheet, true)});
+    pages.push_back({KeyLines(sheet)});
     if (solutions) {
         pages.push_back({SolutionLines(sheet, true)});
     }
