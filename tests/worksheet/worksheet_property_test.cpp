@@ -5,6 +5,7 @@
 // variant; and a sheet that cannot be filled ends with a message, not a search without end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <variant>
@@ -57,6 +58,19 @@ std::vector<long> NumbersIn(const std::string& key) {
     return numbers;
 }
 
+// The leading coefficient of a task written in the standard form, «−2x² + …» giving −2; 1 for a
+// task that begins otherwise (a bracket, a fraction, the unknown itself).
+long Leading(const std::string& text) {
+    const bool negative = text.starts_with("\u2212");
+    const std::string rest = negative ? text.substr(3) : text;
+    long value = 0;
+    std::size_t i = 0;
+    for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9'; ++i) {
+        value = value * 10 + (rest[i] - '0');
+    }
+    return (negative ? -1 : 1) * (i == 0 ? 1 : value);
+}
+
 // Whether a key's roots are of the kind asked for.
 ::testing::AssertionResult Fits(const std::string& key, Roots roots) {
     const bool surd = key.find("√") != std::string::npos;
@@ -100,6 +114,7 @@ TEST(WorksheetProperty, EveryTaskReadsBackSolvesByItsMethodAndKeysItsAnswer) {
                     EXPECT_EQ(AnswerRuns(solved->solution), task.keyRuns);
                     EXPECT_EQ(lines, task.solution.lines);
                     EXPECT_TRUE(Fits(task.key, roots.roots));
+                    EXPECT_LE(std::abs(Leading(task.text)), 9);
                     surds += task.key.find("√") != std::string::npos;
                     fractions += task.key.find('/') != std::string::npos;
                 }

@@ -145,7 +145,9 @@ std::string Incomplete(SeededRandom& random, Roots roots, std::size_t form) {
                                 ? LinearRoot{1, random.Between(1, 12)}
                                 : FractionRoot(random, 3);
     const Int p = root.p < 0 ? -root.p : root.p;
-    const Int a = root.q == 1 ? random.Between(1, std::max<Int>(1, 200 / (p * p))) : 1;
+    // |a| ≤ 9, and a·p² within 200 where the roots allow it.
+    const Int a =
+        root.q == 1 ? random.Between(1, std::clamp<Int>(200 / (p * p), 1, kLeadingLimit)) : 1;
     return Equation({a * root.q * root.q, 0, -a * p * p});
 }
 
