@@ -19,8 +19,8 @@ inline constexpr std::string_view kHelpUsage =
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --pdf ФАЙЛ [--png ФАЙЛ]\n"
     "  morvela --solve - [--parts СПИСОК] --pdf ФАЙЛ < ФАЙЛ\n"
     "  morvela --check ФАЙЛ              проверить решение ученика по строкам\n"
-    "  morvela --worksheet ВИДЫ [--variants ЧИСЛО] [--seed КОД] [--roots КОРНИ] [--solutions]\n"
-    "          [--pdf ФАЙЛ | --png ФАЙЛ | --html]   лист заданий с ответами\n"
+    "  morvela --worksheet ВИДЫ [--variants ЧИСЛО] [--seed КОД] [--roots КОРНИ]\n"
+    "          [--solutions] [--pdf ФАЙЛ | --png ФАЙЛ | --html]   лист заданий с ответами\n"
     "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n"
     "  morvela --notebook [УРАВНЕНИЕ]    открыть окно и тетрадь: любое уравнение\n";
 inline constexpr std::string_view kHelpDescription =
