@@ -107,7 +107,7 @@ std::string UnderstoodText(const TypedSolution::Understood& understood) {
 
 std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     std::string_view text, const WriteupOptions& options) {
-    auto read = equation::ReadEquation(text);
+    auto read = equation::ReadEquation(text, {.cancelRoots = true});
     if (auto* error = std::get_if<equation::ReadError>(&read)) {
         return std::move(*error);
     }
@@ -129,7 +129,10 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         return typed;
     }
     std::variant<TypedSolution, equation::ReadError> composed;
-    std::optional<reducible::ClearedNumbers> cleared = reducible::ClearNumberDenominators(reading);
+    std::optional<reducible::ClearedNumbers> cleared;
+    if (!reading.cancelledRoots) {
+        cleared = reducible::ClearNumberDenominators(reading);
+    }
     std::optional<TypedSolution> clearedPage;
     if (cleared) {
         clearedPage = WithNumbersCleared(reading, text, *cleared, options);

@@ -59,6 +59,8 @@ Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
             return math::Plus(of(node.operands[0]), of(node.operands[1]));
         case NodeKind::Subtract:
             return math::Minus(of(node.operands[0]), of(node.operands[1]));
+        case NodeKind::Root:
+            return math::Sqrt(of(Unbracketed(node.operands[0])));
     }
     return math::Number(0);
 }
