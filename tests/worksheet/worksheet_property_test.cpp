@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "solver/texts.h"
 #include "solver/worksheet/sheet_text.h"
 #include "solver/worksheet/verify.h"
 #include "solver/worksheet/worksheet.h"
@@ -162,6 +163,46 @@ TEST(WorksheetProperty, NoTaskTwiceAndEachPlaceKeepsItsKindAndForm) {
         }
         EXPECT_EQ(texts.size(), count) << roots.name;
     }
+}
+
+// What a kind promises of its places, over thirty variants: the ОДЗ removes a root in some
+// variants of a fractional equation, not in all; the second biquadratic task has a t below 0 in
+// every variant, the first none; the second full equation has a ≠ 1.
+TEST(WorksheetProperty, EachKindKeepsItsPromisesOverTheVariants) {
+    const Sheet sheet = Made({EveryKind(), 30, 2026, Roots::Whole});
+    const auto writes = [](const Task& task, std::string_view piece) {
+        for (const writeup::Line& line : task.solution.lines) {
+            if (writeup::LinearText(line.runs).find(piece) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::size_t removed = 0;
+    for (const Variant& variant : sheet.variants) {
+        std::vector<const Task*> biquadratic;
+        std::vector<const Task*> full;
+        for (const Task& task : variant.tasks) {
+            if (task.kind == Kind::Fractional) {
+                removed += writes(task, texts::kNotInDomain);
+            }
+            if (task.kind == Kind::Biquadratic) {
+                biquadratic.push_back(&task);
+            }
+            if (task.kind == Kind::Full) {
+                full.push_back(&task);
+            }
+        }
+        ASSERT_EQ(biquadratic.size(), 2u);
+        EXPECT_FALSE(writes(*biquadratic[0], "не удовлетворяет условию")) << biquadratic[0]->text;
+        EXPECT_TRUE(writes(*biquadratic[1], "не удовлетворяет условию")) << biquadratic[1]->text;
+        ASSERT_EQ(full.size(), 2u);
+        EXPECT_EQ(Leading(full[0]->text), 1) << full[0]->text;
+        EXPECT_NE(Leading(full[1]->text), 1) << full[1]->text;
+    }
+    // Two fractional tasks a variant: sixty in all.
+    EXPECT_GT(removed, 10u);
+    EXPECT_LT(removed, 50u);
 }
 
 TEST(WorksheetProperty, ASheetThatCannotBeFilledEndsWithAMessage) {
