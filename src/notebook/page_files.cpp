@@ -13,6 +13,7 @@
 #include "files/staged_files.h"
 #include "notebook/writeup_page.h"
 #include "solver/texts.h"
+#include "solver/writeup/model/lines.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
@@ -110,6 +111,9 @@ QByteArray DocumentsFileBytes(const std::vector<writeup::WorkedSolution>& docume
     if (format != PageFormat::Pdf) {
         writeup::WorkedSolution sheet;
         for (const writeup::WorkedSolution& document : documents) {
+            if (!sheet.lines.empty()) {  // an empty row where a new page would start
+                sheet.lines.push_back(writeup::StepLine({}));
+            }
             sheet.lines.insert(sheet.lines.end(), document.lines.begin(), document.lines.end());
         }
         return PageFileBytes(sheet, format);

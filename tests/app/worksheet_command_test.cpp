@@ -167,6 +167,11 @@ TEST(WorksheetCommand, PdfHasAPagePerVariantThenTheKeysThenTheSolutions) {
     ASSERT_EQ(key.size(), 2u);
     EXPECT_NE(keys.find(Unnumbered(key[0])), std::string::npos) << key[0] << "\n" << keys;
     EXPECT_NE(PageText(pdf, 5).find("Решения"), std::string::npos);
+
+    // The picture: all of it on one sheet, to standard output.
+    const ProgramRun png = RunProgram({"--worksheet", "full", "--seed", "5", "--png", "-"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_TRUE(png.out.starts_with("\x89PNG\r\n\x1a\n"));
 }
 
 TEST(WorksheetCommand, UsageErrorsExitWith2) {
