@@ -90,7 +90,8 @@ Coefficients Trinomial(SeededRandom& random, Roots roots, std::size_t shape) {
             }
             t = {a, b, c};
         } else {
-            const auto [x1, x2] = TwoRoots(random, roots, roots == Roots::Whole ? 0 : 1);
+            const auto [x1, x2] =
+                TwoRoots(random, roots, roots == Roots::Whole ? 0 : (shape == 0 ? 1 : 2));
             const Int leading = roots == Roots::Whole && shape != 0 ? random.Between(2, 3) : 1;
             t = FromRoots(leading, x1, x2);
             if (x1.p * x2.q == x2.p * x1.q) {

@@ -55,7 +55,15 @@ bool BroughtToStandard(const std::vector<std::string>& lines) {
 
 // The page of a text as the sheet writes it; none when it does not read, or reads as more than
 // it says (no text for a pupil).
-std::optional<writeup::WorkedSolution> Solved(Kind kind, std::string_view text);
+std::optional<writeup::WorkedSolution> Solved(Kind kind, std::string_view text) {
+    auto typed = writeup::ComposeTypedEquation(text, SheetOptions(kind));
+    auto* solved = std::get_if<writeup::TypedSolution>(&typed);
+    if (solved == nullptr || !solved->understood.empty() || solved->solution.lines.empty() ||
+        solved->solution.lines.front().role != LineRole::Equation) {
+        return std::nullopt;
+    }
+    return std::move(solved->solution);
+}
 
 }  // namespace
 
@@ -115,20 +123,6 @@ writeup::Runs AnswerRuns(const writeup::WorkedSolution& solution) {
 std::string AnswerBody(const writeup::WorkedSolution& solution) {
     return writeup::LinearText(AnswerRuns(solution));
 }
-
-namespace {
-
-std::optional<writeup::WorkedSolution> Solved(Kind kind, std::string_view text) {
-    auto typed = writeup::ComposeTypedEquation(text, SheetOptions(kind));
-    auto* solved = std::get_if<writeup::TypedSolution>(&typed);
-    if (solved == nullptr || !solved->understood.empty() || solved->solution.lines.empty() ||
-        solved->solution.lines.front().role != LineRole::Equation) {
-        return std::nullopt;
-    }
-    return std::move(solved->solution);
-}
-
-}  // namespace
 
 std::optional<Verified> SolveAsKind(Kind kind, std::string_view proposed) {
     std::optional<writeup::WorkedSolution> solution = Solved(kind, proposed);
