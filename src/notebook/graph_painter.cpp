@@ -187,18 +187,6 @@ void PaintTexts(QPainter& painter, const graph::View& view, const std::vector<gr
 
 }  // namespace
 
-int GraphRows(const graph::View& view) {
-    return view.box.rows + static_cast<int>(view.scaleCaption.size());
-}
-
-int GraphColumns(const graph::View& view) {
-    double width = view.box.columns;
-    for (const std::string& row : view.scaleCaption) {
-        width = std::max(width, graph::SizeOf(row).width);
-    }
-    return static_cast<int>(std::ceil(width));
-}
-
 void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, double cell,
                 double pen) {
     const CellGrid grid{topLeft, cell, view.box.rows};

@@ -168,7 +168,7 @@ std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& so
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        pictures.push_back({.png = png.toStdString(),
+        pictures.push_back({.bytes = png.toStdString(),
                             .width = shown.width(),
                             .height = shown.height(),
                             .afterLine = line.index,

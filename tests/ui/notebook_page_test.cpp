@@ -115,7 +115,7 @@ void NotebookPageTest::graphStandsOnThePagesCells() {
                          qPrintable(QString::number(columns)));
                 QVERIFY2(std::abs(rows - std::round(rows)) < 1e-6,
                          qPrintable(QString::number(rows)));
-                QCOMPARE(line.ink.width(), morvela::ui::GraphColumns(*line.graph) * page.cell);
+                QCOMPARE(line.ink.width(), morvela::graph::GraphColumns(*line.graph) * page.cell);
                 QVERIFY(line.ink.width() >= line.graph->box.columns * page.cell);
                 // 5 mm cells at the writer's resolution.
                 QVERIFY(std::abs(page.cell - 5 / 25.4 * morvela::ui::kPdfDpi) < 1e-9);
@@ -484,7 +484,7 @@ void NotebookPageTest::copiedPictureIsTheGraph() {
     QCOMPARE(pictures.size(), std::size_t{1});
     const auto* picture = &pictures.front();
     QCOMPARE(picture->afterLine, solution.lines.size() - 1);
-    const QImage image = QImage::fromData(QByteArray::fromStdString(picture->png), "PNG");
+    const QImage image = QImage::fromData(QByteArray::fromStdString(picture->bytes), "PNG");
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(picture->width, picture->height) * 2);
     // Whole 5 mm cells at 96 dots per inch: the box's with a cell of paper around.

@@ -554,7 +554,7 @@ void PagePicturesTest::copiedPicturesAreTheGraphAndTheNumberLine() {
     QCOMPARE(pictures[1].afterLine, std::size_t{4});
     const double cell = 5 / 25.4 * morvela::ui::kSvgDpi;
     for (const auto& picture : pictures) {
-        const QImage image = QImage::fromData(QByteArray::fromStdString(picture.png), "PNG");
+        const QImage image = QImage::fromData(QByteArray::fromStdString(picture.bytes), "PNG");
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), QSize(picture.width, picture.height) * 2);
         for (const int side : {picture.width, picture.height}) {
@@ -566,7 +566,7 @@ void PagePicturesTest::copiedPicturesAreTheGraphAndTheNumberLine() {
         QVERIFY(InkShare(image, image.rect()) > 0.005);
     }
     // The number line's picture: its points, hollow, in its middle row of cells.
-    const QImage line = QImage::fromData(QByteArray::fromStdString(pictures[1].png), "PNG");
+    const QImage line = QImage::fromData(QByteArray::fromStdString(pictures[1].bytes), "PNG");
     QCOMPARE(QString::fromStdString(pictures[1].description), QStringLiteral("Числовая прямая"));
     QVERIFY(line.height() < line.width());
     // The copy carries both, each after its line.

@@ -171,4 +171,16 @@ std::optional<View> ViewOf(const Equation& eq, GridSize available) {
     return best;
 }
 
+int GraphRows(const View& view) {
+    return view.box.rows + static_cast<int>(view.scaleCaption.size());
+}
+
+int GraphColumns(const View& view) {
+    double width = view.box.columns;
+    for (const std::string& row : view.scaleCaption) {
+        width = std::max(width, SizeOf(row).width);
+    }
+    return static_cast<int>(std::ceil(width));
+}
+
 }  // namespace morvela::graph

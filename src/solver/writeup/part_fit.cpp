@@ -74,8 +74,11 @@ Reduced ReducedOf(const Reading& reading) {
 }
 
 bool AllWhole(const std::vector<ExactValue>& roots) {
-    return std::ranges::all_of(
-        roots, [](const ExactValue& root) { return root.IsRational() && IsWhole(root.rational); });
+    // std:: algorithms rather than std::ranges:: here: the WebAssembly build's C++ library
+    // (LLVM 14's) has not got the ranges ones.
+    return std::all_of(roots.begin(), roots.end(), [](const ExactValue& root) {
+        return root.IsRational() && IsWhole(root.rational);
+    });
 }
 
 // The conditions of parts/*.cpp on a quadratic's page.
@@ -155,8 +158,8 @@ void FitGraphOfEquation(const Reading& reading, const SolvedShape& solved, Parts
 }  // namespace
 
 std::string_view PartsFit::WhyNot(PartMember part) const {
-    const auto found =
-        std::ranges::find(refused_, part, &std::pair<PartMember, std::string_view>::first);
+    const auto found = std::find_if(refused_.begin(), refused_.end(),
+                                    [part](const auto& refused) { return refused.first == part; });
     return found == refused_.end() ? std::string_view() : found->second;
 }
 

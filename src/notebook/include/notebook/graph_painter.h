@@ -15,11 +15,6 @@ class QPainter;
 
 namespace morvela::ui {
 
-// Rows of the page the graph takes: the box, and one for each row of the scale's caption.
-int GraphRows(const graph::View& view);
-// Columns it takes: the box's, or the caption's where that is wider.
-int GraphColumns(const graph::View& view);
-
 // Draws view with the box's top left corner at topLeft, cells of `cell` device units and lines of
 // `pen` device units, in the painter's current pen colour on white paper.
 void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, double cell,

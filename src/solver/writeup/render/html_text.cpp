@@ -66,10 +66,10 @@ std::string Base64(std::string_view bytes) {
 }
 
 std::string PictureHtml(const HtmlPicture& picture) {
-    return "<div style=\"margin:0.3em 0\"><img src=\"data:image/png;base64," + Base64(picture.png) +
-           "\" width=\"" + std::to_string(picture.width) + "\" height=\"" +
-           std::to_string(picture.height) + "\" alt=\"" + EscapedHtml(picture.description) +
-           "\"></div>\n";
+    return "<div style=\"margin:0.3em 0\"><img src=\"data:" + std::string(picture.mediaType) +
+           ";base64," + Base64(picture.bytes) + "\" width=\"" + std::to_string(picture.width) +
+           "\" height=\"" + std::to_string(picture.height) + "\" alt=\"" +
+           EscapedHtml(picture.description) + "\"></div>\n";
 }
 
 }  // namespace

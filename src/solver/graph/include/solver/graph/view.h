@@ -200,4 +200,9 @@ inline constexpr double kCaptionRowCells = 1;
 // rounded arithmetic that places things on the grid.
 std::optional<View> ViewOf(const Equation& equation, GridSize available = kExerciseBookGraph);
 
+// The cells a drawn view takes: the box's rows and one for each row of the scale's caption; the
+// box's columns, or the caption's where that is wider.
+int GraphRows(const View& view);
+int GraphColumns(const View& view);
+
 }  // namespace morvela::graph

@@ -1,0 +1,17 @@
+# The page as one file: its style, the WebAssembly module's loader (with the module inside it)
+# and its script written into the markup in place of @STYLE@, @MODULE@ and @SCRIPT@.
+cmake_minimum_required(VERSION 3.25)  # @VAR@ is no variable reference
+file(READ ${PAGE_DIR}/page.html page)
+file(READ ${PAGE_DIR}/page.css style)
+file(READ ${PAGE_DIR}/page.js script)
+file(READ ${MODULE} module)
+foreach(part module script)
+    string(FIND "${${part}}" "</script" closing)
+    if(NOT closing EQUAL -1)
+        message(FATAL_ERROR "${part} holds </script, which would end the page's script early")
+    endif()
+endforeach()
+string(REPLACE "@STYLE@" "${style}" page "${page}")
+string(REPLACE "@MODULE@" "${module}" page "${page}")
+string(REPLACE "@SCRIPT@" "${script}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")

@@ -1,0 +1,221 @@
+// The page's behaviour: the typed text goes to the WebAssembly module on every change, and the
+// page shows what comes back (the lines, the pictures, the reader's message); the switches are
+// remembered in the browser; Copy and Print act on the solution shown.
+"use strict";
+
+const kTexts = {
+  switches: {
+    "second-formula": "Формула для чётного b",
+    "vieta-guess": "Подбор корней по теореме Виета",
+    "shortcuts": "Корни по сумме коэффициентов",
+    "completing-square": "Выделение полного квадрата",
+    "vieta-check": "Проверка по теореме Виета",
+    "substitution": "Проверка подстановкой",
+    "complex": "Комплексные корни при D < 0",
+    "discriminant": "Решить и через дискриминант",
+    "intervals": "Метод интервалов",
+    "graph": "График",
+  },
+  notApplying: "Не подходит к этому заданию: ",
+  stale: "Последнее решённое: ",
+  copied: "Скопировано",
+  copyFailed: "Не удалось скопировать",
+  missingPlace: "\u00a0\u00a0",
+  loadFailed: "Не удалось загрузить решатель: ",
+  example: "3x^2 - 2x - 4 = 0",
+};
+const kStoredParts = "morvela.parts";
+const kStoredText = "morvela.text";
+const kDefaultParts = ["graph"];
+
+const $ = (id) => document.getElementById(id);
+
+const state = {
+  module: null,
+  parts: [],        // {name, caption, bit, input, label}
+  page: null,       // the last page composed: {text, html, ...}
+  pageText: "",     // the text it was composed from
+  // For the measurements: ms from each input event (or from opening, for the first page) to
+  // the new solution laid out, and to the next frame that shows it.
+  layoutTimes: [],
+  frameTimes: [],
+};
+
+function call(name, types, args) {
+  return state.module.ccall(name, "string", types, args);
+}
+
+function partsMask() {
+  let mask = 0;
+  for (const part of state.parts) {
+    if (part.input.checked) mask |= 1 << part.bit;
+  }
+  return mask >>> 0;
+}
+
+function storedParts() {
+  try {
+    const stored = localStorage.getItem(kStoredParts);
+    return stored === null ? kDefaultParts : JSON.parse(stored);
+  } catch (e) {
+    return kDefaultParts;
+  }
+}
+
+function remember(key, value) {
+  try {
+    localStorage.setItem(key, value);
+  } catch (e) {
+    // A browser that keeps nothing (a private window, a file with storage off) still works.
+  }
+}
+
+function buildSwitches() {
+  const fieldset = $("parts");
+  const on = new Set(storedParts());
+  for (const part of JSON.parse(call("morvela_parts", [], [])).parts) {
+    const label = document.createElement("label");
+    const input = document.createElement("input");
+    input.type = "checkbox";
+    input.name = part.name;
+    input.id = "part-" + part.name;
+    input.checked = on.has(part.name);
+    input.title = part.caption;
+    input.addEventListener("change", () => {
+      remember(kStoredParts,
+               JSON.stringify(state.parts.filter((p) => p.input.checked).map((p) => p.name)));
+      update(performance.now());
+    });
+    const caption = document.createElement("span");
+    caption.textContent = kTexts.switches[part.name] || part.caption;
+    const why = document.createElement("span");
+    why.className = "sr-only";
+    label.append(input, caption, why);
+    fieldset.append(label);
+    state.parts.push({...part, input, label, why});
+  }
+}
+
+function lineElement(line) {
+  if (line.svg !== undefined) {
+    const figure = document.createElement("figure");
+    const img = document.createElement("img");
+    img.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(line.svg);
+    img.width = line.width;
+    img.height = line.height;
+    img.alt = line.spoken;
+    figure.append(img);
+    return figure;
+  }
+  const div = document.createElement("div");
+  div.className = "line " + line.role;
+  const spoken = document.createElement("span");
+  spoken.className = "sr-only";
+  spoken.textContent = line.spoken;
+  const shown = document.createElement("div");
+  shown.setAttribute("aria-hidden", "true");
+  shown.innerHTML = line.html;
+  div.append(spoken, shown);
+  return div;
+}
+
+function showPage(page, text) {
+  const sheet = $("sheet");
+  sheet.replaceChildren(...page.lines.filter((l) => l.svg !== undefined || l.html).map(lineElement));
+  sheet.hidden = false;
+  state.page = page;
+  state.pageText = text;
+  for (const part of state.parts) {
+    const why = page.notApplying[part.name] || "";
+    part.label.classList.toggle("not-applying", why !== "");
+    part.input.disabled = why !== "";
+    part.input.title = why ? part.caption + ". " + kTexts.notApplying + why : part.caption;
+    part.why.textContent = why ? ". " + kTexts.notApplying + why : "";
+  }
+}
+
+function showMessage(result, text) {
+  const box = $("message");
+  const input = $("equation");
+  if (!result || result.ok) {
+    box.hidden = true;
+    input.removeAttribute("aria-invalid");
+    return;
+  }
+  $("message-text").textContent = result.message;
+  const marked = $("message-marked");
+  const mark = document.createElement("mark");
+  mark.textContent = text.slice(result.from, result.to) || kTexts.missingPlace;
+  marked.replaceChildren(text.slice(0, result.from), mark, text.slice(result.to));
+  box.hidden = false;
+  input.setAttribute("aria-invalid", "true");
+}
+
+function update(started) {
+  const text = $("equation").value;
+  remember(kStoredText, text);
+  const blank = text.trim() === "";
+  const result = blank ? null : JSON.parse(call("morvela_page", ["string", "number"],
+                                                [text, partsMask()]));
+  showMessage(result, text);
+  if (result && result.ok) {
+    showPage(result, text);
+  }
+  if (blank) {
+    $("sheet").hidden = true;
+    state.page = null;
+  }
+  const stale = result !== null && !result.ok && state.page !== null;
+  $("sheet").classList.toggle("stale", stale);
+  $("stale").hidden = !stale;
+  $("stale").textContent = stale ? kTexts.stale + state.pageText : "";
+  const understood = result && result.ok ? result.understood.join("\n") : "";
+  $("understood").textContent = understood;
+  $("understood").hidden = understood === "";
+  $("copy").disabled = $("print").disabled = state.page === null || stale;
+  void $("sheet").offsetHeight;  // the layout, which the next frame only paints
+  state.layoutTimes.push(performance.now() - started);
+  requestAnimationFrame(() => {
+    state.frameTimes.push(performance.now() - started);
+    document.body.dataset.painted = String(state.frameTimes.length);
+  });
+}
+
+// Copy puts the solution on the clipboard twice, as the desktop does: plain text, and the HTML
+// document with its pictures inside for a word processor.
+function copyPage() {
+  if (!state.page) return;
+  const page = state.page;
+  const put = (event) => {
+    event.clipboardData.setData("text/plain", page.text);
+    event.clipboardData.setData("text/html", page.html);
+    event.preventDefault();
+  };
+  document.addEventListener("copy", put, {once: true});
+  const done = document.execCommand("copy");
+  document.removeEventListener("copy", put);
+  $("copied").textContent = done ? kTexts.copied : kTexts.copyFailed;
+  setTimeout(() => { $("copied").textContent = ""; }, 2000);
+}
+
+function start(module) {
+  state.module = module;
+  $("loading").remove();
+  buildSwitches();
+  // Open where there is room; on a phone's screen the solution comes first.
+  $("parts-box").open = matchMedia("(min-width: 600px)").matches;
+  const input = $("equation");
+  const fromAddress = decodeURIComponent(location.hash.slice(1));
+  let stored = null;
+  try { stored = localStorage.getItem(kStoredText); } catch (e) { /* as above */ }
+  input.value = fromAddress || (stored !== null ? stored : kTexts.example);
+  input.addEventListener("input", (event) => update(event.timeStamp));
+  $("copy").addEventListener("click", copyPage);
+  $("print").addEventListener("click", () => window.print());
+  update(0);  // from the moment the page began to open
+  document.body.dataset.ready = "true";
+}
+
+MorvelaModule().then(start, (error) => {
+  $("loading").textContent = kTexts.loadFailed + error;
+});

@@ -1,0 +1,33 @@
+// What the page asks of the solver, as values in and JSON out, so that the page's script and the
+// WebAssembly module share nothing but text. A typed text and the optional parts give the page:
+// each line as the HTML the command line's --html writes and as the words a screen reader says,
+// the graph and the number line as SVG with their descriptions, the plain text and the HTML
+// document Copy puts on the clipboard, the remarks on how the text was read and which parts do
+// not apply; or the reader's message and the piece of the text it is about. Drawing, typing and
+// remembering are the page's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "solver/writeup/writeup_options.h"
+
+namespace morvela::web {
+
+// The optional parts as bits: bit i is writeup::kOptionalParts[i], the bit after them the graph.
+writeup::WriteupOptions OptionsOf(std::uint32_t parts);
+
+// {"parts":[{"name":…,"caption":…,"bit":…},…]}: the switches the page offers, in order.
+std::string PartsJson();
+
+// {"ok":true,"lines":[…],"text":…,"html":…,"understood":[…],"notApplying":{name: why}}
+// or {"ok":false,"message":…,"from":…,"to":…}, from and to counted in UTF-16 code units of
+// the text, as the page's script counts.
+std::string PageJson(std::string_view text, std::uint32_t parts);
+
+// Microseconds a page of the text takes on average over `repetitions` (at least 1), everything
+// PageJson does included.
+double PageMicroseconds(std::string_view text, std::uint32_t parts, int repetitions);
+
+}  // namespace morvela::web
