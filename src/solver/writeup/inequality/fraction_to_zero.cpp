@@ -14,10 +14,6 @@ using algebra::RationalFunction;
 using equation::Node;
 using equation::NodeKind;
 
-bool IsZero(const Node& node) {
-    return node.kind == NodeKind::Number && node.number.value == 0;
-}
-
 // The distinct denominators the pupil wrote, each monic, and their product.
 Polynomial ProductOfDenominators(const equation::Reading& reading, std::vector<Polynomial>& each) {
     Polynomial product = Polynomial::Constant(1);
@@ -57,7 +53,7 @@ std::optional<std::vector<Line>> FractionToZeroLines(const equation::Reading& re
     const Polynomial numerator = left.Numerator() * widened.quotient;
 
     std::vector<Line> lines;
-    if (!IsZero(written.right)) {
+    if (!reducible::IsZeroNumber(written.right)) {
         // A term moved changes its sign («− 1», «+ 1» for a «−1»); a sum goes over in brackets
         // («− (x + 1)»).
         const Node left = reducible::SchoolNode(written.left);
