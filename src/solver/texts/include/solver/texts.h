@@ -455,9 +455,9 @@ inline constexpr std::string_view kTakeOutMinus =
 inline constexpr std::string_view kFactorZeros = "Найдём нули множителей:";
 // Followed by the inequality again, its quadratic factors split into linear ones, those without
 // zeros (positive for every x) left out.
-inline constexpr std::string_view kSplitFactors = "Разложим квадратные трёхчлены на множители: ";
+inline constexpr std::string_view kSplitFactors = "Разложим на множители: ";
 inline constexpr std::string_view kSplitAndDropFactors =
-    "Разложим квадратные трёхчлены на множители, а положительные множители опустим (знака они не "
+    "Разложим на множители, а положительные множители опустим (знака они не "
     "меняют): ";
 inline constexpr std::string_view kDropPositiveFactors =
     "Опустим положительные множители (знака они не меняют): ";
