@@ -331,7 +331,10 @@ class Parser {
             return number;
         }
         if (At(TokenKind::Letter)) {
-            return Leaf(NodeKind::Unknown, Take().span);
+            const Token& letter = Take();
+            Node unknown = Leaf(NodeKind::Unknown, letter.span);
+            unknown.letter = letter.letter;
+            return unknown;
         }
         if (At(TokenKind::Open)) {
             return Group();
@@ -387,7 +390,7 @@ class Parser {
         if (++depth_ > kMaxNesting) {
             const Span piece{outerOpen_, open.span.end() - outerOpen_};
             FailAtLimit(ReadLimit::Nesting, open.span,
-                 Fill(texts::kReadTooDeep, {Quote(text_, piece), WholeText(kMaxNesting)}));
+                        Fill(texts::kReadTooDeep, {Quote(text_, piece), WholeText(kMaxNesting)}));
         }
         if (At(TokenKind::Close)) {
             const Span piece = Through(open.span, tokens_[at_].span);
