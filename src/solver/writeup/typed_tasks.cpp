@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "solver/equation/system.h"
 #include "solver/exact/big_number.h"
 #include "solver/texts.h"
 #include "solver/writeup/model/lines.h"
@@ -68,6 +69,9 @@ std::vector<TaskText> SplitTasks(std::string_view text) {
 
 std::variant<TypedSolution, equation::ReadError> ComposeTypedTasks(std::string_view text,
                                                                    const WriteupOptions& options) {
+    if (equation::ReadSystem(text)) {
+        return ComposeTypedEquation(text, options);  // one system, not a list of tasks
+    }
     const std::vector<TaskText> tasks = SplitTasks(text);
     if (tasks.empty()) {
         // The reader's word on an empty text; separators alone are no more than that.

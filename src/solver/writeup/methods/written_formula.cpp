@@ -1,5 +1,6 @@
 #include "solver/writeup/methods/written_formula.h"
 
+#include <array>
 #include <optional>
 
 #include "solver/writeup/model/lines.h"
@@ -35,13 +36,17 @@ std::optional<BigRational> WrittenFraction(const Node& node) {
 
 }  // namespace
 
-Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
-    const auto of = [&](const Node& n) { return FormulaOf(n, letter, value); };
+namespace {
+
+// The unknown is letters[node.letter], or `value` when one is given.
+Expr FormulaIn(const Node& node, const std::array<std::string_view, 2>& letters,
+               const Expr* value) {
+    const auto of = [&](const Node& n) { return FormulaIn(n, letters, value); };
     switch (node.kind) {
         case NodeKind::Number:
             return math::Number(node.number.value, node.number.isDecimal());
         case NodeKind::Unknown:
-            return value != nullptr ? *value : math::Letter(letter);
+            return value != nullptr ? *value : math::Letter(letters[node.letter == 1 ? 1 : 0]);
         case NodeKind::Group:
             return math::Bracketed(of(node.operands[0]));
         case NodeKind::Power:
@@ -61,6 +66,22 @@ Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
             return math::Minus(of(node.operands[0]), of(node.operands[1]));
     }
     return math::Number(0);
+}
+
+}  // namespace
+
+Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
+    return FormulaIn(node, {letter, letter}, value);
+}
+
+Expr FormulaOf(const Node& node, const std::array<std::string_view, 2>& letters) {
+    return FormulaIn(node, letters, nullptr);
+}
+
+Runs EquationRunsOf(const equation::Equation& equation,
+                    const std::array<std::string_view, 2>& letters) {
+    return Chain({FormulaOf(equation.left, letters), FormulaOf(equation.right, letters)},
+                 RelationBetween(equation.relation));
 }
 
 std::string RelationBetween(equation::Relation relation) {
