@@ -23,9 +23,9 @@ Line EquationLine(std::string_view lead, const Bivariate& p, const Equations& sy
     return StepLine(Join(Txt(lead), EquationRunsOf(CollectedEquation(p), system.Letters())));
 }
 
-// first + k · second with the term at `powers` gone, written as a pupil does it: «Сложим
-// уравнения», «Вычтем из первого уравнения второе», or one equation multiplied by a whole number
-// first. None when neither multiplier is whole.
+// first + k · second (a term cancelling), written as a pupil does it: «Сложим уравнения»,
+// «Вычтем из первого уравнения второе», or one equation, or both, multiplied by a whole number
+// first.
 std::optional<Bivariate> Combine(const Equations& system, const BigRational& k,
                                  std::vector<Line>& lines) {
     const Bivariate& first = system.polynomial[0];
@@ -54,7 +54,15 @@ std::optional<Bivariate> Combine(const Equations& system, const BigRational& k,
         lines.push_back(EquationLine(texts::kSystemAdd, multiplied + second, system));
         return multiplied + second;
     }
-    return std::nullopt;
+    // k = p/q: the first multiplied by q, the second by p.
+    const BigRational p(Num(k));
+    const BigRational q(Den(k));
+    const Bivariate byQ = first * q;
+    const Bivariate byP = second * p;
+    lines.push_back(EquationLine(multiply(texts::kSystemFirst, q), byQ, system));
+    lines.push_back(EquationLine(multiply(texts::kSystemSecond, p), byP, system));
+    lines.push_back(EquationLine(texts::kSystemAdd, byQ + byP, system));
+    return byQ + byP;
 }
 
 bool SquaresOnly(const Bivariate& p) {

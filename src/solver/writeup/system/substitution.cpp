@@ -77,7 +77,7 @@ std::optional<Expressed> Choose(const Equations& system, bool linearOnly) {
             const BigRational c = p.At(Pure(v).first, Pure(v).second);
             // An equation in this unknown alone gives its value first: «x − 1 = 0».
             const bool alone = p.DegreeIn(1 - v) < 0;
-            const int score = (alone ? 0 : 32) + (asWritten ? 0 : 16) + (p.Degree() == 1 ? 0 : 8) +
+            const int score = (alone ? 0 : 32) + (p.Degree() == 1 ? 0 : 16) + (asWritten ? 0 : 8) +
                               (c == 1 || c == -1 ? 0 : 4) + (v == 1 ? 0 : 2) + e;
             if (!best || score < best->score) {
                 best = Expressed{e, v, asWritten, score};
