@@ -60,7 +60,7 @@ std::optional<Solved> SolveByEqualSquareParts(const Equations& system);
 std::optional<Solved> SolveByNewUnknowns(const Equations& system, int depth);
 
 // The system as a school writes it: two lines under one brace.
-std::vector<Line> SystemLines(const Equations& system, LineRole role = LineRole::Step);
+std::vector<Line> SystemLines(const Equations& system);
 
 // An equation in one unknown, solved by the one-unknown write-up from its first step on (the
 // caller wrote the equation): its lines, its roots in the order named, and their names.

@@ -131,7 +131,8 @@ Node ReplaceIn(const Node& node, int letter, const Node& value, const Node* pare
 
 }  // namespace
 
-std::vector<Line> SystemLines(const Equations& system, LineRole role) {
+std::vector<Line> SystemLines(const Equations& system) {
+    constexpr LineRole role = LineRole::Step;
     return {{role, Join(Txt("\u23A7 "), EquationRunsOf(system.written[0], system.Letters()))},
             {role, Join(Txt("\u23A9 "), EquationRunsOf(system.written[1], system.Letters()))}};
 }

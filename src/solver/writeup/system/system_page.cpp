@@ -97,7 +97,8 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
     equations.letters = reading.letters;
     TypedSolution typed;
     std::vector<Line>& lines = typed.solution.lines;
-    lines = system::SystemLines(equations, LineRole::Equation);
+    // Left-aligned steps, so that the two halves of the brace stand under one another.
+    lines = system::SystemLines(equations);
     const equation::ReadError refused{std::string(texts::kSystemNotSolved), {0, text.size()}};
     try {
         system::Solved solved = system::SolveSystem(equations, 0);
