@@ -102,7 +102,8 @@ void CheckFractional(const Reading& r) {
     }
 }
 
-void CheckReading(const Reading& r) {
+// What the reading collected against the equation it was collected from.
+void CheckCollected(const Reading& r) {
     if (r.factored) {
         CheckFactors(r);
     }
@@ -149,7 +150,19 @@ void CheckReading(const Reading& r) {
             }
         }
     }
-    const std::variant<Reading, ReadError> again = ReadEquation(r.understood);
+}
+
+// A reading's standard form reads again, to the same equation.
+void CheckReading(const Reading& r, ReadOptions options) {
+    if (r.cancelledRoots) {
+        Reading rest = r;
+        rest.equation = r.cancelledRoots->rest;
+        rest.cancelledRoots.reset();
+        CheckCollected(rest);
+    } else {
+        CheckCollected(r);
+    }
+    const std::variant<Reading, ReadError> again = ReadEquation(r.understood, options);
     const Reading* standard = std::get_if<Reading>(&again);
     if (!standard) {
         Fail("the standard form «" + r.understood +
@@ -191,7 +204,7 @@ void CheckWriteUp(const Reading& reading) {
     const auto typed = writeup::ComposeTypedEquation(input, OptionsFrom(input));
     const auto* composed = std::get_if<writeup::TypedSolution>(&typed);
     if (!composed) {
-        if (reading.degree != Degree::Higher && !reading.fractional()) {
+        if (reading.degree != Degree::Higher && !reading.fractional() && !reading.cancelledRoots) {
             Fail("the write-up refuses a text the reader accepts");
         }
         CheckError(std::get<ReadError>(typed));
@@ -258,10 +271,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::input = std::string_view(reinterpret_cast<const char*>(data), size);
     const std::variant<Reading, ReadError> result = ReadEquation(fuzz::input);
     if (const Reading* reading = std::get_if<Reading>(&result)) {
-        fuzz::CheckReading(*reading);
+        fuzz::CheckReading(*reading, {});
+        fuzz::CheckWriteUp(*reading);
+        return 0;
+    }
+    fuzz::CheckError(std::get<ReadError>(result));
+    // Square roots that cancel read only when asked for.
+    const std::variant<Reading, ReadError> withRoots =
+        ReadEquation(fuzz::input, {.cancelRoots = true});
+    if (const Reading* reading = std::get_if<Reading>(&withRoots)) {
+        if (!reading->cancelledRoots) {
+            fuzz::Fail("a text refused without square roots reads with them, but has none");
+        }
+        fuzz::CheckReading(*reading, {.cancelRoots = true});
         fuzz::CheckWriteUp(*reading);
     } else {
-        fuzz::CheckError(std::get<ReadError>(result));
+        fuzz::CheckError(std::get<ReadError>(withRoots));
     }
     return 0;
 }

@@ -80,7 +80,10 @@ Surd SystemValueOf(const equation::Node& n, const Surd& x, const Surd& y) {
             return of(n.operands[0]) + of(n.operands[1]);
         case NodeKind::Subtract:
             return of(n.operands[0]) - of(n.operands[1]);
+        case NodeKind::Root:
+            break;  // no generated system has one
     }
+    ADD_FAILURE() << "a root in a generated system";
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,9 @@
 
 namespace morvela::equation {
 namespace {
+
+// Square roots are taken off the sides (same_roots.h) before anything is expanded.
+constexpr const char* kRootsCancelFirst = "a square root reached the expander";
 
 const Node& Unbracketed(const Node& node) {
     return node.kind == NodeKind::Group ? Unbracketed(node.operands[0]) : node;
@@ -141,6 +145,8 @@ Expander::Terms Expander::ExpandUnchecked(const Node& node) {
             return Divide(node);
         case NodeKind::Power:
             return Power(node);
+        case NodeKind::Root:
+            throw std::logic_error(kRootsCancelFirst);
     }
     return {};
 }
@@ -364,6 +370,8 @@ Expander::Quotient Expander::FractionUnchecked(const Node& node) {
             }
             return power;
         }
+        case NodeKind::Root:
+            throw std::logic_error(kRootsCancelFirst);
     }
     return {};
 }

@@ -80,6 +80,10 @@ class Printer {
                 PrintOrBracket(right, IsSum(right) || right.kind == NodeKind::Negate);
                 break;
             }
+            case NodeKind::Root:
+                out_ += "√";
+                Print(n.operands[0]);
+                break;
         }
     }
 

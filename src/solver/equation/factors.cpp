@@ -67,6 +67,8 @@ class FactorReader {
                 power_ = saved;
                 return read;
             }
+            case NodeKind::Root:
+                return false;
             case NodeKind::Number:
             case NodeKind::Unknown:
             case NodeKind::Add:

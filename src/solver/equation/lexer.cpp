@@ -141,6 +141,11 @@ class Lexer {
         const std::string_view written = text_.substr(begin, d.length);
         const std::string_view standard = UnknownName(d.code, written);
         if (standard.empty()) {
+            if (SqrtWordAt(begin)) {
+                i_ += 4;
+                Push(TokenKind::Root, begin);
+                return;
+            }
             UnknownLetter();
         }
         i_ += d.length;
@@ -189,48 +194,21 @@ class Lexer {
         while (end < end_ && IsLetter(DecodeAt(text_, end).code)) {
             end += DecodeAt(text_, end).length;
         }
-        if (IsSqrtWord(text_.substr(begin, end - begin))) {
-            Radical(begin, end);
-        }
         const Span word{begin, end - begin};
         Fail(word, Fill(texts::kReadUnknownLetter, {Quote(text_, word), Where(text_, begin)}));
     }
 
-    static bool IsSqrtWord(std::string_view word) {
-        return word.size() == 4 && std::equal(word.begin(), word.end(), "sqrt", [](char c, char s) {
-                   return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == s;
-               });
-    }
-
-    // A radical, «√», «sqrt» or «\sqrt» from `begin` to `end`, refused with what stands under it:
-    // the bracket right after it, blanks allowed, to its closing bracket, or else the number or
-    // letter after it.
-    [[noreturn]] void Radical(std::size_t begin, std::size_t end) const {
-        std::size_t at = end;
-        while (at < end_ && IsBlank(DecodeAt(text_, at).code)) {
-            at += DecodeAt(text_, at).length;
+    // «sqrt» in any case from `begin`, a whole word: no letter right after it.
+    bool SqrtWordAt(std::size_t begin) const {
+        constexpr std::string_view kWord = "sqrt";
+        if (end_ - begin < kWord.size()) {
+            return false;
         }
-        const char32_t opening = CodeAt(at);
-        if (opening == U'(' || opening == U'[' || opening == U'{') {
-            int depth = 0;
-            for (std::size_t i = at; i < end_; i += DecodeAt(text_, i).length) {
-                const char32_t c = DecodeAt(text_, i).code;
-                depth += (c == U'(' || c == U'[' || c == U'{') ? 1 : 0;
-                depth -= (c == U')' || c == U']' || c == U'}') ? 1 : 0;
-                if (depth == 0) {
-                    end = i + 1;
-                    break;
-                }
-            }
-        } else {
-            while (at < end_ &&
-                   (IsDigit(CodeAt(at)) || IsSeparator(CodeAt(at)) || IsLetter(CodeAt(at)))) {
-                at += DecodeAt(text_, at).length;
-                end = at;
-            }
-        }
-        const Span piece{begin, end - begin};
-        Fail(piece, Fill(texts::kReadRadical, {Quote(text_, piece), Where(text_, begin)}));
+        const std::string_view word = text_.substr(begin, kWord.size());
+        const bool same = std::equal(word.begin(), word.end(), kWord.begin(), [](char c, char s) {
+            return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == s;
+        });
+        return same && !IsLetter(CodeAt(begin + kWord.size()));
     }
 
     void SignToken(const Decoded& d) {
@@ -247,7 +225,9 @@ class Lexer {
             return;
         }
         if (d.code == U'\u221A') {
-            Radical(begin, begin + d.length);
+            i_ += d.length;
+            Push(TokenKind::Root, begin);
+            return;
         }
         TokenKind kind;
         if (!SignKind(d.code, kind)) {
@@ -279,7 +259,10 @@ class Lexer {
                                           [name](const TexCommand& c) { return c.name == name; });
         if (command == kTexCommands.end()) {
             if (name == "\\sqrt") {
-                Radical(begin, end);
+                i_ = end;
+                lexed_.tex = true;
+                Push(TokenKind::Root, begin);
+                return;
             }
             const Span piece{begin, end - begin};
             Fail(piece,
@@ -317,7 +300,7 @@ bool EndsOperand(TokenKind k) {
 
 bool StartsOperand(TokenKind k) {
     return k == TokenKind::Number || k == TokenKind::Letter || k == TokenKind::Open ||
-           k == TokenKind::Frac;
+           k == TokenKind::Frac || k == TokenKind::Root;
 }
 
 }  // namespace
@@ -378,6 +361,9 @@ std::vector<std::string> StandardForms(const Lexed& lexed) {
                 break;
             case TokenKind::Frac:
                 forms.emplace_back("frac");
+                break;
+            case TokenKind::Root:
+                forms.emplace_back("√");
                 break;
         }
     }

@@ -26,6 +26,7 @@ enum class TokenKind {
     Close,        // ) ] }
     Relation,     // = < > ≤ ≥ and their other forms
     Frac,         // \frac, \dfrac, \tfrac: two parts in braces follow
+    Root,         // √, sqrt, \sqrt: a bracket, a number or the unknown follows
 };
 
 struct Token {

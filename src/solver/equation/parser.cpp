@@ -205,7 +205,7 @@ class Parser {
                 Fail(next.span, Fill(texts::kReadNoOperator,
                                      {Quote(text_, left.span), Quote(text_, next.span)}));
             } else if (next.kind == TokenKind::Letter || next.kind == TokenKind::Open ||
-                       next.kind == TokenKind::Frac) {
+                       next.kind == TokenKind::Frac || next.kind == TokenKind::Root) {
                 const Node& left = LastFactor(product);
                 // «1/2x» and «x^2x» may be meant otherwise; «x^2(x + 3)» is an ordinary product.
                 if (product.kind == NodeKind::Divide ||
@@ -342,7 +342,23 @@ class Parser {
         if (At(TokenKind::Frac)) {
             return Fraction();
         }
+        if (At(TokenKind::Root)) {
+            return SquareRoot();
+        }
         Missing(after);
+    }
+
+    // «√(2 − x)», «sqrt(x)», «\sqrt{x}», «√x», «√2»: the root of a bracket, or of the number or
+    // the unknown right after the sign.
+    Node SquareRoot() {
+        const Token& sign = Take();
+        if (!At(TokenKind::Open) && !At(TokenKind::Number) && !At(TokenKind::Letter)) {
+            const Span piece = at_ < end_ ? Through(sign.span, tokens_[at_].span) : sign.span;
+            Fail(piece, Fill(texts::kReadRootWithoutRadicand, {Quote(text_, sign.span)}));
+        }
+        Node radicand = At(TokenKind::Open) ? Group() : Primary(After{});
+        const Span span = Through(sign.span, radicand.span);
+        return Unary(NodeKind::Root, std::move(radicand), span);
     }
 
     // \frac{a}{b}: the quotient a/b, bare; Bracketed() puts it in brackets where a quotient

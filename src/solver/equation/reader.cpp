@@ -10,6 +10,7 @@
 #include "lexer.h"
 #include "parser.h"
 #include "read_failure.h"
+#include "same_roots.h"
 #include "solver/equation/utf8.h"
 #include "solver/texts.h"
 #include "whole_text.h"
@@ -138,11 +139,16 @@ void ReadInequality(std::string_view text, const Equation& equation, Expander& e
 }
 
 // The second stage: a tree into a reading, `quoted` the text its spans point into.
-Reading ReadTree(Equation equation, std::string_view unknown, std::string_view quoted) {
+Reading ReadTree(Equation equation, std::string_view unknown, std::string_view quoted,
+                 ReadOptions options) {
     Reading reading;
     reading.unknown = std::string(unknown);
     Expander expander(quoted);
-    if (equation.relation == Relation::Equal) {
+    if (HasRoot(equation.left) || HasRoot(equation.right)) {
+        CancelledRoots cancelled = CancelRoots(quoted, equation, options.cancelRoots, expander);
+        Collect(cancelled.rest, expander, reading);
+        reading.cancelledRoots = std::move(cancelled);
+    } else if (equation.relation == Relation::Equal) {
         Collect(equation, expander, reading);
     } else {
         ReadInequality(quoted, equation, expander, reading);
@@ -151,7 +157,7 @@ Reading ReadTree(Equation equation, std::string_view unknown, std::string_view q
     return reading;
 }
 
-Reading Read(std::string_view text) {
+Reading Read(std::string_view text, ReadOptions options) {
     CheckLength(text);
     CheckEncoding(text);
     const Lexed lexed = Lex(text);
@@ -162,7 +168,7 @@ Reading Read(std::string_view text) {
     std::string understood = EquationText(parsed.equation, lexed.unknown);
     CheckStandardForm(text, understood);
     const bool showUnderstood = ShowUnderstood(lexed, parsed, understood);
-    Reading reading = ReadTree(std::move(parsed.equation), lexed.unknown, text);
+    Reading reading = ReadTree(std::move(parsed.equation), lexed.unknown, text, options);
     reading.showUnderstood = showUnderstood;
     reading.understood = std::move(understood);
     reading.squareFromDigit = parsed.squareFromDigit;
@@ -171,9 +177,9 @@ Reading Read(std::string_view text) {
 
 }  // namespace
 
-std::variant<Reading, ReadError> ReadEquation(std::string_view text) {
+std::variant<Reading, ReadError> ReadEquation(std::string_view text, ReadOptions options) {
     try {
-        return Read(text);
+        return Read(text, options);
     } catch (ReadFailure& failure) {
         return std::move(failure.error);
     }
@@ -182,7 +188,7 @@ std::variant<Reading, ReadError> ReadEquation(std::string_view text) {
 std::variant<Reading, ReadError> ReadBuilt(const Equation& equation, std::string_view unknown) {
     try {
         std::string understood = EquationText(equation, unknown);
-        Reading reading = ReadTree(equation, unknown, understood);
+        Reading reading = ReadTree(equation, unknown, understood, {});
         reading.understood = std::move(understood);
         return reading;
     } catch (ReadFailure& failure) {

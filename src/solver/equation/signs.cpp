@@ -187,6 +187,7 @@ SignForm SignFormOf(char32_t c) {
         case TokenKind::Superscript:
         case TokenKind::Relation:
         case TokenKind::Frac:
+        case TokenKind::Root:
             break;
     }
     return SignForm::None;

@@ -210,6 +210,9 @@ Bivariate Expand(const Node& n, std::string_view text) {
             return Expand(n.operands[0], text) + Expand(n.operands[1], text);
         case NodeKind::Subtract:
             return Expand(n.operands[0], text) - Expand(n.operands[1], text);
+        case NodeKind::Root:
+            Fail(n.span,
+                 Fill(texts::kReadRadical, {Quote(text, n.span), Where(text, n.span.offset)}));
     }
     return {};
 }

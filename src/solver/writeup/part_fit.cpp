@@ -167,6 +167,13 @@ PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
         return fit;
     }
     fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitNotInequality);
+    if (reading.cancelledRoots) {
+        RefuseQuadraticParts(fit, texts::kFitCancelledRoots);
+        for (PartMember part : {&WriteupOptions::discriminantPath, &WriteupOptions::graph}) {
+            fit.Refuse(part, texts::kFitCancelledRoots);
+        }
+        return fit;
+    }
     if (reading.fractional()) {
         FitReduciblePage(solved, texts::kFitFractional, fit);
         fit.Refuse(&WriteupOptions::discriminantPath, texts::kFitFractional);

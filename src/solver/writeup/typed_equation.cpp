@@ -114,7 +114,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         }
         return ComposeSystem(std::get<equation::SystemReading>(*system), text, options);
     }
-    auto read = equation::ReadEquation(text);
+    auto read = equation::ReadEquation(text, {.cancelRoots = true});
     if (auto* error = std::get_if<equation::ReadError>(&read)) {
         return std::move(*error);
     }
@@ -136,7 +136,10 @@ std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
         return typed;
     }
     std::variant<TypedSolution, equation::ReadError> composed;
-    std::optional<reducible::ClearedNumbers> cleared = reducible::ClearNumberDenominators(reading);
+    std::optional<reducible::ClearedNumbers> cleared;
+    if (!reading.cancelledRoots) {
+        cleared = reducible::ClearNumberDenominators(reading);
+    }
     std::optional<TypedSolution> clearedPage;
     if (cleared) {
         clearedPage = WithNumbersCleared(reading, text, *cleared, options);

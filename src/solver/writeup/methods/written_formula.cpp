@@ -64,6 +64,8 @@ Expr FormulaIn(const Node& node, const std::array<std::string_view, 2>& letters,
             return math::Plus(of(node.operands[0]), of(node.operands[1]));
         case NodeKind::Subtract:
             return math::Minus(of(node.operands[0]), of(node.operands[1]));
+        case NodeKind::Root:
+            return math::Sqrt(of(Unbracketed(node.operands[0])));
     }
     return math::Number(0);
 }

@@ -74,6 +74,7 @@ Expr BracketsWorkedOut(const Node& node, const BigRational& x) {
         case NodeKind::Number:
         case NodeKind::Unknown:
         case NodeKind::Group:
+        case NodeKind::Root:
             break;
     }
     return math::Number(ValueAt(node, x));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cancelled_roots.h"
 #include "fractional.h"
 #include "solve.h"
 #include "solver/equation/polynomial.h"
@@ -132,6 +133,16 @@ ReduciblePage PolynomialPage(const equation::Reading& reading, const equation::R
     return page;
 }
 
+// The page of an equation solved within its ОДЗ, which the solution wrote with its answer.
+ReduciblePage DomainPage(const equation::Reading& reading, std::string_view text,
+                         FractionalSolution solved) {
+    ReduciblePage page;
+    page.lines = HeadingSteps(reading, text).lines;
+    AppendLines(page.lines, std::move(solved.lines));
+    page.answer = std::move(solved.answer);
+    return page;
+}
+
 }  // namespace
 
 Result ComposeReducible(const equation::Reading& reading, std::string_view text,
@@ -139,6 +150,9 @@ Result ComposeReducible(const equation::Reading& reading, std::string_view text,
     Namer namer;
     const Context context{reading.unknown, &namer};
     try {
+        if (reading.cancelledRoots) {
+            return DomainPage(reading, text, SolveCancelledRoots(reading, text, context));
+        }
         if (reading.fractional()) {
             FractionalSolution solved = SolveFractional(reading, text, context);
             ReduciblePage page;

@@ -50,6 +50,7 @@ bool Split(const Node& node, Scaled& out) {
         case NodeKind::Power:
         case NodeKind::Add:
         case NodeKind::Subtract:
+        case NodeKind::Root:
             break;
     }
     if (!ContainsUnknown(node)) {
@@ -112,6 +113,8 @@ algebra::Polynomial PolynomialOf(const Node& node) {
 
 std::optional<LinearForm> LinearOf(const Node& node) {
     switch (node.kind) {
+        case NodeKind::Root:
+            return std::nullopt;
         case NodeKind::Number:
             return LinearForm{0, node.number.value};
         case NodeKind::Unknown:
@@ -197,6 +200,7 @@ std::optional<MonomialForm> AsMonomial(const Node& node) {
                                 left.number.isDecimal()};
         }
         case NodeKind::Group:
+        case NodeKind::Root:
         case NodeKind::Divide:
         case NodeKind::Add:
         case NodeKind::Subtract:

@@ -97,6 +97,8 @@ inline constexpr std::string_view kFitInequality =
     "Эта часть пишется для квадратного уравнения, а здесь неравенство.";
 inline constexpr std::string_view kFitNotQuadratic =
     "Эта часть пишется для квадратного уравнения, а это уравнение не квадратное.";
+inline constexpr std::string_view kFitCancelledRoots =
+    "В уравнении есть знак корня: эта часть для него не пишется.";
 inline constexpr std::string_view kFitFractional =
     "Уравнение дробное: эта часть пишется только для квадратного уравнения.";
 inline constexpr std::string_view kFitShortWay =
@@ -185,6 +187,21 @@ inline constexpr std::string_view kReadUnknownCommand = "Непонятная к
 // {1} the radical with what stands under it, {2} where it is.
 inline constexpr std::string_view kReadRadical =
     "Корень «{1}» {2}: уравнения со знаком корня программа не решает.";
+// The same where the write-up solves an equation whose equal roots on both sides cancel.
+inline constexpr std::string_view kReadRootNotCancelled =
+    "Корень «{1}» {2}: уравнение со знаком корня программа решает, только когда такой же корень "
+    "стоит слагаемым в другой части уравнения и они взаимно уничтожаются.";
+inline constexpr std::string_view kReadRootInInequality =
+    "Корень «{1}» {2}: неравенства со знаком корня программа не решает.";
+// {1} the radical: a number under it is negative.
+inline constexpr std::string_view kReadRootOfNegative =
+    "Корень «{1}» из отрицательного числа не имеет смысла.";
+inline constexpr std::string_view kReadRootOverFraction =
+    "Корень «{1}» {2}: под знаком корня программа решает только выражения без дробей с "
+    "неизвестным в знаменателе.";
+// {1} the sign: nothing to take the root of follows it.
+inline constexpr std::string_view kReadRootWithoutRadicand =
+    "После знака корня «{1}» нет ни скобки, ни числа, ни буквы.";
 inline constexpr std::string_view kReadFracNeedsBraces =
     "После «{1}» числитель и знаменатель пишут в фигурных скобках: «{1}{a}{b}».";
 inline constexpr std::string_view kReadUnknownLetter =
@@ -349,6 +366,21 @@ inline constexpr std::string_view kDomainEveryNumber = "ОДЗ: {1} — любо
 inline constexpr std::string_view kFactorDenominators = "Разложим знаменатели на множители: ";
 inline constexpr std::string_view kSimplifyFraction = "Упростим дробь: ";
 inline constexpr std::string_view kCommonDenominator = "Общий знаменатель: ";
+// Square roots that stand on both sides: {1} the roots, as «√(2 − x)» or «√x и √(x + 3)».
+inline constexpr std::string_view kSubtractFromBothSides = "Вычтем из обеих частей уравнения {1}: ";
+inline constexpr std::string_view kAddToBothSides = "Прибавим к обеим частям уравнения {1}: ";
+inline constexpr std::string_view kRootsJoined = " и ";
+// {1}: the equation as the pupil wrote it. When its roots cancel, what remains holds for every
+// value of the unknown.
+inline constexpr std::string_view kRootsLeaveIdentity =
+    "После того как корни в уравнении «{1}» взаимно уничтожаются, остаётся равенство, верное при "
+    "любом значении неизвестного: ответом было бы само ОДЗ, а такие уравнения программа не решает.";
+// {1}: the root; its radicand is negative there in a way the program cannot decide exactly.
+inline constexpr std::string_view kRootNotChecked =
+    "Корень {1} программа не может точно проверить по ОДЗ уравнения «{2}».";
+inline constexpr std::string_view kRootsAfterCancelFractional =
+    "После того как корни в уравнении «{1}» взаимно уничтожаются, остаётся дробное уравнение: "
+    "такие уравнения со знаком корня программа не решает.";
 inline constexpr std::string_view kInDomain = " — входит в ОДЗ";
 inline constexpr std::string_view kNotInDomain = " — не входит в ОДЗ";
 inline constexpr std::string_view kAnswerAnyNumberExcept = "Ответ: {1} — любое число, кроме ";

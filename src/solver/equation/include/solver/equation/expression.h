@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ enum class NodeKind {
     Divide,    // operands[0] / operands[1]
     Add,       // operands[0] + operands[1]
     Subtract,  // operands[0] − operands[1]
+    Root,      // the square root of operands[0]: a Group, or the number or unknown after «√»
 };
 
 // How a power was written.
@@ -116,6 +118,10 @@ Value Evaluate(const Node& node, const Value& unknown, const FromNumber& number)
         case NodeKind::Subtract:
             return Evaluate(node.operands[0], unknown, number) -
                    Evaluate(node.operands[1], unknown, number);
+        case NodeKind::Root:
+            // A reading keeps square roots only where they cancel (Reading::cancelledRoots),
+            // and its users evaluate the equation without them.
+            throw std::logic_error("a square root is not evaluated");
     }
     return number(BigRational(0));
 }

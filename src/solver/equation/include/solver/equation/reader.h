@@ -20,6 +20,8 @@
 //    «x^(2)», «x^{2}»), and «x2»: a 2 written right after the unknown, with no blank, is a
 //    square, the only digit read that way («x 2» and «x3» are errors, not guesses);
 //  - brackets ( ) [ ] { }, nested at most kMaxNesting deep;
+//  - square roots √, sqrt, \sqrt of a bracket, a number or the unknown, only with
+//    ReadOptions::cancelRoots and only as terms that cancel (CancelledRoots); otherwise refused;
 //  - blanks anywhere, the no-break, thin and other Unicode spaces and tabs included;
 //  - the TeX that formula pages copy (tex_commands.h): \frac{a}{b}, \dfrac, \tfrac, \cdot,
 //    \times, \left, \right, «\,» and «\ », and «$…$», «\(…\)» or «{\displaystyle …}» around
@@ -122,6 +124,22 @@ struct Factored {
     std::vector<Factor> factors;  // in the order written; at least one
 };
 
+// Square roots that stand as terms of an equation and cancel: the same root added, or
+// subtracted, on both sides («x² − 4x + √(2 − x) = √(2 − x) + 5»). The reading is then that of
+// `rest`, and the equation's roots are those of `rest` at which every radicand is ≥ 0.
+struct CancelledRoot {
+    Node written;   // its term as written: «√(2 − x)», «2√x» (the first of them)
+    Node radicand;  // without its brackets: «2 − x»
+    algebra::Polynomial value;  // the radicand collected
+    // +1: it is added on each side, once, with the same coefficient; −1: subtracted so; 0: any
+    // other way its terms come to nothing («√x − √x» on one side, «√x + √x = 2√x»).
+    int sign = 0;
+};
+struct CancelledRoots {
+    Equation rest;                     // without them: «x² − 4x = 5»
+    std::vector<CancelledRoot> roots;  // each radicand once, in the order of the text
+};
+
 struct Reading {
     Equation equation;    // as written
     std::string unknown;  // the letter to print: "x" for x, X, х and Х, else the pupil's letter
@@ -159,6 +177,15 @@ struct Reading {
     // (possibly raised to powers) and numbers, or a quotient of such products. A single factor
     // counts: «x² − 5x + 6 > 0» has one.
     std::optional<Factored> factored;
+    // With ReadOptions::cancelRoots, for an equation with square roots that cancel; `equation`
+    // then has them and everything else is read from `rest`.
+    std::optional<CancelledRoots> cancelledRoots;
+};
+
+struct ReadOptions {
+    // Square roots are read where they cancel (Reading::cancelledRoots) rather than refused:
+    // for a write-up that writes the domain they give and checks the roots against it.
+    bool cancelRoots = false;
 };
 
 // Which bound a refused reading met; None for a text that is wrong rather than too large.
@@ -172,7 +199,7 @@ struct ReadError {
 
 // The pupil's text: read into a tree (the caps of a text: its characters, its nesting, its
 // standard form), then the tree into a reading (the bounds of the work on it).
-std::variant<Reading, ReadError> ReadEquation(std::string_view text);
+std::variant<Reading, ReadError> ReadEquation(std::string_view text, ReadOptions options = {});
 
 // The second stage alone, for an equation the program built from a reading: no text and no caps
 // of one, but the degree, number and work bounds as for the pupil's. Its messages quote the
