@@ -61,6 +61,16 @@ Bivariate Bivariate::Part(int degree) const {
     return part;
 }
 
+Bivariate Bivariate::TermsWith(int letter) const {
+    Bivariate part;
+    for (const auto& [powers, coefficient] : terms_) {
+        if ((letter == 0 ? powers.first : powers.second) > 0) {
+            part.Add(powers, coefficient);
+        }
+    }
+    return part;
+}
+
 Bivariate Bivariate::Swapped() const {
     Bivariate swapped;
     for (const auto& [powers, coefficient] : terms_) {

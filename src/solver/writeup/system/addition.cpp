@@ -4,6 +4,7 @@
 // for the other («Подставим x² = 16 в первое уравнение: 16 + y² = 25»); for two equations whose
 // terms of the second degree are the same up to a factor, an equation of the first degree,
 // which substitution goes on from.
+#include <algorithm>
 #include <utility>
 
 #include "methods.h"
@@ -65,18 +66,58 @@ std::optional<Bivariate> Combine(const Equations& system, const BigRational& k,
     return byQ + byP;
 }
 
-bool SquaresOnly(const Bivariate& p) {
-    for (const auto& [powers, coefficient] : p.Terms()) {
-        if (powers != Bivariate::Powers{2, 0} && powers != Bivariate::Powers{0, 2} &&
-            powers != Bivariate::Powers{0, 0}) {
-            return false;
-        }
-    }
-    return true;
-}
-
 BigRational SquareOf(const Bivariate& p, int letter) {
     return letter == 0 ? p.At(2, 0) : p.At(0, 2);
+}
+
+int PowerIn(const Bivariate::Powers& powers, int letter) {
+    return letter == 0 ? powers.first : powers.second;
+}
+
+// Whether the unknown stands in the polynomial only squared: «x²», never x or xy.
+bool OnlySquareOf(const Bivariate& p, int letter) {
+    return std::all_of(p.Terms().begin(), p.Terms().end(), [letter](const auto& term) {
+        const int power = PowerIn(term.first, letter);
+        return power == 0 || (power == 2 && PowerIn(term.first, 1 - letter) == 0);
+    });
+}
+
+// How the other unknown, t, cancels when s is found first: none when it does not; else the
+// equation without t (-1: one of the pupil's, or the multiplier k of first + k · second).
+struct Cancelling {
+    int s = 0;
+    int equation = -1;  // an equation without t, taken as it is
+    BigRational k;
+    int cost = 0;  // 0 as it is, 1 adding, 2 one multiplied, 3 both
+};
+
+std::optional<Cancelling> CancellingOf(const Equations& system, int s) {
+    const int t = 1 - s;
+    const Bivariate& p0 = system.polynomial[0];
+    const Bivariate& p1 = system.polynomial[1];
+    if (!OnlySquareOf(p0, s) || !OnlySquareOf(p1, s)) {
+        return std::nullopt;
+    }
+    const Bivariate t0 = p0.TermsWith(t);
+    const Bivariate t1 = p1.TermsWith(t);
+    if (t0.IsZero() || t1.IsZero()) {
+        const int e = t0.IsZero() ? 0 : 1;
+        if (SquareOf(system.polynomial[static_cast<std::size_t>(e)], s) == 0) {
+            return std::nullopt;
+        }
+        return Cancelling{s, e, 0, 0};
+    }
+    const auto& [powers, c0] = *t0.Terms().begin();
+    const BigRational c1 = t1.At(powers.first, powers.second);
+    if (c1 == 0) {
+        return std::nullopt;
+    }
+    const BigRational k = -c0 / c1;
+    if (t0 + t1 * k != Bivariate() || SquareOf(p0 + p1 * k, s) == 0) {
+        return std::nullopt;
+    }
+    const int cost = (k == 1 || k == -1) ? 1 : (IsWhole(k) || IsWhole(1 / k)) ? 2 : 3;
+    return Cancelling{s, -1, k, cost};
 }
 
 // Whether the unknown stands in the tree only squared: «x²» and nowhere else.
@@ -114,38 +155,21 @@ Node PutSquare(const Node& n, int letter, const Node& value) {
 }  // namespace
 
 std::optional<Solved> SolveBySquares(const Equations& system) {
-    if (!SquaresOnly(system.polynomial[0]) || !SquaresOnly(system.polynomial[1])) {
+    // The unknown found first, s, is squared wherever it stands; the other, t, cancels, the
+    // shorter way first (x found first where both ways are as short).
+    std::optional<Cancelling> way = CancellingOf(system, 0);
+    if (const std::optional<Cancelling> other = CancellingOf(system, 1);
+        other && (!way || other->cost < way->cost)) {
+        way = other;
+    }
+    if (!way) {
         return std::nullopt;
     }
-    // The unknown found first, s, and the other, t; the equation with t cancelled.
     Solved out;
-    int s = 0;
-    std::optional<Bivariate> found;
-    for (int letter : {1, 0}) {
-        for (std::size_t e = 0; e < 2 && !found; ++e) {
-            if (SquareOf(system.polynomial[e], letter) == 0) {
-                found = system.polynomial[e];
-                s = 1 - letter;
-            }
-        }
-    }
-    for (int letter : {1, 0}) {
-        const BigRational b0 = SquareOf(system.polynomial[0], letter);
-        const BigRational b1 = SquareOf(system.polynomial[1], letter);
-        if (!found && (b0 == b1 || b0 == -b1)) {
-            found = Combine(system, b0 == b1 ? BigRational(-1) : BigRational(1), out.lines);
-            s = 1 - letter;
-        }
-    }
-    if (!found) {
-        found =
-            Combine(system, -SquareOf(system.polynomial[0], 1) / SquareOf(system.polynomial[1], 1),
-                    out.lines);
-        s = 0;
-    }
-    if (!found || SquareOf(*found, s) == 0) {
-        return std::nullopt;
-    }
+    const int s = way->s;
+    const std::optional<Bivariate> found =
+        way->equation >= 0 ? system.polynomial[static_cast<std::size_t>(way->equation)]
+                           : Combine(system, way->k, out.lines);
     const int t = 1 - s;
     const std::string& sLetter = system.letters[static_cast<std::size_t>(s)];
     const std::string& tLetter = system.letters[static_cast<std::size_t>(t)];
@@ -163,7 +187,7 @@ std::optional<Solved> SolveBySquares(const Equations& system) {
     std::optional<std::size_t> into;
     for (std::size_t e = 0; e < 2 && !into; ++e) {
         const equation::Equation& w = system.written[e];
-        if (SquareOf(system.polynomial[e], t) != 0 && OnlySquared(w.left, s) &&
+        if (!system.polynomial[e].TermsWith(t).IsZero() && OnlySquared(w.left, s) &&
             OnlySquared(w.right, s)) {
             into = e;
         }

@@ -28,6 +28,8 @@ class Bivariate {
     bool IsZero() const { return terms_.empty(); }
     // The terms of degree i + j = `degree` only.
     Bivariate Part(int degree) const;
+    // The terms in which the unknown stands.
+    Bivariate TermsWith(int letter) const;
     // The same polynomial with the unknowns swapped.
     Bivariate Swapped() const;
 
