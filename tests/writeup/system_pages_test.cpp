@@ -3,6 +3,7 @@
 // the one-unknown write-up writes it, and the answer as pairs ordered by x.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -171,6 +172,23 @@ TEST(SystemPages, AWholeTextOfTwoEquationsIsOneSystemNotTwoTasks) {
     auto list = ComposeTypedTasks("x^2 = 1; y^2 = 4");
     ASSERT_TRUE(std::holds_alternative<TypedSolution>(list));
     EXPECT_EQ(LinearText(std::get<TypedSolution>(list).solution.lines.front().runs), "№ 1");
+}
+
+// The check by substitution asked for: each pair of the answer put into both equations as
+// written, before the answer; none without pairs.
+TEST(SystemPages, CheckBySubstitutionPutsEachPairIntoBothEquations) {
+    WriteupOptions options = testing::WithoutGraph();
+    options.substitutionCheck = true;
+    const std::vector<std::string> lines = PageLines("x^2 + y^2 = 25; x - y = 1", options);
+    ASSERT_GE(lines.size(), 4U);
+    const std::vector<std::string> tail(lines.end() - 4, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "Проверка подстановкой:",
+                        "При x = −3, y = −4: (−3)² + (−4)² = 25 — верно; −3 − (−4) = 1 — верно.",
+                        "При x = 4, y = 3: 4² + 3² = 25 — верно; 4 − 3 = 1 — верно.",
+                        "Ответ: (−3; −4), (4; 3)"}));
+    const std::vector<std::string> none = PageLines("x + y = 2; xy = 5", options);
+    EXPECT_EQ(std::count(none.begin(), none.end(), "Проверка подстановкой:"), 0);
 }
 
 TEST(SystemPages, ASystemNoMethodSolvesIsRefusedInOneSentence) {

@@ -38,15 +38,17 @@ std::optional<BigRational> WrittenFraction(const Node& node) {
 
 namespace {
 
-// The unknown is letters[node.letter], or `value` when one is given.
+// The unknown is letters[node.letter], or values[node.letter] when one is given.
 Expr FormulaIn(const Node& node, const std::array<std::string_view, 2>& letters,
-               const Expr* value) {
-    const auto of = [&](const Node& n) { return FormulaIn(n, letters, value); };
+               const std::array<const Expr*, 2>& values) {
+    const auto of = [&](const Node& n) { return FormulaIn(n, letters, values); };
     switch (node.kind) {
         case NodeKind::Number:
             return math::Number(node.number.value, node.number.isDecimal());
-        case NodeKind::Unknown:
-            return value != nullptr ? *value : math::Letter(letters[node.letter == 1 ? 1 : 0]);
+        case NodeKind::Unknown: {
+            const std::size_t which = node.letter == 1 ? 1 : 0;
+            return values[which] != nullptr ? *values[which] : math::Letter(letters[which]);
+        }
         case NodeKind::Group:
             return math::Bracketed(of(node.operands[0]));
         case NodeKind::Power:
@@ -73,11 +75,18 @@ Expr FormulaIn(const Node& node, const std::array<std::string_view, 2>& letters,
 }  // namespace
 
 Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
-    return FormulaIn(node, {letter, letter}, value);
+    return FormulaIn(node, {letter, letter}, {value, value});
 }
 
 Expr FormulaOf(const Node& node, const std::array<std::string_view, 2>& letters) {
-    return FormulaIn(node, letters, nullptr);
+    return FormulaIn(node, letters, {nullptr, nullptr});
+}
+
+Runs EquationRunsAt(const equation::Equation& equation,
+                    const std::array<const math::Expr*, 2>& values) {
+    return Chain({FormulaIn(equation.left, {"x", "y"}, values),
+                  FormulaIn(equation.right, {"x", "y"}, values)},
+                 RelationBetween(equation.relation));
 }
 
 Runs EquationRunsOf(const equation::Equation& equation,

@@ -7,6 +7,7 @@
 #include "radical_sum.h"
 #include "solver/texts.h"
 #include "solver/writeup/methods/answer.h"
+#include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/model/lines.h"
 #include "solver/writeup/render/school_print.h"
 
@@ -84,11 +85,30 @@ Line PairsAnswer(const std::vector<Pair>& pairs) {
     return {LineRole::Answer, std::move(runs)};
 }
 
+// «Проверка подстановкой:», then for each pair «При x = 2, y = 3: 2 + 3 = 5 — верно; 2 · 3 = 6 —
+// верно.»
+std::vector<Line> CheckLines(const Equations& system, const std::vector<Pair>& pairs) {
+    std::vector<Line> lines{HeadingLine(texts::kSubstitutionHeading)};
+    for (const Pair& pair : pairs) {
+        Runs runs = Join(Txt(texts::kSubstitutionAt),
+                         Chain(math::Letter(system.letters[0]), pair.first.written), Txt(", "),
+                         Chain(math::Letter(system.letters[1]), pair.second.written), Txt(": "));
+        for (std::size_t e = 0; e < 2; ++e) {
+            Append(runs,
+                   EquationRunsAt(system.written[e], {&pair.first.written, &pair.second.written}));
+            Append(runs, Txt(texts::kCheckHolds));
+            Append(runs, Txt(e == 0 ? "; " : "."));
+        }
+        lines.push_back(StepLine(std::move(runs)));
+    }
+    return lines;
+}
+
 }  // namespace
 }  // namespace system
 
 std::variant<TypedSolution, equation::ReadError> ComposeSystem(
-    const equation::SystemReading& reading, std::string_view text, const WriteupOptions&) {
+    const equation::SystemReading& reading, std::string_view text, const WriteupOptions& options) {
     system::Equations equations;
     for (std::size_t e = 0; e < 2; ++e) {
         equations.written[e] = reading.equations[e].equation;
@@ -114,7 +134,13 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
                 return refused;  // never a pair the check does not pass
             }
         }
-        lines.push_back(system::PairsAnswer(system::Ordered(std::move(solved.pairs))));
+        const std::vector<system::Pair> pairs = system::Ordered(std::move(solved.pairs));
+        if (options.substitutionCheck && !pairs.empty()) {
+            for (Line& line : system::CheckLines(equations, pairs)) {
+                lines.push_back(std::move(line));
+            }
+        }
+        lines.push_back(system::PairsAnswer(pairs));
     } catch (const system::NotSolved&) {
         return refused;
     }

@@ -28,6 +28,10 @@ math::Expr FormulaOf(const equation::Node& node, const std::array<std::string_vi
 Runs EquationRunsOf(const equation::Equation& equation,
                     const std::array<std::string_view, 2>& letters);
 
+// The same with both unknowns replaced by values, for a check of a pair: «2 + 3 = 5».
+Runs EquationRunsAt(const equation::Equation& equation,
+                    const std::array<const math::Expr*, 2>& values);
+
 // The sign between two sides with its blanks, for Chain: « = », « < », « ≥ ».
 std::string RelationBetween(equation::Relation relation);
 
