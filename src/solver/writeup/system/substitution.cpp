@@ -124,7 +124,11 @@ Line IfThenLine(const std::string& rootName, const ExactValue& root, const std::
                 const Node& expression, const ExactValue& other) {
     std::vector<math::Expr> chain{math::Letter(otherName)};
     if (HasUnknown(expression) && expression.kind != NodeKind::Unknown) {
-        chain.push_back(FormulaOf(expression, "", &root.written));
+        // «y₁ = 5 − 2 = 3», but «y₂ = −1», not «y₂ = −1 = −1».
+        math::Expr worked = FormulaOf(expression, "", &root.written);
+        if (Print(worked) != Print(other.written)) {
+            chain.push_back(std::move(worked));
+        }
     }
     chain.push_back(other.written);
     return StepLine(Join(Txt(texts::kSystemIf), Chain(math::Letter(rootName), root.written),
