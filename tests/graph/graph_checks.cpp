@@ -246,8 +246,25 @@ std::optional<BigRational> UnitsIn(std::string_view row, std::string_view patter
     return n->value;
 }
 
+// What a caption says of one axis: its units per cell, or none for a sketch.
+std::optional<BigRational> AxisUnits(const std::string& text, std::string_view pattern,
+                                     std::string_view sketch) {
+    if (text == sketch) {
+        return std::nullopt;
+    }
+    return UnitsIn(text, pattern);
+}
+
 void CheckCaption(const View& v, GridSize available) {
     const std::vector<std::string>& rows = v.scaleCaption;
+    // A cell is never said to be finer than a school's 0,5: such an axis is a sketch.
+    for (Scale s : {v.xScale, v.yScale}) {
+        EXPECT_EQ(s.Schematic(), ScaleValue(s) < BigRational(1, 2));
+    }
+    if (v.xScale.Schematic() && v.yScale.Schematic()) {
+        EXPECT_EQ(rows, std::vector<std::string>{std::string(texts::kGraphSketch)});
+        return;
+    }
     if (v.EqualScales()) {
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(UnitsIn(rows[0], texts::kGraphScaleBoth), ScaleValue(v.xScale)) << rows[0];
@@ -266,8 +283,11 @@ void CheckCaption(const View& v, GridSize available) {
                   std::max(available.columns, 2 * kMarginCells + 4))
             << "two rows where one fits";
     }
-    EXPECT_EQ(UnitsIn(x, texts::kGraphScaleX), ScaleValue(v.xScale)) << x;
-    EXPECT_EQ(UnitsIn(y, texts::kGraphScaleY), ScaleValue(v.yScale)) << y;
+    const auto expected = [](Scale s) {
+        return s.Schematic() ? std::nullopt : std::optional<BigRational>(ScaleValue(s));
+    };
+    EXPECT_EQ(AxisUnits(x, texts::kGraphScaleX, texts::kGraphSketchX), expected(v.xScale)) << x;
+    EXPECT_EQ(AxisUnits(y, texts::kGraphScaleY, texts::kGraphSketchY), expected(v.yScale)) << y;
 }
 
 // Whether the segment from p to q has a point inside the box (not merely on its edge), by the
@@ -438,6 +458,8 @@ void CheckAxes(const View& v, GridSize available) {
     CheckCaption(v, available);
     CheckTicks(v.xTicks, v.origin.x, v.box.columns, v.xScale, "Ox");
     CheckTicks(v.yTicks, v.origin.y, v.box.rows, v.yScale, "Oy");
+    EXPECT_TRUE(!v.xScale.Schematic() || v.xTicks.empty()) << "numbers on a sketched Ox";
+    EXPECT_TRUE(!v.yScale.Schematic() || v.yTicks.empty()) << "numbers on a sketched Oy";
 }
 
 void ExpectInsideMargins(Cell at, const View& v, const char* what) {

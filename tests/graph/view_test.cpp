@@ -133,9 +133,12 @@ TEST(GraphView, TickLabelsInOneFormPerAxis) {
         }
         return powers;
     };
-    // x from about −0,007 to 0,002 at 5·10⁻⁴ per cell: "−0,004", not "−4·10⁻³".
+    // x from about −0,007 to 0,002 would take 5·10⁻⁴ per cell, finer than a school's scale: Ox
+    // is a sketch, with no numbers on it at all, and the caption says so.
     const View steep = CheckedView(WithRoots(0, 1000, 5));
-    EXPECT_EQ(forms(steep.xTicks), std::set<bool>{false});
+    EXPECT_TRUE(steep.xScale.Schematic());
+    EXPECT_TRUE(steep.xTicks.empty());
+    EXPECT_NE(steep.scaleCaption.front().find("схематическ"), std::string::npos);
     const View huge = CheckedView(WithRoots(1, 0, -TenTo(6)));
     EXPECT_EQ(forms(huge.xTicks), std::set<bool>{false});
     EXPECT_EQ(forms(huge.yTicks), std::set<bool>{true});

@@ -73,6 +73,15 @@ Refused QuadraticPartsButTheCheckRefused(std::string_view why) {
     return refused;
 }
 
+// Vieta's check on such a page: for the quadratics solved by the formula on the way, if any.
+Refused VietaFor(Refused refused, bool formulaOnTheWay) {
+    std::erase_if(refused, [](const auto& r) { return r.first == &WriteupOptions::vietaCheck; });
+    if (!formulaOnTheWay) {
+        refused.emplace_back(&WriteupOptions::vietaCheck, texts::kFitNoQuadraticByFormula);
+    }
+    return refused;
+}
+
 Refused With(Refused refused, const Refused& more) {
     refused.insert(refused.end(), more.begin(), more.end());
     return refused;
@@ -148,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A product equal to zero is solved factor by factor: the quadratic's parts come only
         // with its solution through the discriminant.
         FitCase{"(x + 2)(x - 3) = 0", false,
-                With(QuadraticPartsButTheCheckRefused(t::kFitShortWay),
+                With(VietaFor(QuadraticPartsButTheCheckRefused(t::kFitShortWay), false),
                      {{&P::intervalMethod, t::kFitNotInequality}})},
         FitCase{"(x + 2)(x - 3) = 0",
                 true,
@@ -165,17 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {{&P::discriminantPath, t::kFitNotQuadratic},
                       {&P::intervalMethod, t::kFitNotInequality},
                       {&P::graph, t::kFitGraphNoUnknown}})},
+        // x² − 1 = 0 on the way: its two roots are checked by Vieta's theorem.
         FitCase{"x^3 - x = 0", false,
-                With(QuadraticPartsButTheCheckRefused(t::kFitNotQuadratic),
+                With(VietaFor(QuadraticPartsButTheCheckRefused(t::kFitNotQuadratic), true),
                      {{&P::discriminantPath, t::kFitNotQuadratic},
                       {&P::intervalMethod, t::kFitNotInequality}})},
         FitCase{"x/(x - 2) = 3", false,
-                With(QuadraticPartsButTheCheckRefused(t::kFitFractional),
+                With(VietaFor(QuadraticPartsButTheCheckRefused(t::kFitFractional), false),
                      {{&P::discriminantPath, t::kFitFractional},
                       {&P::intervalMethod, t::kFitNotInequality},
                       {&P::graph, t::kFitGraphFractional}})},
         FitCase{"x^4 - 5x^2 + 2 = 0", false,
-                With(QuadraticPartsButTheCheckRefused(t::kFitNotQuadratic),
+                With(VietaFor(QuadraticPartsButTheCheckRefused(t::kFitNotQuadratic), true),
                      {{&P::substitutionCheck, t::kFitIrrationalRoots},
                       {&P::discriminantPath, t::kFitNotQuadratic},
                       {&P::intervalMethod, t::kFitNotInequality}})},

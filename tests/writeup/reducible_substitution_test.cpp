@@ -4,6 +4,8 @@
 // terms on both sides, an irrational t in a quadratic E).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reducible_pages.h"
 
 namespace morvela::writeup {
@@ -154,6 +156,33 @@ TEST(ReducibleSubstitution, WholePagesLineByLine) {
           "Ответ: x₁ = (2 − √(10 − 2√5))/2; x₂ = (2 + √(10 − 2√5))/2; x₃ = (2 − √(10 + 2√5))/2; x₄ "
           "= (2 + √(10 + 2√5))/2"}},
     });
+}
+
+// Vieta's check follows each quadratic with two roots solved by the formula on the way: the
+// equation in t with the names t₁, t₂, a factor of a product with the names the answer gives its
+// roots. A quadratic solved without the formula, or with one root, is not checked.
+TEST(ReducibleSubstitution, VietaCheckAfterEachQuadraticByTheFormula) {
+    WriteupOptions options = testing::WithoutGraph();
+    options.vietaCheck = true;
+    const auto contains = [](const std::vector<std::string>& lines,
+                             const std::vector<std::string>& run) {
+        return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+    };
+    EXPECT_TRUE(contains(
+        testing::PageLines("x^4 + 3x^2 - 4 = 0", options),
+        {"t₂ = (−3 + 5)/(2 · 1) = 2/2 = 1",
+         "Проверка по теореме Виета:", "t₁ + t₂ = −4 + 1 = −3; −b/a = −3 — верно",
+         "t₁ · t₂ = −4 · 1 = −4; c/a = −4 — верно", "t₁ = −4 — не удовлетворяет условию t ≥ 0"}));
+    EXPECT_TRUE(
+        contains(testing::PageLines("x^3 + 2x^2 - 5x - 6 = 0", options),
+                 {"x₃ = (−1 + 5)/(2 · 1) = 4/2 = 2",
+                  "Проверка по теореме Виета:", "x₂ + x₃ = −3 + 2 = −1; −b/a = −1 — верно",
+                  "x₂ · x₃ = −3 · 2 = −6; c/a = −6 — верно", "Ответ: x₁ = −1; x₂ = −3; x₃ = 2"}));
+    const std::vector<std::string> product = testing::PageLines("(x + 2)(x - 3) = 0", options);
+    EXPECT_EQ(std::count(product.begin(), product.end(), "Проверка по теореме Виета:"), 0);
+    const std::vector<std::string> doubleRoot =
+        testing::PageLines("(x^2 - 2x)^2 - 2(x^2 - 2x) - 3 = 0", options);
+    EXPECT_EQ(std::count(doubleRoot.begin(), doubleRoot.end(), "Проверка по теореме Виета:"), 2);
 }
 
 }  // namespace

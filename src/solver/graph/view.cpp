@@ -43,11 +43,16 @@ bool Valid(const Equation& eq, const std::vector<BigRational>& p) {
 }
 
 std::vector<std::string> ScaleCaption(const View& v, int width) {
+    if (v.xScale.Schematic() && v.yScale.Schematic()) {
+        return {std::string(texts::kGraphSketch)};
+    }
     if (v.EqualScales()) {
         return {texts::Fill(texts::kGraphScaleBoth, {ScaleText(v.xScale)})};
     }
-    std::string x = texts::Fill(texts::kGraphScaleX, {ScaleText(v.xScale)});
-    std::string y = texts::Fill(texts::kGraphScaleY, {ScaleText(v.yScale)});
+    std::string x = v.xScale.Schematic() ? std::string(texts::kGraphSketchX)
+                                         : texts::Fill(texts::kGraphScaleX, {ScaleText(v.xScale)});
+    std::string y = v.yScale.Schematic() ? std::string(texts::kGraphSketchY)
+                                         : texts::Fill(texts::kGraphScaleY, {ScaleText(v.yScale)});
     std::string both = x + std::string(texts::kGraphScaleJoin) + y;
     if (SizeOf(both).width <= width) {
         return {std::move(both)};
@@ -102,8 +107,12 @@ std::optional<View> ViewOf(const Equation& eq, GridSize available) {
     v.xScale = layout.x.scale;
     v.yScale = layout.y.scale;
     v.scaleCaption = ScaleCaption(v, available.columns);
-    v.xTicks = AxisTicks(layout.x, Axis::X);
-    v.yTicks = AxisTicks(layout.y, Axis::Y);
+    if (!v.xScale.Schematic()) {
+        v.xTicks = AxisTicks(layout.x, Axis::X);
+    }
+    if (!v.yScale.Schematic()) {
+        v.yTicks = AxisTicks(layout.y, Axis::Y);
+    }
     AddHoles(eq, rounded, place, v);
     AddSolution(eq, place, v);
     WriteLabels(v, sketch.opensUp);

@@ -50,7 +50,14 @@ void FitReduciblePage(const SolvedShape& solved, std::string_view why, PartsFit&
     } else {
         FitSubstitution(solved.answer, fit);
     }
-    RefuseQuadraticParts(fit, why, &WriteupOptions::substitutionCheck);
+    if (!solved.vietaApplies) {
+        fit.Refuse(&WriteupOptions::vietaCheck, texts::kFitNoQuadraticByFormula);
+    }
+    for (PartMember part : kQuadraticParts) {
+        if (part != &WriteupOptions::substitutionCheck && part != &WriteupOptions::vietaCheck) {
+            fit.Refuse(part, why);
+        }
+    }
 }
 
 // The reduced equation (a > 0, whole, no common factor) and its real roots, as the parts see them.
@@ -168,7 +175,10 @@ PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
     }
     fit.Refuse(&WriteupOptions::intervalMethod, texts::kFitNotInequality);
     if (reading.cancelledRoots) {
-        RefuseQuadraticParts(fit, texts::kFitCancelledRoots);
+        if (!solved.vietaApplies) {
+            fit.Refuse(&WriteupOptions::vietaCheck, texts::kFitNoQuadraticByFormula);
+        }
+        RefuseQuadraticParts(fit, texts::kFitCancelledRoots, &WriteupOptions::vietaCheck);
         for (PartMember part : {&WriteupOptions::discriminantPath, &WriteupOptions::graph}) {
             fit.Refuse(part, texts::kFitCancelledRoots);
         }

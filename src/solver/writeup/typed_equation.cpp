@@ -39,7 +39,8 @@ std::variant<TypedSolution, equation::ReadError> ComposeEquation(const equation:
         auto& page = std::get<reducible::ReduciblePage>(*reducible);
         typed.solution.lines = std::move(page.lines);
         if (options.partsFit) {
-            typed.fit = FitOfParts(reading, {page.shortWay, page.everyValue, page.answer}, options);
+            typed.fit = FitOfParts(
+                reading, {page.shortWay, page.everyValue, page.answer, page.vietaApplies}, options);
         }
         if (page.quadratic) {
             const WholeCoefficients& whole = *page.quadratic;

@@ -22,6 +22,8 @@ struct QuadraticFacts {
     std::string letter = "x";
     ExactRoots roots;
     std::vector<ExactValue> real;  // the same roots, ascending
+    // How the lines name the two roots; none: «x₁», «x₂» of the letter.
+    std::optional<TwoRootNames> names = std::nullopt;
 };
 
 std::vector<Line> SecondFormulaPart(const QuadraticFacts& q);

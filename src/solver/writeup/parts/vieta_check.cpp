@@ -31,8 +31,8 @@ std::vector<Line> VietaCheckPart(const QuadraticFacts& q) {
     if (q.real.empty()) {
         return {};
     }
-    const std::string x1 = RootName(q.letter, 1, 2);
-    const std::string x2 = RootName(q.letter, 2, 2);
+    const std::string x1 = q.names ? q.names->lower : RootName(q.letter, 1, 2);
+    const std::string x2 = q.names ? q.names->upper : RootName(q.letter, 2, 2);
     const Expr sumOfNames = math::Plus(math::Letter(x1), math::Letter(x2));
     const Expr productOfNames = math::Times(math::Letter(x1), math::Letter(x2));
     const Expr minusBOverA = math::Negated(math::Over(math::Letter("b"), math::Letter("a")));

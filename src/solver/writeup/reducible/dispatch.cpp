@@ -1,6 +1,7 @@
 // Which method solves an equation: a kind that reads it as written first, then by the degree of
 // what it collects to (brackets opened, terms moved and collected, whole coefficients): a linear
 // equation briefly, a quadratic by its own write-up, a higher degree by polynomial_kinds.cpp.
+#include "parts/parts.h"
 #include "solve.h"
 #include "solver/writeup/methods/brief_solution.h"
 #include "solver/writeup/methods/reduction.h"
@@ -51,6 +52,23 @@ Solved SolveCollected(const equation::Reading& reading, const Context& context) 
     return out;
 }
 
+// Vieta's check after a quadratic's roots, when the page asks for it; noted either way. A double
+// root is written «x = 3» without the names the check would use.
+void CheckedByVieta(QuadraticSolution& solved, QuadraticFacts facts, const Context& context) {
+    if (solved.roots.kind != ExactRoots::Kind::Two) {
+        return;
+    }
+    if (context.solved != nullptr) {
+        ++context.solved->withRealRoots;
+    }
+    if (context.vietaCheck) {
+        facts.real = ValuesOf(solved.roots);
+        for (Line& line : VietaCheckPart(facts)) {
+            solved.lines.push_back(std::move(line));
+        }
+    }
+}
+
 }  // namespace
 
 Solved SolveReading(const equation::Reading& reading, const Context& context) {
@@ -82,6 +100,14 @@ QuadraticSolution SolveNamedQuadratic(const BigInt& a, const BigInt& b, const Bi
     if (solved.roots.kind == ExactRoots::Kind::Two) {
         context.namer->Register(marks, ValuesOf(solved.roots));
     }
+    CheckedByVieta(solved, {a, b, c, context.letter, solved.roots, {}, marks}, context);
+    return solved;
+}
+
+QuadraticSolution SolveQuadraticInNew(const BigInt& a, const BigInt& b, const BigInt& c,
+                                      std::string_view letter, const Context& context) {
+    QuadraticSolution solved = SolveQuadratic(a, b, c, letter);
+    CheckedByVieta(solved, {a, b, c, std::string(letter), solved.roots, {}, std::nullopt}, context);
     return solved;
 }
 

@@ -143,42 +143,51 @@ ReduciblePage DomainPage(const equation::Reading& reading, std::string_view text
     return page;
 }
 
+// The page of a reading this write-up is for; none for another.
+std::optional<ReduciblePage> PageOf(const equation::Reading& reading, std::string_view text,
+                                    const WriteupOptions& options, const equation::Reading* pupils,
+                                    const Context& context, const Namer& namer) {
+    if (reading.cancelledRoots) {
+        return DomainPage(reading, text, SolveCancelledRoots(reading, text, context));
+    }
+    if (reading.fractional()) {
+        ReduciblePage page = DomainPage(reading, text, SolveFractional(reading, text, context));
+        if (options.substitutionCheck && !page.lines.empty()) {
+            // Each root kept, in the equation as written, before the answer.
+            std::vector<Line> check =
+                SubstitutionCheckLines(page.answer, reading.equation, reading.unknown);
+            page.lines.insert(page.lines.end() - 1, std::make_move_iterator(check.begin()),
+                              std::make_move_iterator(check.end()));
+        }
+        return page;
+    }
+    std::optional<Solved> found;
+    if (reading.degree == equation::Degree::Higher) {
+        found = SolveReading(reading, context);
+    } else {
+        found = SolveWrittenKind(reading, context);
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return PolynomialPage(reading, pupils != nullptr ? *pupils : reading, text, options,
+                          std::move(*found), namer);
+}
+
 }  // namespace
 
 Result ComposeReducible(const equation::Reading& reading, std::string_view text,
                         const WriteupOptions& options, const equation::Reading* pupils) {
     Namer namer;
-    const Context context{reading.unknown, &namer};
+    QuadraticsSolved quadratics;
+    const Context context{reading.unknown, &namer, options.vietaCheck, &quadratics};
     try {
-        if (reading.cancelledRoots) {
-            return DomainPage(reading, text, SolveCancelledRoots(reading, text, context));
-        }
-        if (reading.fractional()) {
-            FractionalSolution solved = SolveFractional(reading, text, context);
-            ReduciblePage page;
-            page.lines = HeadingSteps(reading, text).lines;
-            AppendLines(page.lines, std::move(solved.lines));
-            page.answer = std::move(solved.answer);
-            if (options.substitutionCheck && !page.lines.empty()) {
-                // Each root kept, in the equation as written, before the answer.
-                std::vector<Line> check =
-                    SubstitutionCheckLines(page.answer, reading.equation, reading.unknown);
-                page.lines.insert(page.lines.end() - 1, std::make_move_iterator(check.begin()),
-                                  std::make_move_iterator(check.end()));
-            }
-            return page;
-        }
-        std::optional<Solved> found;
-        if (reading.degree == equation::Degree::Higher) {
-            found = SolveReading(reading, context);
-        } else {
-            found = SolveWrittenKind(reading, context);
-        }
-        if (!found) {
+        std::optional<ReduciblePage> page = PageOf(reading, text, options, pupils, context, namer);
+        if (!page) {
             return std::nullopt;
         }
-        return PolynomialPage(reading, pupils != nullptr ? *pupils : reading, text, options,
-                              std::move(*found), namer);
+        page->vietaApplies = quadratics.withRealRoots > 0;
+        return std::move(*page);
     } catch (const NotReducible& why) {
         return NotReduced(reading, text, why);
     } catch (const Refusal& refusal) {

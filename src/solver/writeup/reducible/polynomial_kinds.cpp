@@ -131,7 +131,7 @@ std::optional<Solved> Trinomial(const Polynomial& p, const Context& context) {
     const std::vector<equation::Monomial> inT{
         {p[n], 2, false, {}}, {p[k], 1, false, {}}, {p[0], 0, false, {}}};
     out.lines.push_back(StepLine(TermsEquationRuns(inT, {}, t)));
-    QuadraticSolution solved = SolveQuadratic(Num(p[n]), Num(p[k]), Num(p[0]), t);
+    QuadraticSolution solved = SolveQuadraticInNew(Num(p[n]), Num(p[k]), Num(p[0]), t, context);
     for (Line& line : solved.lines) {
         out.lines.push_back(std::move(line));
     }

@@ -101,7 +101,7 @@ std::optional<Solved> ByCommonPart(const BigRational& k, const Polynomial& first
     steps.lines.push_back(StepLine(EquationRunsOf(inT, t)));
     OpenBrackets(reading, steps);
     const WholeCoefficients whole = ReduceQuadratic(reading, steps);
-    QuadraticSolution solved = SolveQuadratic(whole.a, whole.b, whole.c, t);
+    QuadraticSolution solved = SolveQuadraticInNew(whole.a, whole.b, whole.c, t, context);
     for (auto* lines : {&steps.lines, &solved.lines}) {
         for (Line& line : *lines) {
             out.lines.push_back(std::move(line));

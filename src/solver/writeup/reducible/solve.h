@@ -40,9 +40,18 @@ class Namer {
     int unused_ = 0;  // marks handed out, registered or not
 };
 
+// What the methods wrote on the way that the page's optional parts depend on.
+struct QuadraticsSolved {
+    // Quadratics with real roots solved by the formula, their roots named on the page: each is
+    // checked by Vieta's theorem when the page asks for it.
+    int withRealRoots = 0;
+};
+
 struct Context {
-    std::string letter = "x";  // the pupil's unknown
-    Namer* namer = nullptr;    // none: roots are written with the letter alone
+    std::string letter = "x";            // the pupil's unknown
+    Namer* namer = nullptr;              // none: roots are written with the letter alone
+    bool vietaCheck = false;             // Vieta's check after each quadratic solved by the formula
+    QuadraticsSolved* solved = nullptr;  // none: nothing noted
 };
 
 struct Solved {
@@ -98,6 +107,9 @@ Solved SolveWholePolynomial(const algebra::Polynomial& whole, const Context& con
 // The quadratic's write-up with the roots named as the context names them.
 QuadraticSolution SolveNamedQuadratic(const BigInt& a, const BigInt& b, const BigInt& c,
                                       const Context& context);
+// The quadratic in a new unknown («t² − 5t + 4 = 0»), its roots «t₁», «t₂».
+QuadraticSolution SolveQuadraticInNew(const BigInt& a, const BigInt& b, const BigInt& c,
+                                      std::string_view letter, const Context& context);
 
 // A factor of a product equal to zero: how «F = 0» is written, its polynomial and, when the pupil
 // wrote it, its tree (read again to be solved as written).

@@ -200,7 +200,7 @@ std::optional<Solved> SolveSubstitution(const equation::Reading& reading, const 
     WrittenSteps steps;
     steps.lines.push_back(StepLine(TermsEquationRuns(inT.left.terms, inT.right.terms, t)));
     const WholeCoefficients whole = ReduceQuadratic(inT, steps);
-    QuadraticSolution inTSolved = SolveQuadratic(whole.a, whole.b, whole.c, t);
+    QuadraticSolution inTSolved = SolveQuadraticInNew(whole.a, whole.b, whole.c, t, context);
     for (Line& line : steps.lines) {
         out.lines.push_back(std::move(line));
     }

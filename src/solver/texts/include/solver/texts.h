@@ -97,6 +97,9 @@ inline constexpr std::string_view kFitInequality =
     "Эта часть пишется для квадратного уравнения, а здесь неравенство.";
 inline constexpr std::string_view kFitNotQuadratic =
     "Эта часть пишется для квадратного уравнения, а это уравнение не квадратное.";
+inline constexpr std::string_view kFitNoQuadraticByFormula =
+    "На пути к ответу нет квадратного уравнения с двумя корнями, найденными по формуле: "
+    "проверять по теореме Виета нечего.";
 inline constexpr std::string_view kFitCancelledRoots =
     "В уравнении есть знак корня: эта часть для него не пишется.";
 inline constexpr std::string_view kFitFractional =
@@ -157,6 +160,11 @@ inline constexpr std::string_view kGraphScaleBoth = "1 клетка — {1} по
 inline constexpr std::string_view kGraphScaleX = "по оси x: 1 клетка — {1}";
 inline constexpr std::string_view kGraphScaleY = "по оси y: 1 клетка — {1}";
 inline constexpr std::string_view kGraphScaleJoin = "; ";
+// An axis whose numbers need a cell finer than 0,5 is drawn without a scale, as a sketch: its
+// points are marked and labelled with their values, and no cell is said to be 0,1 or 0,2.
+inline constexpr std::string_view kGraphSketch = "Рисунок схематический";
+inline constexpr std::string_view kGraphSketchX = "по оси x — схематически";
+inline constexpr std::string_view kGraphSketchY = "по оси y — схематически";
 
 // The number line of the interval method: its letter by the arrow.
 inline constexpr std::string_view kNumberLineAxis = "x";

@@ -32,6 +32,9 @@ struct Scale {
     int mantissa = 1;
     int exponent = 0;
     BigRational Value() const;
+    // Finer than a school's finest, 0,5 per cell (2 cells = 1): the axis is a sketch, without
+    // ticks, its caption saying so instead of «1 клетка — 0,1».
+    bool Schematic() const { return exponent < -1 || (exponent == -1 && mantissa < 5); }
     bool operator==(const Scale&) const = default;
 };
 
@@ -154,7 +157,9 @@ struct View {
     Scale xScale;
     Scale yScale;
     // Under the box: what a cell is on each axis, one row («1 клетка — 1 по обеим осям») or, where
-    // that is wider than the room beside the box, a row for each axis. Left-aligned with the box,
+    // that is wider than the room beside the box, a row for each axis; for a schematic axis
+    // «схематически» instead, and «Рисунок схематический» when both are. A schematic axis has no
+    // ticks. Left-aligned with the box,
     // its first baseline kCaptionBaselineCells under the box.
     std::vector<std::string> scaleCaption;
     std::vector<Tick> xTicks;

@@ -38,6 +38,8 @@ struct SolvedShape {
     // The answer of a page that reduces to quadratics (a fractional equation, a higher degree, a
     // quadratic solved the short way), which its check by substitution is written for.
     std::vector<ExactValue> answer;
+    // Such a page solved a quadratic with two real roots by the formula on the way.
+    bool vietaApplies = false;
 };
 
 // The fit of every part for the page of `reading` composed with `options`.

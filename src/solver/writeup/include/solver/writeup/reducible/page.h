@@ -29,6 +29,9 @@ struct ReduciblePage {
     std::optional<WholeCoefficients> quadratic;
     bool shortWay = false;    // a quadratic solved as written
     bool everyValue = false;  // true for every value of the unknown
+    // A quadratic with two real roots was solved by the formula on the way: Vieta's check
+    // applies to it.
+    bool vietaApplies = false;
 };
 
 // The page of a reading this write-up is for, or the refusal of an equation that the school's
