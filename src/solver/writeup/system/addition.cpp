@@ -1,9 +1,9 @@
-// Adding or subtracting the equations, one of them multiplied by a number first where that makes
-// a term cancel: for a system in the squares of the unknowns and numbers only («x² + y² = 25;
-// x² − y² = 7» gives «2x² = 32»), the square of one unknown found, then put into an equation
-// for the other («Подставим x² = 16 в первое уравнение: 16 + y² = 25»); for two equations whose
-// terms of the second degree are the same up to a factor, an equation of the first degree,
-// which substitution goes on from.
+// Adding or subtracting the equations, one or both multiplied by a number first where that makes
+// the terms of an unknown cancel: where the other unknown stands in both only squared
+// («x² + y² = 25; x² − y² = 7» gives «2x² = 32», «2x² − y = 1; 3x² + y = 4» gives «5x² = 5»),
+// its square found, then put into an equation with the first («Подставим x² = 16 в первое
+// уравнение: 16 + y² = 25»); for two equations whose terms of the second degree are the same up
+// to a factor, an equation of the first degree, which substitution goes on from.
 #include <algorithm>
 #include <utility>
 
@@ -27,8 +27,7 @@ Line EquationLine(std::string_view lead, const Bivariate& p, const Equations& sy
 // first + k · second (a term cancelling), written as a pupil does it: «Сложим уравнения»,
 // «Вычтем из первого уравнения второе», or one equation, or both, multiplied by a whole number
 // first.
-std::optional<Bivariate> Combine(const Equations& system, const BigRational& k,
-                                 std::vector<Line>& lines) {
+Bivariate Combine(const Equations& system, const BigRational& k, std::vector<Line>& lines) {
     const Bivariate& first = system.polynomial[0];
     const Bivariate& second = system.polynomial[1];
     if (k == 1) {
@@ -82,11 +81,11 @@ bool OnlySquareOf(const Bivariate& p, int letter) {
     });
 }
 
-// How the other unknown, t, cancels when s is found first: none when it does not; else the
-// equation without t (-1: one of the pupil's, or the multiplier k of first + k · second).
+// How the other unknown, t, cancels when s is found first: none when it does not; else an
+// equation of the pupil's without t, or the multiplier k of first + k · second.
 struct Cancelling {
     int s = 0;
-    int equation = -1;  // an equation without t, taken as it is
+    int equation = -1;  // an equation without t, taken as it is; −1 for first + k · second
     BigRational k;
     int cost = 0;  // 0 as it is, 1 adding, 2 one multiplied, 3 both
 };
@@ -167,13 +166,13 @@ std::optional<Solved> SolveBySquares(const Equations& system) {
     }
     Solved out;
     const int s = way->s;
-    const std::optional<Bivariate> found =
-        way->equation >= 0 ? system.polynomial[static_cast<std::size_t>(way->equation)]
-                           : Combine(system, way->k, out.lines);
+    const Bivariate found = way->equation >= 0
+                                ? system.polynomial[static_cast<std::size_t>(way->equation)]
+                                : Combine(system, way->k, out.lines);
     const int t = 1 - s;
     const std::string& sLetter = system.letters[static_cast<std::size_t>(s)];
     const std::string& tLetter = system.letters[static_cast<std::size_t>(t)];
-    equation::Equation sEquation = CollectedEquation(*found);
+    equation::Equation sEquation = CollectedEquation(found);
     OneLetter(sEquation.left);
     OneUnknown sSolved = SolveOneUnknown(sEquation, sLetter);
     for (Line& line : sSolved.lines) {
@@ -183,7 +182,7 @@ std::optional<Solved> SolveBySquares(const Equations& system) {
         return out;
     }
     // The square is the same for every root: put it into an equation with the other unknown.
-    const BigRational square = -found->At(0, 0) / SquareOf(*found, s);
+    const BigRational square = -found.At(0, 0) / SquareOf(found, s);
     std::optional<std::size_t> into;
     for (std::size_t e = 0; e < 2 && !into; ++e) {
         const equation::Equation& w = system.written[e];
@@ -232,17 +231,17 @@ std::optional<Solved> SolveByEqualSquareParts(const Equations& system) {
         return std::nullopt;
     }
     Solved out;
-    const std::optional<Bivariate> linear = Combine(system, k, out.lines);
-    if (!linear || linear->IsZero()) {
+    const Bivariate linear = Combine(system, k, out.lines);
+    if (linear.IsZero()) {
         return std::nullopt;
     }
-    if (linear->Degree() == 0) {
+    if (linear.Degree() == 0) {
         out.lines.push_back(StepLine(Txt(texts::kSystemFalseEquality)));
         return out;
     }
     Equations next;
-    next.written = {CollectedEquation(*linear), system.written[0]};
-    next.polynomial = {*linear, system.polynomial[0]};
+    next.written = {CollectedEquation(linear), system.written[0]};
+    next.polynomial = {linear, system.polynomial[0]};
     next.letters = system.letters;
     next.places = {Place::Obtained, Place::First};
     std::optional<Solved> solved = SolveBySubstitution(next, true);
