@@ -69,18 +69,6 @@ BigRational SquareOf(const Bivariate& p, int letter) {
     return letter == 0 ? p.At(2, 0) : p.At(0, 2);
 }
 
-int PowerIn(const Bivariate::Powers& powers, int letter) {
-    return letter == 0 ? powers.first : powers.second;
-}
-
-// Whether the unknown stands in the polynomial only squared: «x²», never x or xy.
-bool OnlySquareOf(const Bivariate& p, int letter) {
-    return std::all_of(p.Terms().begin(), p.Terms().end(), [letter](const auto& term) {
-        const int power = PowerIn(term.first, letter);
-        return power == 0 || (power == 2 && PowerIn(term.first, 1 - letter) == 0);
-    });
-}
-
 // How the other unknown, t, cancels when s is found first: none when it does not; else an
 // equation of the pupil's without t, or the multiplier k of first + k · second.
 struct Cancelling {

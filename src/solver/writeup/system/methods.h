@@ -56,6 +56,7 @@ std::optional<Solved> SolveByProduct(const Equations& system, int depth);
 // `linearOnly`, only from an equation of the first degree.
 std::optional<Solved> SolveBySubstitution(const Equations& system, bool linearOnly);
 std::optional<Solved> SolveBySquares(const Equations& system);
+std::optional<Solved> SolveOneUnknownFirst(const Equations& system);
 std::optional<Solved> SolveByEqualSquareParts(const Equations& system);
 std::optional<Solved> SolveByNewUnknowns(const Equations& system, int depth);
 
@@ -86,6 +87,9 @@ equation::Equation CollectedEquation(const equation::Bivariate& polynomial);
 equation::Node Replace(const equation::Node& node, int letter, const equation::Node& value);
 // Every Unknown of the tree made the first (the letter printed is the caller's).
 void OneLetter(equation::Node& node);
+
+// Whether the unknown stands in the polynomial only squared: «x²», never x or xy.
+bool OnlySquareOf(const equation::Bivariate& p, int letter);
 
 // «Выразим … из первого уравнения», «Подставим во второе уравнение»: the place's word.
 std::string_view FromPlace(Place place);

@@ -235,6 +235,14 @@ void OneLetter(Node& node) {
     }
 }
 
+bool OnlySquareOf(const equation::Bivariate& p, int letter) {
+    return std::all_of(p.Terms().begin(), p.Terms().end(), [letter](const auto& term) {
+        const int power = letter == 0 ? term.first.first : term.first.second;
+        const int other = letter == 0 ? term.first.second : term.first.first;
+        return power == 0 || (power == 2 && other == 0);
+    });
+}
+
 std::string_view FromPlace(Place place) {
     switch (place) {
         case Place::First:

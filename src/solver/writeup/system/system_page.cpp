@@ -16,8 +16,9 @@ namespace system {
 
 Solved SolveSystem(const Equations& system, int depth) {
     using Method = std::optional<Solved> (*)(const Equations&, int);
-    static constexpr std::array<Method, 6> kMethods{
+    static constexpr std::array<Method, 7> kMethods{
         [](const Equations& s, int d) { return SolveByProduct(s, d); },
+        [](const Equations& s, int) { return SolveOneUnknownFirst(s); },
         [](const Equations& s, int) { return SolveBySubstitution(s, true); },
         [](const Equations& s, int) { return SolveBySquares(s); },
         [](const Equations& s, int) { return SolveByEqualSquareParts(s); },

@@ -446,6 +446,8 @@ inline constexpr std::string_view kSystemSubstitute = "Подставим {1} у
 inline constexpr std::string_view kSystemIntoFirst = "в первое";
 inline constexpr std::string_view kSystemIntoSecond = "во второе";
 inline constexpr std::string_view kSystemIntoObtained = "в полученное";
+// An equation in one unknown alone solved first: {1} «первое» or «второе».
+inline constexpr std::string_view kSystemSolveFirst = "Решим {1} уравнение: ";
 inline constexpr std::string_view kSystemIf = "Если ";  // «Если x₁ = 2, то y₁ = 5 − 2 = 3.»
 inline constexpr std::string_view kSystemThen = ", то ";
 // The unknown cancelled: after «Ответ: (x; 5 − x)», {1} the free unknown.
