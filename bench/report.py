@@ -186,6 +186,22 @@ BENCH_FIGURES = [
         "the plain solve of 1, -5, 6",
         Goal("under 100 us", lambda median, ratio: median < 100e3),
     ),
+    # A worksheet's text form: every task built backwards, solved by the write-up and keyed.
+    BenchFigure(
+        "Worksheet as text, 4 variants of 8 tasks",
+        "BM_WorksheetText/four_by_eight",
+        "BM_TasksWrittenUp/four_by_eight",
+        "the plain write-up of the same 32 tasks",
+        Goal("under 50 ms", lambda median, ratio: median < 50e6),
+    ),
+    # Thirty variants of ten tasks with their solutions, drawn as a PDF.
+    BenchFigure(
+        "Worksheet as PDF, 30 variants of 10 tasks with solutions",
+        "BM_WorksheetPdf/thirty_by_ten",
+        "BM_WorksheetText/thirty_by_ten",
+        "the same sheet as text",
+        Goal("under 2 s", lambda median, ratio: median < 2e9),
+    ),
     # The main window's copy: the model solution of its fields, without the graph, composed
     # when the pupil copies or prints.
     BenchFigure(

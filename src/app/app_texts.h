@@ -19,6 +19,8 @@ inline constexpr std::string_view kHelpUsage =
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --pdf ФАЙЛ [--png ФАЙЛ]\n"
     "  morvela --solve - [--parts СПИСОК] --pdf ФАЙЛ < ФАЙЛ\n"
     "  morvela --check ФАЙЛ              проверить решение ученика по строкам\n"
+    "  morvela --worksheet ВИДЫ [--variants ЧИСЛО] [--seed КОД] [--roots КОРНИ]\n"
+    "          [--solutions] [--pdf ФАЙЛ | --png ФАЙЛ | --html]   лист заданий с ответами\n"
     "  morvela [--] УРАВНЕНИЕ            открыть окно с подробным решением уравнения\n"
     "  morvela --notebook [УРАВНЕНИЕ]    открыть окно и тетрадь: любое уравнение\n";
 inline constexpr std::string_view kHelpDescription =
@@ -68,6 +70,9 @@ inline constexpr std::string_view kHelpCheck =
     "первой ошибкой — объяснение, в конце — итог одной строкой. Несколько решений в одном\n"
     "файле разделяют пустой строкой; они проверяются по очереди, каждое под строкой «№ N».\n"
     "Вместо ФАЙЛА «-» — стандартный ввод.\n";
+inline constexpr std::string_view kHelpKinds =
+    "Виды заданий для --worksheet (каждое задание составляется от корней, решается программой,\n"
+    "и ответ берётся из её решения):\n";
 inline constexpr std::string_view kHelpExitStatusHeading = "Код завершения:\n";
 inline constexpr std::string_view kHelpExitStatusRule =
     "Если случилось несколько из этого, код завершения — наибольший из них.\n";
@@ -102,6 +107,23 @@ inline constexpr std::string_view kOptionParts =
     "добавить к решению части из СПИСКА, через запятую (их названия ниже; all — все)";
 inline constexpr std::string_view kOptionCheck =
     "проверить решение ученика из ФАЙЛА по строкам; «-» — со стандартного ввода";
+inline constexpr std::string_view kOptionWorksheet =
+    "составить лист заданий с ответами из ВИДОВ через запятую (full:3,incomplete:2,fractional; "
+    "вид без числа — одно задание; виды ниже); текстом, с --html, --pdf или --png";
+inline constexpr std::string_view kOptionVariants =
+    "число вариантов листа, от 1 до 100 (по умолчанию 1)";
+inline constexpr std::string_view kOptionSeed =
+    "код листа: с тем же кодом составляется тот же лист; без него код выбирается и печатается на "
+    "листе";
+inline constexpr std::string_view kOptionRoots =
+    "какими бывают корни и концы промежутков: whole — целые (по умолчанию), rational — и дроби, "
+    "any — и с радикалами";
+inline constexpr std::string_view kOptionSolutions =
+    "после ответов записать решение каждого задания";
+inline constexpr std::string_view kValueKinds = "ВИДЫ";
+inline constexpr std::string_view kValueCount = "ЧИСЛО";
+inline constexpr std::string_view kValueCode = "КОД";
+inline constexpr std::string_view kValueRoots = "КОРНИ";
 inline constexpr std::string_view kValueParts = "СПИСОК";
 inline constexpr std::string_view kValueEquation = "УРАВНЕНИЕ";
 inline constexpr std::string_view kValueFile = "ФАЙЛ";
@@ -140,6 +162,15 @@ inline constexpr std::string_view kExtraWindowArgument =
     "лишний аргумент «{1}»: уравнение пишут в кавычках, одним аргументом.";
 inline constexpr std::string_view kCheckAlone =
     "параметр --check указывают без других параметров: он проверяет готовое решение.";
+inline constexpr std::string_view kNotWithWorksheet = "параметр {1} с --worksheet не действует.";
+inline constexpr std::string_view kNeedsWorksheet =
+    "параметр {1} действует только вместе с --worksheet.";
+inline constexpr std::string_view kOptionTwice = "параметр {1} можно указать только один раз.";
+inline constexpr std::string_view kExtraSheetArgument =
+    "лишний аргумент «{1}»: виды заданий пишут сразу после --worksheet, через запятую.";
+inline constexpr std::string_view kBadVariants = "число вариантов «{1}» — от 1 до {2}.";
+inline constexpr std::string_view kBadSeed = "код листа «{1}» — целое неотрицательное число.";
+inline constexpr std::string_view kBadRoots = "неизвестный вид корней «{1}»; виды: {2}.";
 inline constexpr std::string_view kSeeHelp = "Справка: morvela --help\n";
 
 // Messages on standard error: "morvela: " and the message.

@@ -1,11 +1,14 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "argument_scan.h"
+#include "solver/exact/big_number.h"
 #include "solver/writeup/typed_tasks.h"
 
 #ifdef _WIN32
@@ -147,6 +150,116 @@ Command WithNotebook(const Scanned& scanned) {
     return command;
 }
 
+// The options that only a worksheet takes.
+bool SheetOnly(OptionId id) {
+    return id == OptionId::Variants || id == OptionId::Seed || id == OptionId::Roots ||
+           id == OptionId::Solutions;
+}
+
+// The single value of an option, or its default when not given; a second value is a fault.
+std::optional<std::string> SingleValue(const Scanned& scanned, OptionId id, std::string fallback,
+                                       std::string& fault) {
+    const std::vector<std::string> values = ValuesOf(scanned, id);
+    if (values.size() > 1) {
+        const auto row = std::ranges::find(kOptions, id, &OptionRow::id);
+        fault = Fill(texts::kOptionTwice, {"--" + std::string(row->longName)});
+        return std::nullopt;
+    }
+    return values.empty() ? fallback : values.front();
+}
+
+// A whole number from 1 to `most` written with digits only; none otherwise.
+template <class Number>
+std::optional<Number> WholeNumber(std::string_view text, Number least, Number most) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least ||
+        value > most) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string RootsNames() {
+    std::string names;
+    for (const worksheet::RootsRow& row : worksheet::kRootsKinds) {
+        names += (names.empty() ? "" : ", ") + std::string(row.name);
+    }
+    return names;
+}
+
+// --worksheet with its own options and the page files, or a fault of them.
+Command WithWorksheet(const Scanned& scanned) {
+    for (const Given& option : scanned.options) {
+        const OptionId id = option.row->id;
+        if (id != OptionId::Worksheet && id != OptionId::Html && id != OptionId::Pdf &&
+            id != OptionId::Png && !SheetOnly(id)) {
+            return UsageError(
+                Fill(texts::kNotWithWorksheet, {"--" + std::string(option.row->longName)}));
+        }
+    }
+    if (!scanned.qtArguments.empty()) {
+        return UsageError(Fill(texts::kWindowOption, {scanned.firstQtOption, "--worksheet"}));
+    }
+    if (!scanned.plain.empty()) {
+        return UsageError(Fill(texts::kExtraSheetArgument, {scanned.plain.front()}));
+    }
+    std::string fault;
+    const auto list = SingleValue(scanned, OptionId::Worksheet, "", fault);
+    const auto variants = SingleValue(scanned, OptionId::Variants, "1", fault);
+    const auto seed = SingleValue(scanned, OptionId::Seed, "", fault);
+    const auto roots = SingleValue(scanned, OptionId::Roots, "whole", fault);
+    if (!fault.empty()) {
+        return UsageError(std::move(fault));
+    }
+    Command command;
+    auto kinds = worksheet::ReadKindList(*list);
+    if (auto* error = std::get_if<std::string>(&kinds)) {
+        return UsageError(std::move(*error));
+    }
+    command.sheet.kinds = std::move(std::get<std::vector<worksheet::KindCount>>(kinds));
+    const auto count = WholeNumber<std::size_t>(*variants, 1, worksheet::kMaxVariants);
+    if (!count) {
+        return UsageError(
+            Fill(texts::kBadVariants, {*variants, IntText(BigInt(worksheet::kMaxVariants))}));
+    }
+    command.sheet.variants = *count;
+    command.seedGiven = !seed->empty();
+    if (command.seedGiven) {
+        const auto code =
+            WholeNumber<std::uint64_t>(*seed, 0, std::numeric_limits<std::uint64_t>::max());
+        if (!code) {
+            return UsageError(Fill(texts::kBadSeed, {*seed}));
+        }
+        command.sheet.seed = *code;
+    }
+    const auto rootsKind = worksheet::RootsNamed(*roots);
+    if (!rootsKind) {
+        return UsageError(Fill(texts::kBadRoots, {*roots, RootsNames()}));
+    }
+    command.sheet.roots = *rootsKind;
+    command.solutions = !ValuesOf(scanned, OptionId::Solutions).empty();
+    command.html = !ValuesOf(scanned, OptionId::Html).empty();
+    command.mode = Mode::Worksheet;
+    for (const Given& option : scanned.options) {
+        if (option.row->id == OptionId::Pdf || option.row->id == OptionId::Png) {
+            const auto format =
+                option.row->id == OptionId::Pdf ? PageOutput::Format::Pdf : PageOutput::Format::Png;
+            command.pages.push_back({format, option.value});
+        }
+    }
+    if (!command.pages.empty()) {
+        if (command.html) {
+            return UsageError(std::string(texts::kHtmlWithPages));
+        }
+        if (std::string pagesFault = PagesFault(command.pages); !pagesFault.empty()) {
+            return UsageError(std::move(pagesFault));
+        }
+        command.mode = Mode::WorksheetPages;
+    }
+    return command;
+}
+
 // A command line with an option of the program's table.
 Command Strict(const Scanned& scanned) {
     const auto has = [&](OptionId id) { return !ValuesOf(scanned, id).empty(); };
@@ -157,6 +270,9 @@ Command Strict(const Scanned& scanned) {
     }
     if (has(OptionId::Notebook)) {
         return WithNotebook(scanned);
+    }
+    if (has(OptionId::Worksheet)) {
+        return WithWorksheet(scanned);
     }
     const std::string first = "--" + std::string(scanned.options.front().row->longName);
     if (const std::vector<std::string> files = ValuesOf(scanned, OptionId::Check); !files.empty()) {
@@ -175,6 +291,12 @@ Command Strict(const Scanned& scanned) {
         return UsageError(Fill(texts::kExtraArgument, {scanned.plain.front()}));
     }
     const std::vector<std::string> equations = ValuesOf(scanned, OptionId::Solve);
+    for (const Given& option : scanned.options) {
+        if (SheetOnly(option.row->id)) {
+            return UsageError(
+                Fill(texts::kNeedsWorksheet, {"--" + std::string(option.row->longName)}));
+        }
+    }
     if (equations.empty()) {
         return UsageError(Fill(texts::kNeedsSolve, {first}));
     }

@@ -14,11 +14,27 @@
 #include <vector>
 
 #include "app_texts.h"
+#include "solver/worksheet/worksheet.h"
 #include "solver/writeup/writeup_options.h"
 
 namespace morvela::app {
 
-enum class OptionId { Help, Version, Solve, Parts, Html, Pdf, Png, Check, Notebook };
+enum class OptionId {
+    Help,
+    Version,
+    Solve,
+    Parts,
+    Html,
+    Pdf,
+    Png,
+    Check,
+    Notebook,
+    Worksheet,
+    Variants,
+    Seed,
+    Roots,
+    Solutions,
+};
 
 struct OptionRow {
     OptionId id;
@@ -40,6 +56,11 @@ inline constexpr std::array kOptions{
     OptionRow{OptionId::Png, "", "png", texts::kValueFile, texts::kOptionPng},
     OptionRow{OptionId::Check, "", "check", texts::kValueFile, texts::kOptionCheck},
     OptionRow{OptionId::Notebook, "", "notebook", "", texts::kOptionNotebook},
+    OptionRow{OptionId::Worksheet, "", "worksheet", texts::kValueKinds, texts::kOptionWorksheet},
+    OptionRow{OptionId::Variants, "", "variants", texts::kValueCount, texts::kOptionVariants},
+    OptionRow{OptionId::Seed, "", "seed", texts::kValueCode, texts::kOptionSeed},
+    OptionRow{OptionId::Roots, "", "roots", texts::kValueRoots, texts::kOptionRoots},
+    OptionRow{OptionId::Solutions, "", "solutions", "", texts::kOptionSolutions},
 };
 
 // Qt's own options, which the window passes on to Qt: QGuiApplication's, QApplication's and the
@@ -67,7 +88,17 @@ inline constexpr std::array kQtOptions{
 };
 
 // What the program does.
-enum class Mode { Window, Help, Version, Solve, Pages, Check, UsageError };
+enum class Mode {
+    Window,
+    Help,
+    Version,
+    Solve,
+    Pages,
+    Check,
+    Worksheet,
+    WorksheetPages,
+    UsageError
+};
 
 // A file the page of the tasks is written to (Mode::Pages).
 struct PageOutput {
@@ -86,6 +117,11 @@ struct Command {
     writeup::WriteupOptions parts;  // Solve and Pages: the optional parts asked for by --parts
     std::vector<PageOutput> pages;  // Pages: the files, in the order given
     std::string checkFile;          // Check: the pupil's solution, or "-" for standard input
+    // Worksheet and WorksheetPages (with `pages`): the sheet asked for; its seed is chosen when the
+    // sheet is made unless --seed gave one.
+    worksheet::Request sheet;
+    bool seedGiven = false;
+    bool solutions = false;  // each task's model solution after the keys
     // Window: what Qt gets after the program's name: its own options with their values, then the
     // equation when one was given («--» left out).
     std::vector<std::string> windowArguments;

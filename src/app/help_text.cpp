@@ -9,6 +9,7 @@
 #include "exit_status.h"
 #include "solver/equation/reader.h"
 #include "solver/exact/big_number.h"
+#include "solver/worksheet/kinds.h"
 
 namespace morvela::app {
 namespace {
@@ -78,6 +79,22 @@ std::string PartsTable() {
     return table;
 }
 
+// The worksheet's kinds from their table: the name, then the title and what it builds.
+std::string KindsTable() {
+    std::size_t width = 0;
+    for (const worksheet::KindRow& row : worksheet::kKinds) {
+        width = std::max(width, row.name.size());
+    }
+    std::string table;
+    for (const worksheet::KindRow& row : worksheet::kKinds) {
+        const std::string description = std::string(row.title) + ": " + std::string(row.builds);
+        table +=
+            Wrapped("  " + std::string(row.name) + std::string(width + 2 - row.name.size(), ' '),
+                    width + 4, description);
+    }
+    return table;
+}
+
 std::string ExitStatusTable() {
     std::string table;
     for (const ExitStatusRow& row : kExitStatuses) {
@@ -95,8 +112,8 @@ std::string HelpText() {
            std::string(texts::kHelpParts) + PartsTable() + "\n" +
            std::string(texts::kHelpArguments) + "\n" +
            texts::Fill(texts::kHelpBatch, {IntText(BigInt(equation::kMaxChars))}) + "\n" +
-           std::string(texts::kHelpCheck) + "\n" +
-           std::string(texts::kHelpExitStatusHeading) + ExitStatusTable() +
+           std::string(texts::kHelpCheck) + "\n" + std::string(texts::kHelpKinds) + KindsTable() +
+           "\n" + std::string(texts::kHelpExitStatusHeading) + ExitStatusTable() +
            std::string(texts::kHelpExitStatusRule);
 }
 

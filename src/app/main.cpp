@@ -41,10 +41,13 @@ int main(int argc, char* argv[]) {
         }
         case morvela::app::Mode::Pages:
             return morvela::app::RunPageCommand(argc, argv, command);
+        case morvela::app::Mode::WorksheetPages:
+            return morvela::app::RunWorksheetPageCommand(argc, argv, command);
         case morvela::app::Mode::Help:
         case morvela::app::Mode::Version:
         case morvela::app::Mode::Solve:
         case morvela::app::Mode::Check:
+        case morvela::app::Mode::Worksheet:
         case morvela::app::Mode::UsageError:
             break;
     }

@@ -12,4 +12,7 @@ namespace morvela::app {
 // or none.
 int RunPageCommand(int argc, char** argv, const Command& command);
 
+// Runs a Mode::WorksheetPages command: each variant on its own page, the keys, the solutions.
+int RunWorksheetPageCommand(int argc, char** argv, const Command& command);
+
 }  // namespace morvela::app

@@ -12,8 +12,10 @@
 #include "help_text.h"
 #include "line_reader.h"
 #include "messages.h"
+#include "sheet_request.h"
 #include "solver/equation/written_line.h"
 #include "solver/exact/big_number.h"
+#include "solver/worksheet/sheet_text.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_equation.h"
@@ -146,6 +148,18 @@ ExitStatus SolveEach(std::FILE* in, const Command& command, Output& out) {
     return status;
 }
 
+ExitStatus WriteWorksheet(const Command& command, Output& out) {
+    auto sheet = worksheet::MakeSheet(SheetRequest(command));
+    if (const auto* fault = std::get_if<std::string>(&sheet)) {
+        Message(*fault);
+        return kUsageError;
+    }
+    const auto& made = std::get<worksheet::Sheet>(sheet);
+    out.Write(command.html ? worksheet::SheetHtml(made, command.solutions)
+                           : worksheet::SheetPlainText(made, command.solutions));
+    return kEverythingSolved;
+}
+
 }  // namespace
 
 int RunTextCommand(const Command& command, std::string_view version) {
@@ -171,8 +185,12 @@ int RunTextCommand(const Command& command, std::string_view version) {
             status =
                 CheckSolutions(command.checkFile, [&](std::string_view text) { out.Write(text); });
             break;
+        case Mode::Worksheet:
+            status = WriteWorksheet(command, out);
+            break;
         case Mode::Window:
         case Mode::Pages:
+        case Mode::WorksheetPages:
             break;  // not text commands: main runs them
     }
     if (!out.Finish()) {

@@ -50,6 +50,11 @@ class Notebook final : public NotebookModule {
         return PageFileBytes(solution, format);
     }
 
+    QByteArray DocumentsBytes(const std::vector<writeup::WorkedSolution>& documents,
+                              PageFormat format) override {
+        return DocumentsFileBytes(documents, format);
+    }
+
   private:
     QPointer<NotebookWindow> window_;
     QString given_;  // the main window's equation the window last showed or was told of

@@ -40,6 +40,7 @@
 #include "notebook/save_name.h"
 #include "notebook/typing_help.h"
 #include "notebook/window_place.h"
+#include "notebook/worksheet_dialog.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/typed_tasks.h"
@@ -212,6 +213,11 @@ void NotebookWindow::BuildActions() {
         {"ZoomOut", texts::kZoomOut, K::keyBindings(K::ZoomOut), nullptr, false},
         {"ZoomFit", texts::kZoomFit, {K(Qt::CTRL | Qt::Key_0)}, &NotebookWindow::FitWidth, false},
         {"TypingHelp", texts::kTypingHelp, {K(Qt::Key_F1)}, &NotebookWindow::ShowTypingHelp, false},
+        {"Worksheet",
+         texts::kWorksheet,
+         {K(Qt::CTRL | Qt::Key_T)},
+         &NotebookWindow::ShowWorksheet,
+         false},
         {"CloseNotebook", texts::kCloseNotebook, {K(Qt::Key_Escape)}, nullptr, false},
     };
     for (const ActionRow& row : rows) {
@@ -523,6 +529,16 @@ bool NotebookWindow::HasSelection(const QObject* input) const {
         return checkEditor_->textCursor().hasSelection();
     }
     return true;  // not a text of the window's: its keys are its own
+}
+
+// Made on its first use; one for the window, shown again as it was left.
+void NotebookWindow::ShowWorksheet() {
+    if (worksheet_ == nullptr) {
+        worksheet_ = new WorksheetDialog(this);
+    }
+    worksheet_->show();
+    worksheet_->raise();
+    worksheet_->activateWindow();
 }
 
 void NotebookWindow::ZoomBy(double factor) {

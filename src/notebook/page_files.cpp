@@ -13,6 +13,7 @@
 #include "files/staged_files.h"
 #include "notebook/writeup_page.h"
 #include "solver/texts.h"
+#include "solver/writeup/model/lines.h"
 #include "ui/ui_texts.h"
 #include "ui/utf8.h"
 
@@ -105,9 +106,41 @@ QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat for
     return {};
 }
 
+QByteArray DocumentsFileBytes(const std::vector<writeup::WorkedSolution>& documents,
+                              PageFormat format) {
+    if (format != PageFormat::Pdf) {
+        writeup::WorkedSolution sheet;
+        for (const writeup::WorkedSolution& document : documents) {
+            if (!sheet.lines.empty()) {  // an empty row where a new page would start
+                sheet.lines.push_back(writeup::StepLine({}));
+            }
+            sheet.lines.insert(sheet.lines.end(), document.lines.begin(), document.lines.end());
+        }
+        return PageFileBytes(sheet, format);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDpi);
+    writer.setPageLayout(PdfPageLayout());
+    writer.setTitle(FromUtf8(texts::kSheetDocumentTitle));
+    writer.setCreator(FromUtf8(texts::kProgramName));
+    PrintWorkedDocuments(documents, writer, Paper::Plain);
+    return bytes;
+}
+
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path,
                    const Marking& marking, Paper paper) {
     const QByteArray bytes = PageFileBytes(solution, format, marking, paper);
+    return !bytes.isEmpty() &&
+           files::WriteFile(QFile::encodeName(path).toStdString(),
+                            {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+}
+
+bool WriteDocumentsFile(const std::vector<writeup::WorkedSolution>& documents, PageFormat format,
+                        const QString& path) {
+    const QByteArray bytes = DocumentsFileBytes(documents, format);
     return !bytes.isEmpty() &&
            files::WriteFile(QFile::encodeName(path).toStdString(),
                             {bytes.constData(), static_cast<std::size_t>(bytes.size())});

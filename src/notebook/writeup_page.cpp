@@ -436,6 +436,22 @@ void PrintWorkedSolution(const WorkedSolution& solution, QPagedPaintDevice& devi
     }
 }
 
+void PrintWorkedDocuments(const std::vector<WorkedSolution>& documents, QPagedPaintDevice& device,
+                          Paper paper) {
+    QPainter painter(&device);
+    const QRectF page(0, 0, device.width(), device.height());
+    for (std::size_t d = 0; d < documents.size(); ++d) {
+        if (d > 0) {
+            device.newPage();
+        }
+        std::size_t next = PaintWorkedPage(documents[d], 0, painter, page, {}, paper);
+        while (next < documents[d].lines.size()) {
+            device.newPage();
+            next = PaintWorkedPage(documents[d], next, painter, page, {}, paper);
+        }
+    }
+}
+
 SheetLayout LayOutWorkedSheet(const WorkedSolution& solution, QPaintDevice* device) {
     const double mm = device->logicalDpiY() / 25.4;
     const double cell = kCellMm * mm;

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <array>
+#include <functional>
 
 #include "ui/form1.h"
 #include "ui/ui_texts.h"
@@ -49,12 +50,13 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, QObject*
     return QApplication::exec();
 }
 
-std::optional<std::vector<QByteArray>> DrawPages(int argc, char** argv,
-                                                 const writeup::WorkedSolution& solution,
-                                                 const std::vector<PageFormat>& formats,
-                                                 QString* error) {
-    // A display is not needed, and there may be none: Qt's offscreen platform. Qt sees only the
-    // program's name; the command line has been read already.
+namespace {
+
+// Draws with the notebook module on Qt's offscreen platform: a display is not needed, and there may
+// be none. Qt sees only the program's name; the command line has been read already.
+std::optional<std::vector<QByteArray>> DrawOffscreen(
+    int argc, char** argv, const std::vector<PageFormat>& formats, QString* error,
+    const std::function<QByteArray(NotebookModule&, PageFormat)>& draw) {
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
     std::array<char*, 4> args{argc > 0 ? argv[0] : platformOption, platformOption, offscreen,
@@ -71,9 +73,30 @@ std::optional<std::vector<QByteArray>> DrawPages(int argc, char** argv,
     }
     std::vector<QByteArray> pages;
     for (const PageFormat format : formats) {
-        pages.push_back(module->PageBytes(solution, format));
+        pages.push_back(draw(*module, format));
     }
     return pages;
+}
+
+}  // namespace
+
+std::optional<std::vector<QByteArray>> DrawPages(int argc, char** argv,
+                                                 const writeup::WorkedSolution& solution,
+                                                 const std::vector<PageFormat>& formats,
+                                                 QString* error) {
+    return DrawOffscreen(argc, argv, formats, error,
+                         [&](NotebookModule& module, PageFormat format) {
+                             return module.PageBytes(solution, format);
+                         });
+}
+
+std::optional<std::vector<QByteArray>> DrawDocuments(
+    int argc, char** argv, const std::vector<writeup::WorkedSolution>& documents,
+    const std::vector<PageFormat>& formats, QString* error) {
+    return DrawOffscreen(argc, argv, formats, error,
+                         [&](NotebookModule& module, PageFormat format) {
+                             return module.DocumentsBytes(documents, format);
+                         });
 }
 
 }  // namespace morvela::ui

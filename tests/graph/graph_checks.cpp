@@ -601,6 +601,25 @@ void CheckTexts(const View& v) {
     }
 }
 
+int TextsCrossedByAxes(const View& v) {
+    int count = 0;
+    for (const WrittenText& t : Texts(v)) {
+        count += SegmentEntersBox({0, v.origin.y}, {double(v.box.columns), v.origin.y}, t.box) ||
+                 SegmentEntersBox({v.origin.x, 0}, {v.origin.x, double(v.box.rows)}, t.box);
+    }
+    return count;
+}
+
+void CheckTextsClearOfAxes(const View& v) {
+    for (const WrittenText& t : Texts(v)) {
+        const Box& b = t.box;
+        EXPECT_FALSE(SegmentEntersBox({0, v.origin.y}, {double(v.box.columns), v.origin.y}, b))
+            << "«" << t.text << "» crossed by Ox";
+        EXPECT_FALSE(SegmentEntersBox({v.origin.x, 0}, {v.origin.x, double(v.box.rows)}, b))
+            << "«" << t.text << "» crossed by Oy";
+    }
+}
+
 View CheckedView(const Equation& eq, const CheckOptions& options) {
     auto view = ViewOf(eq, options.available);
     if (!view) {

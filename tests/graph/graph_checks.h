@@ -53,6 +53,12 @@ void ExpectInsideMargins(Cell at, const View& v, const char* what);
 // curve, a marked point, a tick's stroke or the solution's thick part of Ox.
 void CheckTexts(const View& v);
 
+// Adds a failure for every text of `v` that an axis crosses. Kept apart from CheckTexts: with
+// numbers far beyond a pupil's (a root at 10⁻³⁰⁰ beside one at 3) a long label may find no place
+// clear of both the curve and an axis, and crossing the axis is the lesser fault there.
+void CheckTextsClearOfAxes(const View& v);
+int TextsCrossedByAxes(const View& v);
+
 // Adds a failure for everything that is wrong with `v` as the view of `eq`, a quadratic or a line.
 void CheckView(const Equation& eq, const View& v, const CheckOptions& options = {});
 

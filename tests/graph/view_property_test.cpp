@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,42 @@ TEST(GraphViewProperties, GridOfCoefficients) {
             }
         }
     }
+}
+
+// The texts of a pupil's quadratic, whole coefficients as the tasks have them, stand clear of both
+// axes as well as of everything else, the box widened where that makes room; except in these
+// pictures, where a root's label or the vertex's is hemmed in between the curve and both axes
+// within two cells of the origin, and crossing an axis is the lesser fault. The list is exact: a
+// picture that newly crosses, or one that no longer does, fails.
+TEST(GraphViewProperties, SchoolQuadraticsKeepTheirTextsOffTheAxes) {
+    const std::set<std::string> crowded = {
+        "-3x² + 8x - 4", "-2x² + 6x - 5", "-2x² + 7x - 4", "-1x² - 7x - 11", "-1x² + 7x - 8",
+        "1x² - 7x + 8",  "1x² + 7x + 11", "2x² - 7x + 4",  "3x² - 8x + 4",
+    };
+    std::set<std::string> crossing;
+    const auto signed_ = [](int v) {
+        return (v < 0 ? " - " : " + ") + std::to_string(std::abs(v));
+    };
+    for (int a = -4; a <= 4; ++a) {
+        for (int b = -10; b <= 10; ++b) {
+            for (int c = -12; c <= 12; ++c) {
+                if (a == 0 && b == 0) {
+                    continue;
+                }
+                const std::string name = std::to_string(a) + "x²" + signed_(b) + "x" + signed_(c);
+                SCOPED_TRACE(name);
+                const View v = CheckedView(WithRoots(a, b, c));
+                if (crowded.contains(name)) {
+                    if (testing::TextsCrossedByAxes(v) > 0) {
+                        crossing.insert(name);
+                    }
+                } else {
+                    testing::CheckTextsClearOfAxes(v);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(crossing, crowded);
 }
 
 // A random exact number ±p/q · 10^k, p up to 10⁶, q up to 10³, k within ±300; zero now and then.

@@ -223,13 +223,21 @@ TEST(GraphView, LinesAreDrawnStraight) {
     EXPECT_FALSE(zero.intercept.has_value());
 }
 
+// The same picture, or the same widened by whole cells on each side where the longer numbers'
+// texts needed room clear of the axes («−1,67·10⁻³⁰¹» beside «−1,67»): then the origin moves by
+// the cells added on the left and below, and the curve reaches farther.
 void ExpectSamePicture(const View& v, const View& plain, int kx, int ky) {
-    EXPECT_EQ(v.box.columns, plain.box.columns);
-    EXPECT_EQ(v.box.rows, plain.box.rows);
-    EXPECT_EQ(v.origin.x, plain.origin.x);
-    EXPECT_EQ(v.origin.y, plain.origin.y);
     EXPECT_EQ(v.xScale, (Scale{plain.xScale.mantissa, plain.xScale.exponent + kx}));
     EXPECT_EQ(v.yScale, (Scale{plain.yScale.mantissa, plain.yScale.exponent + ky}));
+    const int wider = v.box.columns - plain.box.columns;
+    const int taller = v.box.rows - plain.box.rows;
+    EXPECT_TRUE(wider >= 0 && wider % 2 == 0) << wider;
+    EXPECT_TRUE(taller >= 0 && taller % 2 == 0) << taller;
+    EXPECT_EQ(v.origin.x, plain.origin.x + wider / 2);
+    EXPECT_EQ(v.origin.y, plain.origin.y + taller / 2);
+    if (wider != 0 || taller != 0) {
+        return;
+    }
     ASSERT_EQ(v.curve.size(), plain.curve.size());
     for (std::size_t i = 0; i < plain.curve.size(); ++i) {
         EXPECT_NEAR(v.curve[i].x, plain.curve[i].x, 1e-9);

@@ -100,7 +100,7 @@ void NotebookScreenTest::opensWholeOnTheScreen() {
             controls << button;
         }
     }
-    QCOMPARE(controls.size(), static_cast<int>(morvela::ui::NotebookSwitches().size()) + 10);
+    QCOMPARE(controls.size(), static_cast<int>(morvela::ui::NotebookSwitches().size()) + 11);
     for (QWidget* control : controls) {
         const QRect at(control->mapTo(notebook, QPoint(0, 0)), control->size());
         if (!control->isVisible() || !inside.contains(at) ||

@@ -18,6 +18,8 @@ enum class Side { Right, Left, Above, Below, AboveRight, AboveLeft, BelowRight, 
 // point's.
 constexpr double kNear = 0.12;
 constexpr std::array kRings = {0.0, 0.35, 0.8};
+// Farther still, for a place that no axis crosses when every nearer one is crossed.
+constexpr std::array kFarRings = {1.3, 1.8};
 // «x» stands under the arrow of Ox and «y» left of that of Oy, kLetterBackCells back from the
 // tip, or farther back in steps.
 constexpr double kLetterStep = 0.5;
@@ -197,6 +199,16 @@ std::optional<Box> Writer::Find(Anchor p, const std::string& text,
             }
             if (!crossing) {
                 crossing = box;
+            }
+        }
+    }
+    if (crossing) {
+        for (double ring : kFarRings) {
+            for (Side side : sides) {
+                const Box box = Beside(p, ring, size, side);
+                if (!fixed_.Blocked(box) && !TickTaken(box) && fixed_.SoftHits(box) == 0) {
+                    return box;
+                }
             }
         }
     }

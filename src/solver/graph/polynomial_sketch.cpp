@@ -23,10 +23,10 @@ std::string PolynomialRootText(const std::vector<BigRational>& p, long double r)
 }  // namespace
 
 Sketch PolynomialSketch(const Equation& eq, const std::vector<BigRational>& p,
-                        const Coefficients& rounded, GridSize available) {
+                        const Coefficients& rounded, GridSize available, int widen) {
     const Extent e = PolynomialExtent(rounded, eq.roots, ExtraPlaces(eq));
     const auto [equal, apart] = EqualAndApart(e, available, true);
-    Sketch sketch{Readable(equal) ? equal : apart, {}, true};
+    Sketch sketch{Widened(Readable(equal) ? equal : apart, widen, available), {}, true};
     const Layout& layout = sketch.layout;
     const Placer place(layout);
     View& v = sketch.view;

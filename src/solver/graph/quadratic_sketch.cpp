@@ -91,7 +91,7 @@ std::vector<BigRational> RationalRoots(const Equation& eq, const BigRational& d)
 
 }  // namespace
 
-Sketch QuadraticSketch(const Equation& eq, GridSize available) {
+Sketch QuadraticSketch(const Equation& eq, GridSize available, int widen) {
     std::optional<Vertex> vertex;
     BigRational discriminant;
     if (eq.a != 0) {
@@ -99,7 +99,7 @@ Sketch QuadraticSketch(const Equation& eq, GridSize available) {
         discriminant = eq.b * eq.b - 4 * eq.a * eq.c;
     }
     const Shape s = ShapeOf(eq, vertex, discriminant);
-    Sketch sketch{ChooseForQuadratic(s, available), {}, eq.a >= 0};
+    Sketch sketch{Widened(ChooseForQuadratic(s, available), widen, available), {}, eq.a >= 0};
     const Layout& layout = sketch.layout;
     const Placer place(layout);
     View& v = sketch.view;

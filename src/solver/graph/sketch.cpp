@@ -20,6 +20,19 @@ std::pair<Layout, Layout> EqualAndApart(const Extent& e, GridSize available, boo
     return {Layout{LayOut(e.x, common), LayOut(e.y, common), withIntercept}, apart};
 }
 
+Layout Widened(Layout layout, int cells, GridSize available) {
+    const auto grow = [cells](AxisLayout& axis, int most) {
+        const int each = std::min(cells, (most - axis.cells) / 2);
+        if (each > 0) {
+            axis.cells += 2 * each;
+            axis.origin += each;
+        }
+    };
+    grow(layout.x, available.columns);
+    grow(layout.y, available.rows);
+    return layout;
+}
+
 bool Readable(const Layout& layout) {
     return layout.x.span >= kLeastSpanCells && layout.y.span >= kLeastSpanCells;
 }

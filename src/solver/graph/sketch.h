@@ -62,10 +62,15 @@ bool AtAnyOf(long double x, const std::vector<long double>& values);
 // solution's parts.
 std::vector<long double> ExtraPlaces(const Equation& eq);
 
-Sketch QuadraticSketch(const Equation& eq, GridSize available);
+// The layout with `cells` more on each side of both axes, as far as `available` has room: where
+// the texts find no place clear of the axes in the tight box.
+Layout Widened(Layout layout, int cells, GridSize available);
+
+// `widen`: cells added on each side of the box chosen (Widened).
+Sketch QuadraticSketch(const Equation& eq, GridSize available, int widen);
 
 // p from the constant term up, exact and rounded.
 Sketch PolynomialSketch(const Equation& eq, const std::vector<BigRational>& p,
-                        const Coefficients& rounded, GridSize available);
+                        const Coefficients& rounded, GridSize available, int widen);
 
 }  // namespace morvela::graph

@@ -60,6 +60,57 @@ std::vector<std::string> ScaleCaption(const View& v, int width) {
     return {std::move(x), std::move(y)};
 }
 
+// How far a box is widened, on each side, looking for room for its texts.
+constexpr int kMostWidening = 6;
+
+// The view of the function in the box of the sketch widened by `widen` cells on each side.
+View Completed(const Equation& eq, const std::vector<BigRational>& p, const Coefficients& rounded,
+               GridSize available, int widen) {
+    Sketch sketch = p.size() > 3 ? PolynomialSketch(eq, p, rounded, available, widen)
+                                 : QuadraticSketch(eq, available, widen);
+    const Layout& layout = sketch.layout;
+    const Placer place(layout);
+    View& v = sketch.view;
+    v.box = {layout.x.cells, layout.y.cells};
+    v.origin = {static_cast<double>(layout.x.origin), static_cast<double>(layout.y.origin)};
+    v.xScale = layout.x.scale;
+    v.yScale = layout.y.scale;
+    v.scaleCaption = ScaleCaption(v, available.columns);
+    if (!v.xScale.Schematic()) {
+        v.xTicks = AxisTicks(layout.x, Axis::X);
+    }
+    if (!v.yScale.Schematic()) {
+        v.yTicks = AxisTicks(layout.y, Axis::Y);
+    }
+    AddHoles(eq, rounded, place, v);
+    AddSolution(eq, place, v);
+    WriteLabels(v, sketch.opensUp);
+    return std::move(v);
+}
+
+// The texts that an axis runs through.
+int TextsOnAxes(const View& v) {
+    const auto crossed = [&](const Box& b) {
+        return (b.bottom < v.origin.y && v.origin.y < b.top) ||
+               (b.left < v.origin.x && v.origin.x < b.right);
+    };
+    int count = 0;
+    for (const std::vector<Mark>* marks : {&v.roots, &v.holes, &v.ends}) {
+        for (const Mark& m : *marks) {
+            count += m.box && crossed(*m.box);
+        }
+    }
+    for (const std::optional<Mark>* mark : {&v.vertex, &v.intercept}) {
+        count += *mark && (*mark)->box && crossed(*(*mark)->box);
+    }
+    for (const std::vector<Tick>* ticks : {&v.xTicks, &v.yTicks}) {
+        for (const Tick& t : *ticks) {
+            count += t.box && crossed(*t.box);
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 Equation PolynomialEquation(const std::vector<BigRational>& coefficients,
@@ -97,26 +148,27 @@ std::optional<View> ViewOf(const Equation& eq, GridSize available) {
         rounded.push_back(Rounded(c));
     }
 
-    Sketch sketch =
-        p.size() > 3 ? PolynomialSketch(eq, p, rounded, available) : QuadraticSketch(eq, available);
-    const Layout& layout = sketch.layout;
-    const Placer place(layout);
-    View& v = sketch.view;
-    v.box = {layout.x.cells, layout.y.cells};
-    v.origin = {static_cast<double>(layout.x.origin), static_cast<double>(layout.y.origin)};
-    v.xScale = layout.x.scale;
-    v.yScale = layout.y.scale;
-    v.scaleCaption = ScaleCaption(v, available.columns);
-    if (!v.xScale.Schematic()) {
-        v.xTicks = AxisTicks(layout.x, Axis::X);
+    // The tightest box whose texts all stand clear of the axes; failing that, of the boxes two,
+    // four, … cells wider on each side, the one with the fewest texts an axis crosses.
+    std::optional<View> best;
+    int fewest = 0;
+    for (int widen = 0; widen <= kMostWidening; widen += 2) {
+        View v = Completed(eq, p, rounded, available, widen);
+        const int crossed = TextsOnAxes(v);
+        const bool grew =
+            !best || v.box.columns != best->box.columns || v.box.rows != best->box.rows;
+        if (!grew) {
+            break;
+        }
+        if (!best || crossed < fewest) {
+            best = std::move(v);
+            fewest = crossed;
+        }
+        if (crossed == 0) {
+            break;
+        }
     }
-    if (!v.yScale.Schematic()) {
-        v.yTicks = AxisTicks(layout.y, Axis::Y);
-    }
-    AddHoles(eq, rounded, place, v);
-    AddSolution(eq, place, v);
-    WriteLabels(v, sketch.opensUp);
-    return std::move(v);
+    return best;
 }
 
 }  // namespace morvela::graph

@@ -45,7 +45,7 @@ struct NotebookState {
     QString pageEquation;                         // the text it is the page of
     writeup::PartsFit fit;                        // of the page's task
     std::optional<equation::ReadError> error;     // while the text is not an equation
-    QStringList understood;                       // «Понято как: …» for the page's tasks
+    QStringList understood;  // «Понято как: …» for the page's tasks
     writeup::WriteupOptions options;
     // Checking the pupil's own solution instead: the mode, the last page checked, and while the
     // text cannot be checked (no task, or a task that does not read) why.
@@ -108,6 +108,7 @@ class NotebookWindow : public QWidget {
     void Copy();
     void ShowCopied();
     void ShowTypingHelp();
+    void ShowWorksheet();
     void TakeExample(const QString& example);
     void Print();
     void Save(PageFormat format);
@@ -127,6 +128,7 @@ class NotebookWindow : public QWidget {
     QLabel* copied_ = nullptr;
     QTimer* copiedTimer_ = nullptr;
     QWidget* typingHelp_ = nullptr;  // made on its first use
+    QWidget* worksheet_ = nullptr;   // the worksheet dialog, made on its first use
     std::vector<QCheckBox*> switches_;
     std::vector<QWidget*> equationPart_;  // what only the worked solution's mode shows
     QTabBar* modes_ = nullptr;

@@ -29,6 +29,15 @@ QPageLayout PdfPageLayout();
 QByteArray PageFileBytes(const writeup::WorkedSolution& solution, PageFormat format,
                          const Marking& marking = {}, Paper paper = Paper::Squared);
 
+// Pages of several documents, each from a new page, as a PDF on plain paper (a worksheet prints in
+// black and white), or as PNG or SVG the documents one under another on one sheet.
+QByteArray DocumentsFileBytes(const std::vector<writeup::WorkedSolution>& documents,
+                              PageFormat format);
+
+// The same written whole or not at all, as WritePageFile writes a page.
+bool WriteDocumentsFile(const std::vector<writeup::WorkedSolution>& documents, PageFormat format,
+                        const QString& path);
+
 // Writes the file whole or not at all, as the command line does (files/staged_files.h): a link's
 // target, in its mode. False when it cannot be written.
 bool WritePageFile(const writeup::WorkedSolution& solution, PageFormat format, const QString& path,

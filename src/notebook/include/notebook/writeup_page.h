@@ -85,6 +85,11 @@ std::size_t PaintWorkedPage(const writeup::WorkedSolution& solution, std::size_t
 void PrintWorkedSolution(const writeup::WorkedSolution& solution, QPagedPaintDevice& device,
                          const Marking& marking = {}, Paper paper = Paper::Squared);
 
+// Several solutions one after another, each starting on a new page (a worksheet's variants, its
+// keys, its solutions).
+void PrintWorkedDocuments(const std::vector<writeup::WorkedSolution>& documents,
+                          QPagedPaintDevice& device, Paper paper = Paper::Squared);
+
 // The width of an A4 sheet, which the screen and the pictures show as the printed page has it.
 inline constexpr double kSheetWidthMm = 210;
 

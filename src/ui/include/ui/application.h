@@ -50,4 +50,9 @@ std::optional<std::vector<QByteArray>> DrawPages(int argc, char** argv,
                                                  const std::vector<PageFormat>& formats,
                                                  QString* error);
 
+// The same for several documents, each from a new page (a worksheet's variants, keys, solutions).
+std::optional<std::vector<QByteArray>> DrawDocuments(
+    int argc, char** argv, const std::vector<writeup::WorkedSolution>& documents,
+    const std::vector<PageFormat>& formats, QString* error);
+
 }  // namespace morvela::ui

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "solver/writeup/model/worked_solution.h"
 
@@ -34,6 +35,9 @@ class NotebookModule {
     // The exercise-book page of `solution` as a file's bytes in `format`, as the notebook window
     // saves it; empty when it cannot be drawn. The caller writes them where it likes.
     virtual QByteArray PageBytes(const writeup::WorkedSolution& solution, PageFormat format) = 0;
+    // Several documents, each from a new page (a worksheet): the PDF's pages, or one picture.
+    virtual QByteArray DocumentsBytes(const std::vector<writeup::WorkedSolution>& documents,
+                                      PageFormat format) = 0;
 
   protected:
     ~NotebookModule() = default;

@@ -44,6 +44,7 @@ inline constexpr std::string_view kNotebookOtherBuild =
 
 // The notebook window.
 inline constexpr std::string_view kNotebookTitle = "Подробное решение — Morvela";
+inline constexpr std::string_view kSheetDocumentTitle = "Лист заданий — Morvela";
 inline constexpr std::string_view kEquationCaption = "Уравнение:";
 inline constexpr std::string_view kEquationPlaceholder = "Например: (x - 1)(x + 3) = 12";
 inline constexpr std::string_view kSwitchSecondFormula = "Формула для чётного b";
@@ -100,6 +101,23 @@ inline constexpr std::string_view kDescribePrintGrid =
     "С отметкой страница печатается и сохраняется в PDF на листе в клетку, как в тетради. Без "
     "отметки — на чистом листе, меньше краски: клетки только под графиком";
 inline constexpr std::string_view kCannotWrite = "Не удалось записать файл «%1».";  // %1 the path
+// The worksheet dialog: the kinds and their counts, the variants, the roots, the solutions, the
+// sheet's code, the first page's preview, saving and printing.
+inline constexpr std::string_view kWorksheet = "Лист заданий…";
+inline constexpr std::string_view kWorksheetTitle = "Лист заданий — Morvela";
+inline constexpr std::string_view kWorksheetKinds = "Задания (сколько в варианте):";
+inline constexpr std::string_view kWorksheetVariants = "Вариантов:";
+inline constexpr std::string_view kWorksheetRoots = "Корни:";
+inline constexpr std::string_view kWorksheetSolutions = "с решениями";
+inline constexpr std::string_view kWorksheetCode = "Код листа:";
+inline constexpr std::string_view kWorksheetNewCode = "Новый код";
+inline constexpr std::string_view kWorksheetSavePdf = "Сохранить PDF…";
+inline constexpr std::string_view kWorksheetPrint = "Печать…";
+inline constexpr std::string_view kWorksheetClose = "Закрыть";
+inline constexpr std::string_view kWorksheetFileName = "лист заданий.pdf";
+inline constexpr std::string_view kWorksheetNoKinds = "Выберите хотя бы один вид заданий.";
+inline constexpr std::string_view kWorksheetTooMany = "В варианте больше %1 заданий.";
+inline constexpr std::string_view kDescribeWorksheetPreview = "Первая страница листа заданий";
 inline constexpr std::string_view kDescribePage = "Страница с подробным решением";
 inline constexpr std::string_view kDescribeEquationLine =
     "Уравнение. Решение на странице меняется по мере ввода";

@@ -578,6 +578,57 @@ inline constexpr std::string_view kNoPlusIntervalsButPoints =
 inline constexpr std::string_view kNoMinusIntervalsButPoints =
     "Промежутков со знаком «−» нет; подходят только {1}.";
 inline constexpr std::string_view kAndPoint = " и ";  // between the points of the line above
+// Worksheets: the kinds of task as the teacher chooses them, the kinds of roots, and the lines of
+// the sheet.
+inline constexpr std::string_view kKindFull = "Полное квадратное уравнение";
+inline constexpr std::string_view kKindFullBuilds =
+    "ax² + bx + c = 0, решается через дискриминант; a ≠ 1 в каждом втором задании";
+inline constexpr std::string_view kKindIncomplete = "Неполное квадратное уравнение";
+inline constexpr std::string_view kKindIncompleteBuilds = "ax² + c = 0 или ax² + bx = 0";
+inline constexpr std::string_view kKindVieta = "Приведённое уравнение (теорема Виета)";
+inline constexpr std::string_view kKindVietaBuilds =
+    "x² + px + q = 0 с целыми корнями, корни подбираются по теореме, обратной теореме Виета";
+inline constexpr std::string_view kKindBrackets = "Уравнение, приводимое к стандартному виду";
+inline constexpr std::string_view kKindBracketsBuilds =
+    "произведение скобок, слагаемые в обеих частях, дроби с числовыми знаменателями";
+inline constexpr std::string_view kKindBiquadratic = "Биквадратное уравнение";
+inline constexpr std::string_view kKindBiquadraticBuilds =
+    "ax⁴ + bx² + c = 0, замена x² = t; в каждом втором задании одно t отрицательное";
+inline constexpr std::string_view kKindSubstitution = "Уравнение с заменой";
+inline constexpr std::string_view kKindSubstitutionBuilds =
+    "(x² + kx)² + p(x² + kx) + q = 0, замена повторяющегося выражения";
+inline constexpr std::string_view kKindProduct = "Уравнение выше второй степени";
+inline constexpr std::string_view kKindProductBuilds =
+    "группировка, общий множитель за скобки, произведение, равное нулю";
+inline constexpr std::string_view kKindFractional = "Дробное рациональное уравнение";
+inline constexpr std::string_view kKindFractionalBuilds =
+    "с ОДЗ; в части вариантов ОДЗ исключает один из корней";
+inline constexpr std::string_view kKindInequality = "Квадратное неравенство";
+inline constexpr std::string_view kKindInequalityBuilds =
+    "ax² + bx + c сравнивается с нулём, решается с помощью параболы";
+inline constexpr std::string_view kKindIntervals = "Неравенство методом интервалов";
+inline constexpr std::string_view kKindIntervalsBuilds =
+    "произведение множителей или дробь, сравниваемые с нулём";
+inline constexpr std::string_view kRootsWhole = "целые корни (и концы промежутков)";
+inline constexpr std::string_view kRootsRational = "корни могут быть дробями";
+inline constexpr std::string_view kRootsAny = "корни могут быть с радикалами";
+// The sheet: its code (the seed that makes it again), each variant, the keys and the solutions.
+inline constexpr std::string_view kSheetCode = "Код листа: {1}";
+inline constexpr std::string_view kSheetVariant = "Вариант {1}";
+inline constexpr std::string_view kSheetTaskNumber = "{1}) ";
+inline constexpr std::string_view kSheetAnswers = "Ответы";
+inline constexpr std::string_view kSheetSolutions = "Решения";
+inline constexpr std::string_view kSheetTitle = "Лист заданий";
+inline constexpr std::string_view kSheetNameLine = "Фамилия, имя: ______________________________";
+// Why a sheet could not be made: the kinds' list, the counts, or tasks that ran out.
+inline constexpr std::string_view kSheetUnknownKind = "неизвестный вид заданий «{1}»; виды: {2}.";
+inline constexpr std::string_view kSheetBadCount =
+    "число заданий «{1}» у вида «{2}» — от 1 до {3}.";
+inline constexpr std::string_view kSheetKindTwice = "вид заданий «{1}» указан дважды.";
+inline constexpr std::string_view kSheetTooManyTasks = "в варианте больше {1} заданий.";
+inline constexpr std::string_view kSheetNoKinds = "не указан ни один вид заданий.";
+inline constexpr std::string_view kSheetRanOut =
+    "не удалось составить {1} разных заданий вида «{2}»; уменьшите число вариантов или заданий.";
 // A text with its marks {1}, {2}, … replaced by the pieces, in order. The texts of every layer
 // are filled here.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
