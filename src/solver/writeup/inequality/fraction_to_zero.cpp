@@ -14,6 +14,17 @@ using algebra::RationalFunction;
 using equation::Node;
 using equation::NodeKind;
 
+// «1 − 2x», not «−2x + 1»: a numerator of the first degree starts with its positive term, as a
+// pupil writes it.
+Node NumeratorNode(const Polynomial& p) {
+    if (p.Degree() == 1 && p[1] < 0 && p[0] > 0) {
+        return equation::Operation(NodeKind::Subtract,
+                                   {reducible::PolynomialNode(Polynomial::Constant(p[0])),
+                                    reducible::PolynomialNode(Polynomial::Term(-p[1], 1))});
+    }
+    return reducible::PolynomialNode(p);
+}
+
 // The distinct denominators the pupil wrote, each monic, and their product.
 Polynomial ProductOfDenominators(const equation::Reading& reading, std::vector<Polynomial>& each) {
     Polynomial product = Polynomial::Constant(1);
@@ -72,7 +83,7 @@ std::optional<std::vector<Line>> FractionToZeroLines(const equation::Reading& re
     }
     Node fraction;
     fraction.kind = NodeKind::Divide;
-    fraction.operands = {reducible::AsFactor(reducible::PolynomialNode(numerator)),
+    fraction.operands = {reducible::AsFactor(NumeratorNode(numerator)),
                          reducible::AsFactor(reducible::ProductNode(std::move(factors)))};
     const equation::Equation over{fraction, equation::ValueNode(0), true, written.relation};
     lines.push_back(StepWith(texts::kToCommonDenominator, over, letter));
