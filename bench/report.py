@@ -148,6 +148,28 @@ BENCH_FIGURES = [
         "the write-up of x² − 6x + 3 = 0",
         Goal("under 200 us", lambda median, ratio: median < 200e3),
     ),
+    # Systems of two equations, beside the typed quadratic the first of them comes to.
+    BenchFigure(
+        "Whole write-up of «x + y = 5; xy = 6» (substitution)",
+        "BM_SystemWriteup/substitution",
+        "BM_SystemWriteup/quadratic",
+        "the write-up of x² − 5x + 6 = 0",
+        Goal("under 200 us", lambda median, ratio: median < 200e3),
+    ),
+    BenchFigure(
+        "Whole write-up of «x² + y² = 25; x² − y² = 7» (addition)",
+        "BM_SystemWriteup/addition",
+        "BM_SystemWriteup/quadratic",
+        "the write-up of x² − 5x + 6 = 0",
+        Goal("under 200 us", lambda median, ratio: median < 200e3),
+    ),
+    BenchFigure(
+        "Whole write-up of «x² + y² = 10; xy = 3» (new unknowns)",
+        "BM_SystemWriteup/symmetric",
+        "BM_SystemWriteup/quadratic",
+        "the write-up of x² − 5x + 6 = 0",
+        Goal("under 200 us", lambda median, ratio: median < 200e3),
+    ),
     # A pupil's solution of twenty lines checked line by line, beside the write-up of its task.
     BenchFigure(
         "Check of a twenty-line solution of «x⁴ − 13x² + 36 = 0»",

@@ -143,6 +143,28 @@ TEST(CommandLine, SeveralTasksInOneArgument) {
               "morvela: Задание № 2: " + morvela::testing::RefusalOf("x⁵ = x + 1") + "\n");
 }
 
+// A system in the one argument, on one line of a batch, as a PNG: one task, not two; a third
+// equation refused with status 1.
+TEST(CommandLine, ASystemIsOneTask) {
+    const ProgramRun run = RunProgram({"--solve", "x + y = 5; xy = 6"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, writeup::RenderPlainText(Solution("x + y = 5; xy = 6")));
+    EXPECT_TRUE(run.out.starts_with("⎧ x + y = 5\n⎩ xy = 6\n")) << run.out;
+    EXPECT_NE(run.out.find("Ответ: (2; 3), (3; 2)\n"), std::string::npos) << run.out;
+    const ProgramRun batch =
+        RunProgram({"--solve", "-"}, {.input = "x + y = 5; xy = 6\nx^2 = 4\n"});
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out, "№ 1\n" + writeup::RenderPlainText(Solution("x + y = 5; xy = 6")) +
+                             "\n№ 2\n" + writeup::RenderPlainText(Solution("x^2 = 4")));
+    const ProgramRun png = RunProgram({"--solve", "x^2 + y^2 = 25; x - y = 1", "--png", "-"});
+    EXPECT_EQ(png.status, 0) << png.err;
+    EXPECT_TRUE(png.out.starts_with("\x89PNG"));
+    const ProgramRun three = RunProgram({"--solve", "x + y = 1; xy = 2; x = 3"});
+    EXPECT_EQ(three.status, 1);
+    EXPECT_EQ(three.err,
+              "morvela: " + morvela::testing::RefusalOf("x + y = 1; xy = 2; x = 3") + "\n");
+}
+
 TEST(CommandLine, AnEquationThatDoesNotReadIsReportedWithStatus1) {
     for (const char* text : {"1 1/3 = x", "x⁵ = x + 1", ""}) {
         SCOPED_TRACE(text);

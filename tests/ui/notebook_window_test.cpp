@@ -152,6 +152,7 @@ class NotebookWindowTest : public QObject {
     void newTaskIsShownFromItsHeading();
     void notebookOptionOpensIt();
     void severalTasksOnOnePage();
+    void aSystemOnTheLineIsOnePage();
     void howTheLineWasReadIsSaidBesideIt();
     void followsTheMainWindowUntilThePupilTypes();
     void switchesReachTheWriteupAndAreRemembered();
@@ -500,6 +501,31 @@ void NotebookWindowTest::severalTasksOnOnePage() {
     QTest::keyClick(Line(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(PageLines(), ExpectedLines(QStringLiteral("x^2 = 4; 3x = 6; (x + 1)^2 = 0")));
     QVERIFY(!message->isVisible());
+}
+
+// Two equations in x and y on the line are one system, not two tasks; pasted a line each, too.
+void NotebookWindowTest::aSystemOnTheLineIsOnePage() {
+    morvela::ui::OpenArguments(*fx_.form(), {QStringLiteral("morvela")}, true);
+    QVERIFY(WaitActive(Notebook()));
+    TypeIntoLine(QStringLiteral("x + y = 5; xy = 6"));
+    const QStringList page = PageLines();
+    QCOMPARE(page, ExpectedLines(Line()->text()));
+    QCOMPARE(page.front(), QStringLiteral("⎧ x + y = 5"));
+    QVERIFY(!page.contains(QStringLiteral("№ 1")));
+    QCOMPARE(page.count(QStringLiteral("Ответ: (2; 3), (3; 2)")), 1);
+    auto* message = InNotebook<QLabel>("EquationMessage");
+    QVERIFY(!message->isVisible());
+    // A third letter is refused in one sentence under the line.
+    TypeIntoLine(QStringLiteral("x + y = z; xy = 6"), false);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QStringLiteral("три разные буквы")),
+             qPrintable(message->text()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x^2 + y^2 = 25\nx - y = 1\n"));
+    QTest::keyClick(Line(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Line(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!message->isVisible());
+    QVERIFY2(PageLines().contains(QStringLiteral("Ответ: (−3; −4), (4; 3)")),
+             qPrintable(PageLines().join(QLatin1Char('\n'))));
 }
 
 // «x2» read as x² is said under the line; the page and its copy start with the equation as read.

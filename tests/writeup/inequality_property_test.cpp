@@ -246,6 +246,16 @@ void ExpectSchoolNotation(const std::vector<Line>& lines) {
     }
 }
 
+// A page's answer read back and checked against the inequality as written, and every line of
+// the page in school notation.
+void CheckPage(const equation::Reading& reading, const std::vector<Line>& lines) {
+    const std::string line = LinearText(AnswerOf(lines).runs);
+    const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
+    ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
+    CheckAnswer(reading, *answer);
+    ExpectSchoolNotation(lines);
+}
+
 // A power of one linear factor: the even ones with nothing in front are answered the short way,
 // the rest by the parabola or the intervals; every answer is checked against the inequality as
 // written, every line against the school's notation.
@@ -263,11 +273,7 @@ TEST(InequalityProperty, APowerOfALinearFactorIsAnsweredWhereItHolds) {
         const auto composed = ComposeTypedEquation(text);
         ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
         const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
-        const std::string line = LinearText(AnswerOf(lines).runs);
-        const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
-        ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
-        CheckAnswer(reading, *answer);
-        ExpectSchoolNotation(lines);
+        CheckPage(reading, lines);
         if (::testing::Test::HasFailure()) {
             return;
         }
@@ -299,11 +305,7 @@ TEST(InequalityProperty, AnExpandedPolynomialIsAnsweredWhereItHolds) {
             continue;
         }
         const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
-        const std::string line = LinearText(AnswerOf(lines).runs);
-        const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
-        ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
-        CheckAnswer(reading, *answer);
-        ExpectSchoolNotation(lines);
+        CheckPage(reading, lines);
         for (const Line& written : lines) {
             evenZeros += LinearText(written.runs).find("чётной кратности") != std::string::npos;
         }
@@ -335,11 +337,7 @@ TEST(InequalityProperty, AFractionWithARightSideIsAnsweredWhereItHolds) {
         ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed))
             << std::get<equation::ReadError>(composed).message;
         const std::vector<Line>& lines = std::get<TypedSolution>(composed).solution.lines;
-        const std::string line = LinearText(AnswerOf(lines).runs);
-        const auto answer = morvela::testing::ReadIntervalAnswer(line, reading.unknown);
-        ASSERT_TRUE(answer.has_value()) << "cannot read «" << line << "»";
-        CheckAnswer(reading, *answer);
-        ExpectSchoolNotation(lines);
+        CheckPage(reading, lines);
         for (const Line& written : lines) {
             brought += LinearText(written.runs).starts_with(texts::kToCommonDenominator);
         }

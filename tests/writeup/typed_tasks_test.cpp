@@ -166,7 +166,7 @@ TEST(TypedTasks, UnderstoodIsARemarkBesideThePage) {
 TEST(TypedTasks, ATaskThatDoesNotReadIsNamedByItsNumber) {
     const RefusedCase cases[] = {
         {"x^2 = 1; x^^2 = 1; y = ", "x^^2 = 1", "Задание № 2: "},
-        {"x^2 = 1\n  x^2 + 3y = 0\n", "x^2 + 3y = 0", "Задание № 2: "},
+        {"x^2 = 1\n  x^2 + 3 = 0 = 1\n", "x^2 + 3 = 0 = 1", "Задание № 2: "},
         {"x = 1; 2x = 4; (x - 1 = 0", "(x - 1 = 0", "Задание № 3: "},
         {"x⁵ = x + 1; x = 2", "x⁵ = x + 1", "Задание № 1: "},
         {" ; x^2 + = 1 ;", "x^2 + = 1", ""},

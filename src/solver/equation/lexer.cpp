@@ -14,7 +14,7 @@ namespace {
 
 class Lexer {
   public:
-    explicit Lexer(std::string_view text) : text_(text) {}
+    Lexer(std::string_view text, int unknowns) : text_(text), unknowns_(unknowns) {}
 
     Lexed Run() {
         Unwrap();
@@ -149,13 +149,32 @@ class Lexer {
             UnknownLetter();
         }
         i_ += d.length;
+        int letter = 0;
         if (firstLetter_.empty()) {
             firstLetter_ = written;
             lexed_.unknown = std::string(standard);
         } else if (lexed_.unknown != standard) {
-            Fail({begin, d.length}, Fill(texts::kReadTwoUnknowns, {firstLetter_, written}));
+            letter = SecondLetter(begin, written, standard);
         }
         Push(TokenKind::Letter, begin);
+        lexed_.tokens.back().letter = letter;
+    }
+
+    // A letter other than the first: the second unknown of a system's equation, or refused.
+    int SecondLetter(std::size_t begin, std::string_view written, std::string_view standard) {
+        if (unknowns_ < 2) {
+            Fail({begin, written.size()}, Fill(texts::kReadTwoUnknowns, {firstLetter_, written}));
+        }
+        if (secondLetter_.empty()) {
+            secondLetter_ = written;
+            lexed_.second = std::string(standard);
+        } else if (lexed_.second != standard) {
+            const Span span{begin, written.size()};
+            throw ReadFailure{
+                {Fill(texts::kReadThreeUnknowns, {firstLetter_, secondLetter_, written}), span},
+                true};
+        }
+        return 1;
     }
 
     // Quotes the whole word the letter stands in («sin», «tan»), not just the letter.
@@ -268,7 +287,9 @@ class Lexer {
     std::size_t start_ = 0;           // where the tokens start: after a wrapper
     std::size_t end_ = text_.size();  // where they end: before a wrapper
     bool blank_ = false;
+    int unknowns_ = 1;
     std::string_view firstLetter_;
+    std::string_view secondLetter_;
     Lexed lexed_;
 };
 
@@ -284,8 +305,8 @@ bool StartsOperand(TokenKind k) {
 
 }  // namespace
 
-Lexed Lex(std::string_view text) {
-    return Lexer(text).Run();
+Lexed Lex(std::string_view text, int unknowns) {
+    return Lexer(text, unknowns).Run();
 }
 
 std::vector<std::string> StandardForms(const Lexed& lexed) {
@@ -307,7 +328,7 @@ std::vector<std::string> StandardForms(const Lexed& lexed) {
                 break;
             }
             case TokenKind::Letter:
-                forms.push_back(lexed.unknown);
+                forms.push_back(t.letter == 1 ? lexed.second : lexed.unknown);
                 break;
             case TokenKind::Plus:
                 forms.emplace_back("+");

@@ -36,16 +36,19 @@ struct Token {
     bool blankBefore = false;  // blanks between it and the token before
     int exponent = 0;          // Superscript: its value, or -1 when it is no whole number
     Relation relation = Relation::Equal;  // Relation
+    int letter = 0;  // Letter: 0 for the first unknown of the text, 1 for a second one
 };
 
 struct Lexed {
     std::vector<Token> tokens;
     std::string unknown = "x";  // the letter to print for the unknown
+    std::string second;         // the second unknown's, when two were allowed and written
     bool tex = false;           // some TeX was read: a command, braces, a wrapper
 };
 
-// Throws ReadFailure.
-Lexed Lex(std::string_view text);
+// Throws ReadFailure. `unknowns` is how many different letters the text may have: 1 for an
+// equation, 2 for an equation of a system.
+Lexed Lex(std::string_view text, int unknowns = 1);
 
 // The tokens as they count for «did the reading change more than symbol forms»: each sign in
 // its standard form, the unknown as printed, numbers with the decimal comma, a power as «^» and

@@ -331,7 +331,10 @@ class Parser {
             return number;
         }
         if (At(TokenKind::Letter)) {
-            return Leaf(NodeKind::Unknown, Take().span);
+            const Token& letter = Take();
+            Node unknown = Leaf(NodeKind::Unknown, letter.span);
+            unknown.letter = letter.letter;
+            return unknown;
         }
         if (At(TokenKind::Open)) {
             return Group();

@@ -14,6 +14,7 @@ namespace morvela::equation {
 
 struct ReadFailure {
     ReadError error;
+    bool thirdLetter = false;  // a system's equation with a third unknown letter
 };
 
 using texts::Fill;

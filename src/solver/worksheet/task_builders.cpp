@@ -349,7 +349,7 @@ std::string Fractional(SeededRandom& random, Roots roots) {
     }
     const std::string denominator = BracketedText({1, -h});
     return Relation(PolynomialText({p[0], 0, 0}) + "/" + denominator, kEquals,
-                    BracketedText({-p[1], -p[2]}) + "/" + denominator);
+                    NumeratorText(-p[1], -p[2]) + "/" + denominator);
 }
 
 std::string_view InequalitySign(SeededRandom& random) {

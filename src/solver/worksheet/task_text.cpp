@@ -61,6 +61,14 @@ std::string BracketedText(const std::vector<std::int64_t>& coefficients) {
     return single ? text : "(" + text + ")";
 }
 
+std::string NumeratorText(std::int64_t k, std::int64_t c) {
+    if (k < 0 && c > 0) {
+        return "(" + Magnitude(Abs(c)) + " " + std::string(kMinus) + " " + TermBody(Abs(k), 1) +
+               ")";
+    }
+    return BracketedText({k, c});
+}
+
 std::string Relation(const std::string& left, std::string_view sign, const std::string& right) {
     return left + " " + std::string(sign) + " " + right;
 }

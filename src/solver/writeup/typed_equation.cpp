@@ -10,6 +10,7 @@
 #include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/reducible/page.h"
 #include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/system/system_page.h"
 
 namespace morvela::writeup {
 namespace {
@@ -108,6 +109,12 @@ std::string UnderstoodText(const TypedSolution::Understood& understood) {
 
 std::variant<TypedSolution, equation::ReadError> ComposeTypedEquation(
     std::string_view text, const WriteupOptions& options) {
+    if (auto system = equation::ReadSystem(text)) {
+        if (auto* error = std::get_if<equation::ReadError>(&*system)) {
+            return std::move(*error);
+        }
+        return ComposeSystem(std::get<equation::SystemReading>(*system), text, options);
+    }
     auto read = equation::ReadEquation(text, {.cancelRoots = true});
     if (auto* error = std::get_if<equation::ReadError>(&read)) {
         return std::move(*error);

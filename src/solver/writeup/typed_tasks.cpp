@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "solver/equation/system.h"
 #include "solver/exact/big_number.h"
 #include "solver/texts.h"
 #include "solver/writeup/model/lines.h"
@@ -45,13 +46,48 @@ bool SeparatedFromTask(std::string_view text, const TaskText& task) {
            text.substr(task.offset + task.text.size()).find(';') != std::string_view::npos;
 }
 
+// Whether the whole text is a system that reads.
+bool IsSystem(std::string_view text) {
+    const auto system = equation::ReadSystem(text);
+    return system && std::holds_alternative<equation::SystemReading>(*system);
+}
+
+// Where the line from `from` ends: at a line end outside brackets, or at the end of the text.
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+    int depth = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        depth += (c == '(' || c == '[' || c == '{')   ? 1
+                 : (c == ')' || c == ']' || c == '}') ? -1
+                                                      : 0;
+        if (depth <= 0 && (c == '\n' || c == '\r')) {
+            return i;
+        }
+    }
+    return text.size();
+}
+
 }  // namespace
 
 std::vector<TaskText> SplitTasks(std::string_view text) {
     std::vector<TaskText> tasks;
+    if (IsSystem(text)) {
+        AddTask(text, 0, text.size(), tasks);  // one system, on one line or several
+        return tasks;
+    }
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (depth == 0 && i == start) {
+            // A line that is a system, or is refused as one, is one task: its «;» are its own.
+            const std::size_t end = LineEnd(text, i);
+            if (equation::ReadSystem(text.substr(i, end - i))) {
+                AddTask(text, i, end, tasks);
+                start = end + 1;
+                i = end;
+                continue;
+            }
+        }
         const char c = text[i];
         if (c == '(' || c == '[' || c == '{') {
             ++depth;

@@ -14,8 +14,15 @@ using algebra::RationalFunction;
 using equation::Node;
 using equation::NodeKind;
 
-bool IsZero(const Node& node) {
-    return node.kind == NodeKind::Number && node.number.value == 0;
+// «1 − 2x», not «−2x + 1»: a numerator of the first degree starts with its positive term, as a
+// pupil writes it.
+Node NumeratorNode(const Polynomial& p) {
+    if (p.Degree() == 1 && p[1] < 0 && p[0] > 0) {
+        return equation::Operation(NodeKind::Subtract,
+                                   {reducible::PolynomialNode(Polynomial::Constant(p[0])),
+                                    reducible::PolynomialNode(Polynomial::Term(-p[1], 1))});
+    }
+    return reducible::PolynomialNode(p);
 }
 
 // The distinct denominators the pupil wrote, each monic, and their product.
@@ -57,7 +64,7 @@ std::optional<std::vector<Line>> FractionToZeroLines(const equation::Reading& re
     const Polynomial numerator = left.Numerator() * widened.quotient;
 
     std::vector<Line> lines;
-    if (!IsZero(written.right)) {
+    if (!reducible::IsZeroNumber(written.right)) {
         // A term moved changes its sign («− 1», «+ 1» for a «−1»); a sum goes over in brackets
         // («− (x + 1)»).
         const Node left = reducible::SchoolNode(written.left);
@@ -76,7 +83,7 @@ std::optional<std::vector<Line>> FractionToZeroLines(const equation::Reading& re
     }
     Node fraction;
     fraction.kind = NodeKind::Divide;
-    fraction.operands = {reducible::AsFactor(reducible::PolynomialNode(numerator)),
+    fraction.operands = {reducible::AsFactor(NumeratorNode(numerator)),
                          reducible::AsFactor(reducible::ProductNode(std::move(factors)))};
     const equation::Equation over{fraction, equation::ValueNode(0), true, written.relation};
     lines.push_back(StepWith(texts::kToCommonDenominator, over, letter));

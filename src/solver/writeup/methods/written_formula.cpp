@@ -1,5 +1,6 @@
 #include "solver/writeup/methods/written_formula.h"
 
+#include <array>
 #include <optional>
 
 #include "solver/writeup/model/lines.h"
@@ -35,13 +36,19 @@ std::optional<BigRational> WrittenFraction(const Node& node) {
 
 }  // namespace
 
-Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
-    const auto of = [&](const Node& n) { return FormulaOf(n, letter, value); };
+namespace {
+
+// The unknown is letters[node.letter], or values[node.letter] when one is given.
+Expr FormulaIn(const Node& node, const std::array<std::string_view, 2>& letters,
+               const std::array<const Expr*, 2>& values) {
+    const auto of = [&](const Node& n) { return FormulaIn(n, letters, values); };
     switch (node.kind) {
         case NodeKind::Number:
             return math::Number(node.number.value, node.number.isDecimal());
-        case NodeKind::Unknown:
-            return value != nullptr ? *value : math::Letter(letter);
+        case NodeKind::Unknown: {
+            const std::size_t which = node.letter == 1 ? 1 : 0;
+            return values[which] != nullptr ? *values[which] : math::Letter(letters[which]);
+        }
         case NodeKind::Group:
             return math::Bracketed(of(node.operands[0]));
         case NodeKind::Power:
@@ -63,6 +70,29 @@ Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
             return math::Sqrt(of(Unbracketed(node.operands[0])));
     }
     return math::Number(0);
+}
+
+}  // namespace
+
+Expr FormulaOf(const Node& node, std::string_view letter, const Expr* value) {
+    return FormulaIn(node, {letter, letter}, {value, value});
+}
+
+Expr FormulaOf(const Node& node, const std::array<std::string_view, 2>& letters) {
+    return FormulaIn(node, letters, {nullptr, nullptr});
+}
+
+Runs EquationRunsAt(const equation::Equation& equation,
+                    const std::array<const math::Expr*, 2>& values) {
+    return Chain({FormulaIn(equation.left, {"x", "y"}, values),
+                  FormulaIn(equation.right, {"x", "y"}, values)},
+                 RelationBetween(equation.relation));
+}
+
+Runs EquationRunsOf(const equation::Equation& equation,
+                    const std::array<std::string_view, 2>& letters) {
+    return Chain({FormulaOf(equation.left, letters), FormulaOf(equation.right, letters)},
+                 RelationBetween(equation.relation));
 }
 
 std::string RelationBetween(equation::Relation relation) {

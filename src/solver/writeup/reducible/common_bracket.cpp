@@ -55,8 +55,7 @@ Node WithoutFactor(const SignedTerm& term, const Polynomial& common) {
 
 std::optional<Solved> SolveCommonBracket(const equation::Reading& reading, const Context& context) {
     std::vector<SignedTerm> terms = TermsOf(reading.equation.left);
-    const bool moved = !(reading.equation.right.kind == NodeKind::Number &&
-                         reading.equation.right.number.value == 0);
+    const bool moved = !IsZeroNumber(reading.equation.right);
     if (moved) {
         for (SignedTerm term : TermsOf(reading.equation.right)) {
             term.negative = !term.negative;

@@ -297,8 +297,7 @@ std::optional<ClearedNumbers> ClearNumberDenominators(const equation::Reading& r
     const std::string_view letter = reading.unknown;
     // «−x²/2 + x + 4 = 0» is multiplied by −2 at once: nothing is moved after it.
     const equation::Node& right = equation.right;
-    const bool negative = right.kind == NodeKind::Number && right.number.value == 0 &&
-                          reading.difference.Leading() < 0;
+    const bool negative = IsZeroNumber(right) && reading.difference.Leading() < 0;
     CommonDenominator common = OverCommonDenominator(equation, letter, negative);
     if (common.one) {
         return std::nullopt;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common_denominator.h"
-#include "tree.h"
 #include "solver/texts.h"
 #include "solver/writeup/methods/answer.h"
 #include "solver/writeup/methods/written_formula.h"
 #include "solver/writeup/model/lines.h"
 #include "solver/writeup/render/school_print.h"
+#include "tree.h"
 
 namespace morvela::writeup::reducible {
 namespace {
@@ -122,9 +122,9 @@ const Node* ZeroFractionNumerator(const equation::Equation& equation) {
     for (const auto& [fraction, zero] :
          {std::pair{&equation.left, &equation.right}, std::pair{&equation.right, &equation.left}}) {
         const Node& quotient = Inside(*fraction);
-        if (zero->kind == NodeKind::Number && zero->number.value == 0 &&
-            quotient.kind == NodeKind::Divide && equation::ContainsUnknown(quotient.operands[1]) &&
-            !HasFraction(quotient.operands[0]) && !HasFraction(quotient.operands[1])) {
+        if (IsZeroNumber(*zero) && quotient.kind == NodeKind::Divide &&
+            equation::ContainsUnknown(quotient.operands[1]) && !HasFraction(quotient.operands[0]) &&
+            !HasFraction(quotient.operands[1])) {
             return &Inside(quotient.operands[0]);
         }
     }

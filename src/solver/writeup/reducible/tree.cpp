@@ -70,6 +70,10 @@ bool Split(const Node& node, Scaled& out) {
 
 }  // namespace
 
+bool IsZeroNumber(const Node& node) {
+    return node.kind == NodeKind::Number && node.number.value == 0;
+}
+
 bool HasFraction(const Node& node) {
     if (node.kind == NodeKind::Divide && ContainsUnknown(node.operands[1])) {
         return true;

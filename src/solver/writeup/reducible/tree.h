@@ -27,6 +27,8 @@ using equation::IsSum;
 using equation::Operation;
 // The unknown in some denominator of the tree.
 bool HasFraction(const Node& node);
+// The number 0 as written: a side that is zero, «… = 0».
+bool IsZeroNumber(const Node& node);
 // Without the brackets around it.
 const Node& Inside(const Node& node);
 

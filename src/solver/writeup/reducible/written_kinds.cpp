@@ -16,10 +16,6 @@ namespace {
 using equation::Reading;
 using Kind = std::optional<Solved> (*)(const Reading&, const Context&);
 
-bool IsZero(const Node& node) {
-    return node.kind == NodeKind::Number && node.number.value == 0;
-}
-
 // The bracket or the unknown a factor is a power of, or the factor itself.
 const Node& BaseOf(const Node& factor) {
     return factor.kind == NodeKind::Power ? factor.operands[0] : factor;
@@ -27,7 +23,7 @@ const Node& BaseOf(const Node& factor) {
 
 std::optional<Solved> ProductEqualToZero(const Reading& reading, const Context& context) {
     const std::vector<SignedTerm> terms = TermsOf(reading.equation.left);
-    if (!IsZero(reading.equation.right) || terms.size() != 1) {
+    if (!IsZeroNumber(reading.equation.right) || terms.size() != 1) {
         return std::nullopt;
     }
     std::vector<Factor> factors;

@@ -260,6 +260,22 @@ inline constexpr std::string_view kReadNumberTooLarge =
     "При вычислении «{1}» получается число длиннее {2} цифр.";
 inline constexpr std::string_view kReadTooMuchWork =
     "Числа в «{1}» слишком длинные: вычисления с ними заняли бы слишком много времени.";
+// A system of two equations: what its reader refuses. {1} quotes an equation of the system.
+inline constexpr std::string_view kReadThreeUnknowns =
+    "В системе три разные буквы, «{1}», «{2}» и «{3}», а неизвестных должно быть два.";
+inline constexpr std::string_view kReadSystemTooManyEquations =
+    "В системе больше двух уравнений, а программа решает системы из двух уравнений с двумя "
+    "неизвестными.";
+inline constexpr std::string_view kReadSystemInequality =
+    "В «{1}» знак неравенства, а система должна состоять из уравнений.";
+inline constexpr std::string_view kReadSystemDenominator =
+    "Неизвестное стоит в знаменателе в «{1}»: такие системы программа не решает.";
+inline constexpr std::string_view kReadSystemDegree =
+    "Уравнение «{1}» выше второй степени: такие системы в школе этими способами не решают.";
+inline constexpr std::string_view kReadSystemNoUnknown =
+    "В уравнении «{1}» нет неизвестных, а в системе оба уравнения должны их содержать.";
+inline constexpr std::string_view kReadSystemOneUnknown =
+    "В системе только одна буква, «{1}», а неизвестных должно быть два.";
 // Where a piece is: one of these takes the place of a {2} above, or of the {1} of kReadNotUtf8.
 inline constexpr std::string_view kReadAtStart = "в начале строки";
 inline constexpr std::string_view kReadAfter = "после «{1}»";
@@ -420,6 +436,51 @@ inline constexpr std::string_view kInequalityTrueForNoX =
 // The answer: «Ответ: x ∈ (−∞; 2) ∪ (3; +∞)», «Ответ: x = 3», or none.
 inline constexpr std::string_view kAnswerNoSolutions = "Ответ: решений нет";
 
+// A system of two equations. {1} the unknown expressed, {2} the equation it comes from.
+inline constexpr std::string_view kSystemExpress = "Выразим {1} из {2} уравнения: ";
+inline constexpr std::string_view kSystemFromFirst = "первого";
+inline constexpr std::string_view kSystemFromSecond = "второго";
+inline constexpr std::string_view kSystemFromObtained = "полученного";
+// {1} where: «в первое», «во второе», «в полученное»; with a value first, «x² = 16 в первое».
+inline constexpr std::string_view kSystemSubstitute = "Подставим {1} уравнение: ";
+inline constexpr std::string_view kSystemIntoFirst = "в первое";
+inline constexpr std::string_view kSystemIntoSecond = "во второе";
+inline constexpr std::string_view kSystemIntoObtained = "в полученное";
+// An equation in one unknown alone solved first: {1} «первое» or «второе».
+inline constexpr std::string_view kSystemSolveFirst = "Решим {1} уравнение: ";
+inline constexpr std::string_view kSystemIf = "Если ";  // «Если x₁ = 2, то y₁ = 5 − 2 = 3.»
+inline constexpr std::string_view kSystemThen = ", то ";
+// The unknown cancelled: after «Ответ: (x; 5 − x)», {1} the free unknown.
+inline constexpr std::string_view kSystemAnyNumber = ", где {1} — любое число";
+// Adding or subtracting the equations, an equation multiplied by a number first ({1} «первое»
+// or «второе»).
+inline constexpr std::string_view kSystemMultiply = "Умножим {1} уравнение на {2}: ";
+inline constexpr std::string_view kSystemFirst = "первое";
+inline constexpr std::string_view kSystemSecond = "второе";
+inline constexpr std::string_view kSystemAdd = "Сложим уравнения: ";
+inline constexpr std::string_view kSystemFalseEquality =
+    "Равенство неверное, значит, система не имеет решений.";
+// «Подставим x² = 16 в первое уравнение: …»: kSystemPut, the value, kSystemIntoEquation.
+inline constexpr std::string_view kSystemPut = "Подставим ";
+inline constexpr std::string_view kSystemIntoEquation = " {1} уравнение: ";
+inline constexpr std::string_view kSystemSubtract = "Вычтем из первого уравнения второе: ";
+// A product equal to zero in one equation: the systems it falls into, each under its number.
+inline constexpr std::string_view kSystemProductSplit =
+    "Произведение равно нулю, когда хотя бы один из множителей равен нулю, поэтому система "
+    "распадается на две:";
+inline constexpr std::string_view kSystemCase = "{1}) ";
+// New unknowns for a symmetric system: {1}, {2} the new letters.
+inline constexpr std::string_view kSystemNewUnknowns = "Введём новые неизвестные: ";
+inline constexpr std::string_view kSystemInNewUnknowns = "Запишем систему в новых неизвестных:";
+inline constexpr std::string_view kSystemBack = "Вернёмся к неизвестным {1} и {2}:";
+// «Отсюда (x; y) = (−3; −1) или (−1; −3).»: the letters, then the pairs joined by kOr.
+inline constexpr std::string_view kSystemHence = "Отсюда ({1}; {2}) = ";
+inline constexpr std::string_view kSystemVietaConverse =
+    "По теореме, обратной теореме Виета, {1} и {2} — корни уравнения ";
+// A system the methods here do not solve, and a pair that fails its check (never shown).
+inline constexpr std::string_view kSystemNotSolved =
+    "Эту систему школьными способами (подстановкой, сложением, заменой неизвестных) решить не "
+    "удаётся.";
 // The parabola method. {1} is the function's name, «y» («f(y)» when the unknown is y).
 inline constexpr std::string_view kConsiderFunction = "Рассмотрим функцию ";  // "y = …" follows
 inline constexpr std::string_view kParabolaUp = ", график — парабола, ветви направлены вверх.";
@@ -455,9 +516,9 @@ inline constexpr std::string_view kTakeOutMinus =
 inline constexpr std::string_view kFactorZeros = "Найдём нули множителей:";
 // Followed by the inequality again, its quadratic factors split into linear ones, those without
 // zeros (positive for every x) left out.
-inline constexpr std::string_view kSplitFactors = "Разложим квадратные трёхчлены на множители: ";
+inline constexpr std::string_view kSplitFactors = "Разложим на множители: ";
 inline constexpr std::string_view kSplitAndDropFactors =
-    "Разложим квадратные трёхчлены на множители, а положительные множители опустим (знака они не "
+    "Разложим на множители, а положительные множители опустим (знака они не "
     "меняют): ";
 inline constexpr std::string_view kDropPositiveFactors =
     "Опустим положительные множители (знака они не меняют): ";

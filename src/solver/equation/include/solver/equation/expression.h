@@ -65,6 +65,9 @@ struct Node {
     PowerForm powerForm = PowerForm::Caret;  // Power
     bool implied = false;                    // Multiply
     Span span;                               // the whole node in the text
+    // Unknown: 0, or 1 for the second unknown of a system of two equations (system.h); an
+    // equation alone has one unknown.
+    int letter = 0;
 };
 
 // The sign between the two sides.

@@ -26,7 +26,9 @@ struct TaskText {
     bool operator==(const TaskText&) const = default;
 };
 
-// The tasks in order; none for a text of blanks and separators. A bracket left open keeps the rest
+// The tasks in order; none for a text of blanks and separators. A system of two equations
+// (equation/system.h) is one task: the whole text when it reads as one, else a line that is one
+// or is refused as one. A bracket left open keeps the rest
 // of the text in its task, for the reader to say what is wrong with it.
 std::vector<TaskText> SplitTasks(std::string_view text);
 

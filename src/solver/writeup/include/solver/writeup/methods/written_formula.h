@@ -3,6 +3,7 @@
 // steps of the reduction and the check by substitution all write the pupil's numbers this way.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,16 @@ namespace morvela::writeup {
 // number leaf that brackets itself where it must.
 math::Expr FormulaOf(const equation::Node& node, std::string_view letter,
                      const math::Expr* value = nullptr);
+
+// The same for an equation of a system of two, whose unknowns are its first and its second
+// letter (equation::Node::letter).
+math::Expr FormulaOf(const equation::Node& node, const std::array<std::string_view, 2>& letters);
+Runs EquationRunsOf(const equation::Equation& equation,
+                    const std::array<std::string_view, 2>& letters);
+
+// The same with both unknowns replaced by values, for a check of a pair: «2 + 3 = 5».
+Runs EquationRunsAt(const equation::Equation& equation,
+                    const std::array<const math::Expr*, 2>& values);
 
 // The sign between two sides with its blanks, for Chain: « = », « < », « ≥ ».
 std::string RelationBetween(equation::Relation relation);
