@@ -104,15 +104,17 @@ export class Browser {
     }
   }
 
+  // Closes the browser and waits for it to exit before its profile is removed: a browser still
+  // writing there would make the removal fail.
   async close() {
+    const exited = this.child.exitCode !== null || this.child.signalCode !== null
+        ? Promise.resolve()
+        : new Promise((resolve) => this.child.once("exit", resolve));
     this.session = undefined;  // a command to the browser, not the page
-    try {
-      await Promise.race([this.send("Browser.close"),
-                          new Promise((resolve) => setTimeout(resolve, 2000))]);
-    } catch (e) {
-      // Closing a browser that has already gone is no fault of the test.
-    }
-    this.child.kill();
+    this.send("Browser.close").catch(() => {});  // it may exit before it answers
+    const timer = setTimeout(() => this.child.kill("SIGKILL"), 5000);
+    await exited;
+    clearTimeout(timer);
     rmSync(this.profile, {recursive: true, force: true});
   }
 }

@@ -41,6 +41,7 @@ const kTasks = [
   "х² − 4 = 0",                          // Cyrillic х, a superscript, the minus sign
   "\\frac{1}{2}x^2 - 2 = 0",             // TeX
   "x^2 - 1 = 0; x^2 - 9 = 0",            // two tasks
+  "x + y = 5; xy = 6",                   // a system
 ];
 
 let passed = 0;
@@ -72,7 +73,11 @@ browser.on((message) => {
   if (message.method === "Network.requestWillBeSent") requests.push(message.params.request.url);
 });
 
+// The page opened afresh (by way of a blank page, so that a new address that differs only in
+// its fragment loads the page again).
 async function open(url = pageUrl) {
+  await browser.send("Page.navigate", {url: "about:blank"});
+  await browser.waitFor("location.href === 'about:blank' && document.readyState === 'complete'");
   await browser.send("Page.navigate", {url});
   await browser.waitFor("document.readyState === 'complete' && document.body.dataset.ready === 'true'");
   await browser.waitFor("Number(document.body.dataset.painted || 0) >= 1");
@@ -260,10 +265,17 @@ try {
                                               ["desktop", 1280, 900, false]]) {
     await browser.send("Emulation.setDeviceMetricsOverride",
                        {width, height, deviceScaleFactor: 1, mobile});
-    await type("(x - 1)(x + 3) = 12");
+    // Opened at this width, on a task given in the address.
+    await open(pageUrl + "#" + encodeURIComponent("(x - 1)(x + 3) = 12"));
+    check(await browser.evaluate("document.getElementById('parts-box').open") === !mobile,
+          `the switches are ${mobile ? "folded on a phone" : "open on a desktop"}`);
     const wide = await browser.evaluate("document.documentElement.scrollWidth");
     check(wide <= width, `the page fits ${width} px: ${wide}`);
-    const shot = await browser.send("Page.captureScreenshot", {format: "png"});
+    // A phone's first screen; the desktop's whole page, the graph under the answer included.
+    const tall = mobile ? height : await browser.evaluate("document.documentElement.scrollHeight");
+    const shot = await browser.send("Page.captureScreenshot", {
+      format: "png", captureBeyondViewport: !mobile,
+      clip: {x: 0, y: 0, width, height: tall, scale: 1}});
     writeFileSync(resolve(outDir, `${name}.png`), Buffer.from(shot.data, "base64"));
   }
   await browser.send("Emulation.setDeviceMetricsOverride",
