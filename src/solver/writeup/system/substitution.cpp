@@ -2,6 +2,7 @@
 // first degree («y = 5 − x»), put into the other equation («x(5 − x) = 6»), that equation solved
 // by the one-unknown write-up, then the other unknown of each root («Если x₁ = 2, то y₁ = 5 − 2 =
 // 3.»). An equation written as «y = …» is used as it stands.
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -184,12 +185,17 @@ std::optional<Solved> SolveBySubstitution(const Equations& system, bool linearOn
                       Txt(")"), Txt(texts::Fill(texts::kSystemAnyNumber, {uLetter})))};
         return out;
     }
+    // The other unknown in the form the roots were found in: a root written «−3/2» makes the
+    // page one of fractions, whatever the pupil's decimals.
+    const bool fractions = std::any_of(solved.roots.begin(), solved.roots.end(), [](const auto& r) {
+        return r.IsRational() && !IsWhole(r.rational) && !AnyDecimal(r.written);
+    });
     const int count = static_cast<int>(solved.roots.size());
     for (int k = 0; k < count; ++k) {
         const ExactValue& root = solved.roots[static_cast<std::size_t>(k)];
         const std::optional<RadicalSum> at = RadicalSum::Of(root);
         const std::optional<ExactValue> other =
-            at ? ValueAt(coefficients, *at).Value(decimal) : std::nullopt;
+            at ? ValueAt(coefficients, *at).Value(decimal && !fractions) : std::nullopt;
         if (!other) {
             throw NotSolved{};
         }
