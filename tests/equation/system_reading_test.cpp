@@ -138,7 +138,9 @@ TEST(SystemReading, RefusalsNameTheirPiece) {
 
 TEST(SystemReading, OneEquationAndHomeworkListsStayTheOneEquationReaders) {
     for (std::string_view text : {"x + y = 5", "x^2 - 1 = 0; x^2 - 4 = 0", "x^2 = 1; y^2 = 4",
-                                  "x^2 - 2,5x + 1 = 0", "", "; ;"}) {
+                                  "x^2 - 2,5x + 1 = 0", "", "; ;",
+                                  // TeX's thin space «\,» is no comma between equations.
+                                  "\\(x^2\\,+\\ 6 \\times x \\le 0\\)", "x^2\\,+\\,y = 0"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ReadSystem(text).has_value());
     }

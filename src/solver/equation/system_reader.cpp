@@ -148,7 +148,11 @@ std::vector<Span> Pieces(std::string_view work) {
         depth += IsOpen(c) ? 1 : (IsClose(c) && depth > 0) ? -1 : 0;
         const bool decimal = c == ',' && i > 0 && IsAsciiDigit(work[i - 1]) &&
                              i + 1 < work.size() && IsAsciiDigit(work[i + 1]);
-        if (depth == 0 && (c == ';' || c == '\n' || c == '\r' || (c == ',' && !decimal))) {
+        // «\,» is TeX's thin space, not a separator («x^2\,+\,6x = 0»).
+        const bool thinSpace =
+            c == ',' && i > 0 && work[i - 1] == '\\' && !(i > 1 && work[i - 2] == '\\');
+        if (depth == 0 &&
+            (c == ';' || c == '\n' || c == '\r' || (c == ',' && !decimal && !thinSpace))) {
             add(start, i);
             start = i + 1;
         }
