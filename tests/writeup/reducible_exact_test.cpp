@@ -41,5 +41,24 @@ TEST(ReducibleExact, AnswersOfNearlyEqualRootsAndLongCoefficients) {
     }
 }
 
+// Numbers far beyond a pupil's, on a way whose work grows fast with them, are refused in the
+// sentence of numbers too large: a root among the divisors of a free term of hundreds of digits,
+// the root of a surd of hundreds of digits (x² = t with t from a trinomial whose coefficient is
+// 9⁷²⁹). Smaller ones on the same ways are solved.
+TEST(ReducibleExact, NumbersPastTheMethodsAreRefusedAsTooLarge) {
+    const std::string free = "3" + std::string(100, '0') + "1";
+    for (const std::string& text :
+         {"x^3 + 2x^2 + x + " + free + " = 0", std::string("x^4 + ((9^9)^9)^9 · 3x^2 = 1")}) {
+        SCOPED_TRACE(text);
+        const auto typed = ComposeTypedEquation(text, testing::WithoutGraph());
+        ASSERT_TRUE(std::holds_alternative<equation::ReadError>(typed));
+        EXPECT_EQ(std::get<equation::ReadError>(typed).message,
+                  "Числа в «" + equation::QuotedPiece(text, {0, text.size()}) +
+                      "» слишком велики, чтобы решить уравнение школьными способами.");
+    }
+    EXPECT_EQ(testing::PageLines("x^4 + 3x^2 - 1 = 0").back(),
+              "Ответ: x₁ = −√((√13 − 3)/2); x₂ = √((√13 − 3)/2)");
+}
+
 }  // namespace
 }  // namespace morvela::writeup

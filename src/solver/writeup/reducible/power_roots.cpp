@@ -6,6 +6,15 @@
 namespace morvela::writeup::reducible {
 namespace {
 
+// The root of a surd is isolated by bisection, whose work grows fast with the surd's length: a
+// surd longer than this (some 150 digits in all, far beyond a pupil's) is refused as numbers too
+// large rather than worked on for seconds.
+constexpr std::size_t kMaxRootOfSurdBits = 512;
+
+std::size_t SurdBits(const Surd& s) {
+    return Bits(s.p) + Bits(s.q) + Bits(s.m) + Bits(s.r);
+}
+
 // The n-th root of v >= 0 when it is rational.
 std::optional<BigRational> RationalRoot(const BigRational& v, int n) {
     const BigInt top = IntegerRoot(Num(v), n);
@@ -92,6 +101,9 @@ PowerRoot RootOfPower(int n, const ExactValue& v, bool decimal) {
     if (v.form == ExactValue::Form::Rational) {
         return n % 2 == 0 ? EvenRootOfRational(n, v.rational, decimal)
                           : OddRootOfRational(n, v.rational, decimal);
+    }
+    if (v.form == ExactValue::Form::Surd && SurdBits(v.surd) > kMaxRootOfSurdBits) {
+        throw NotReducible{NotReducible::Reason::NumbersTooLarge};
     }
     // An irrational radicand: the root sign over it, its sign before an odd root.
     const ExactValue magnitude = sign < 0 ? Affine(v, 0, -1) : v;
