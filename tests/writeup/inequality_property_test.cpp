@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "equation/reading.h"
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
 #include "solver/texts.h"
@@ -190,10 +191,8 @@ TEST(InequalityProperty, TheAnswerIsWhereTheInequalityAsWrittenHolds) {
     for (int i = 0; i < 1500; ++i) {
         const std::string text = i % 2 == 0 ? generator.Factored() : generator.FromEquation();
         SCOPED_TRACE(text);
-        const auto read = equation::ReadEquation(text);
-        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
-            << std::get<equation::ReadError>(read).message;
-        const equation::Reading& reading = std::get<equation::Reading>(read);
+        const equation::Reading reading = equation::testing::MustRead(text);
+        ASSERT_FALSE(::testing::Test::HasFailure());
         const auto composed = ComposeTypedEquation(text);
         ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
         const TypedSolution& typed = std::get<TypedSolution>(composed);
@@ -265,10 +264,8 @@ TEST(InequalityProperty, APowerOfALinearFactorIsAnsweredWhereItHolds) {
     for (int i = 0; i < 600; ++i) {
         const std::string text = generator.Power();
         SCOPED_TRACE(text);
-        const auto read = equation::ReadEquation(text);
-        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
-            << std::get<equation::ReadError>(read).message;
-        const equation::Reading& reading = std::get<equation::Reading>(read);
+        const equation::Reading reading = equation::testing::MustRead(text);
+        ASSERT_FALSE(::testing::Test::HasFailure());
         shortWay += SolvedBySquareSign(reading);
         const auto composed = ComposeTypedEquation(text);
         ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed));
@@ -293,10 +290,8 @@ TEST(InequalityProperty, AnExpandedPolynomialIsAnsweredWhereItHolds) {
     for (int i = 0; i < 500; ++i) {
         const std::string text = generator.Expanded();
         SCOPED_TRACE(text);
-        const auto read = equation::ReadEquation(text);
-        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
-            << std::get<equation::ReadError>(read).message;
-        const equation::Reading& reading = std::get<equation::Reading>(read);
+        const equation::Reading reading = equation::testing::MustRead(text);
+        ASSERT_FALSE(::testing::Test::HasFailure());
         ASSERT_EQ(reading.degree, equation::Degree::Higher);
         const auto composed = ComposeTypedEquation(text, WriteupOptions::All());
         if (const auto* refused = std::get_if<equation::ReadError>(&composed)) {
@@ -329,10 +324,8 @@ TEST(InequalityProperty, AFractionWithARightSideIsAnsweredWhereItHolds) {
     for (int i = 0; i < 400; ++i) {
         const std::string text = generator.FractionWithRightSide();
         SCOPED_TRACE(text);
-        const auto read = equation::ReadEquation(text);
-        ASSERT_TRUE(std::holds_alternative<equation::Reading>(read))
-            << std::get<equation::ReadError>(read).message;
-        const equation::Reading& reading = std::get<equation::Reading>(read);
+        const equation::Reading reading = equation::testing::MustRead(text);
+        ASSERT_FALSE(::testing::Test::HasFailure());
         const auto composed = ComposeTypedEquation(text);
         ASSERT_TRUE(std::holds_alternative<TypedSolution>(composed))
             << std::get<equation::ReadError>(composed).message;

@@ -80,9 +80,10 @@ bool Unwrap(Layout& layout, std::size_t& from, std::size_t& to) {
             from += w.open.size();
             to -= w.close.size();
             if (w.open == "\\begin{array}" && from < to && work[from] == '{') {
-                const std::size_t spec = Closing(work, from);  // the columns: «{l}», «{rl}»
-                if (spec != std::string::npos && spec < to) {
-                    Blank(work, from, spec + 1 - from);
+                // The columns: «{l}», «{rl}».
+                const std::size_t columns = Closing(work, from);
+                if (columns != std::string::npos && columns < to) {
+                    Blank(work, from, columns + 1 - from);
                 }
             }
             layout.wrapped = true;

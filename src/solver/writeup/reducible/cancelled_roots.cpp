@@ -163,20 +163,12 @@ FractionalSolution SolveCancelledRoots(const equation::Reading& reading, std::st
     for (Line& line : named.solved.lines) {
         out.lines.push_back(std::move(line));
     }
-    std::vector<ExactValue> kept;
-    for (const ExactValue& root : named.roots.Values()) {
-        if (!restricts) {
-            kept.push_back(root);
-            continue;
-        }
-        const bool in = InDomain(cancelled, root, text);
-        Runs runs = Chain({math::Letter(named.roots.NameOf(root)), root.written});
-        Append(runs, Txt(in ? texts::kInDomain : texts::kNotInDomain));
-        out.lines.push_back(StepLine(std::move(runs)));
-        if (in) {
-            kept.push_back(root);
-        }
-    }
+    const std::vector<ExactValue> kept =
+        restricts
+            ? CheckedAgainstDomain(
+                  named, [&](const ExactValue& root) { return InDomain(cancelled, root, text); },
+                  out.lines)
+            : named.roots.Values();
     out.answer = RootSet(kept, letter).Values();
     out.lines.push_back(AnswerLine(out.answer, letter));
     return out;

@@ -89,23 +89,6 @@ std::vector<Line> MultiplyLines(const CommonDenominator& common, const equation:
     return lines;
 }
 
-// «x₁ = … — входит в ОДЗ» or «— не входит в ОДЗ» for each root; the roots that remain.
-std::vector<ExactValue> CheckDomain(const Named& named, const std::vector<ExactValue>& excluded,
-                                    std::vector<Line>& lines) {
-    std::vector<ExactValue> kept;
-    for (const ExactValue& root : named.roots.Values()) {
-        const bool outOfDomain = std::any_of(excluded.begin(), excluded.end(),
-                                             [&](const ExactValue& v) { return Same(v, root); });
-        Runs runs = Chain({math::Letter(named.roots.NameOf(root)), root.written});
-        Append(runs, Txt(outOfDomain ? texts::kNotInDomain : texts::kInDomain));
-        lines.push_back(StepLine(std::move(runs)));
-        if (!outOfDomain) {
-            kept.push_back(root);
-        }
-    }
-    return kept;
-}
-
 // «Ответ: x — любое число, кроме 1, 2» for an equation true for every x of its ОДЗ.
 Line EveryValueAnswer(const std::vector<ExactValue>& excluded, std::string_view letter) {
     Runs answer = excluded.empty() ? Txt(texts::Fill(texts::kAnswerAnyNumber, {letter}))
@@ -154,6 +137,22 @@ std::pair<std::vector<Line>, equation::Reading> ClearedLines(const equation::Rea
 
 }  // namespace
 
+std::vector<ExactValue> CheckedAgainstDomain(const Named& named,
+                                             const std::function<bool(const ExactValue&)>& in,
+                                             std::vector<Line>& lines) {
+    std::vector<ExactValue> kept;
+    for (const ExactValue& root : named.roots.Values()) {
+        const bool inDomain = in(root);
+        Runs runs = Chain({math::Letter(named.roots.NameOf(root)), root.written});
+        Append(runs, Txt(inDomain ? texts::kInDomain : texts::kNotInDomain));
+        lines.push_back(StepLine(std::move(runs)));
+        if (inDomain) {
+            kept.push_back(root);
+        }
+    }
+    return kept;
+}
+
 FractionalSolution SolveFractional(const equation::Reading& reading, std::string_view text,
                                    const Context& context) {
     const std::string_view letter = context.letter;
@@ -167,7 +166,13 @@ FractionalSolution SolveFractional(const equation::Reading& reading, std::string
             out.lines.push_back(std::move(line));
         }
     }
-    const std::vector<ExactValue> kept = CheckDomain(named, excluded, out.lines);
+    const std::vector<ExactValue> kept = CheckedAgainstDomain(
+        named,
+        [&](const ExactValue& root) {
+            return std::none_of(excluded.begin(), excluded.end(),
+                                [&](const ExactValue& v) { return Same(v, root); });
+        },
+        out.lines);
     if (named.solved.everyValue) {
         out.lines.push_back(EveryValueAnswer(excluded, letter));
         return out;

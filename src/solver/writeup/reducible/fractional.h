@@ -5,6 +5,7 @@
 // against the ОДЗ and the answer from the roots that remain.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ struct FractionalSolution {
     std::vector<Line> lines;  // after the heading, the answer included
     std::vector<ExactValue> answer;
 };
+
+// «x₁ = … — входит в ОДЗ» or «— не входит в ОДЗ» for each root named, in the answer's order;
+// the roots that remain.
+std::vector<ExactValue> CheckedAgainstDomain(const Named& named,
+                                             const std::function<bool(const ExactValue&)>& in,
+                                             std::vector<Line>& lines);
 
 // Throws NotReducible (the equation once multiplied) and Refusal.
 FractionalSolution SolveFractional(const equation::Reading& reading, std::string_view text,
