@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "domain.h"
 #include "methods.h"
 #include "radical_sum.h"
 #include "solver/texts.h"
@@ -16,13 +17,14 @@ namespace system {
 
 Solved SolveSystem(const Equations& system, int depth) {
     using Method = std::optional<Solved> (*)(const Equations&, int);
-    static constexpr std::array<Method, 7> kMethods{
+    static constexpr std::array<Method, 8> kMethods{
         [](const Equations& s, int d) { return SolveByProduct(s, d); },
         [](const Equations& s, int) { return SolveOneUnknownFirst(s); },
         [](const Equations& s, int) { return SolveBySubstitution(s, true); },
         [](const Equations& s, int) { return SolveBySquares(s); },
         [](const Equations& s, int) { return SolveByEqualSquareParts(s); },
         [](const Equations& s, int d) { return SolveByNewUnknowns(s, d); },
+        [](const Equations& s, int d) { return SolveBySquareOfSum(s, d); },
         [](const Equations& s, int) { return SolveBySubstitution(s, false); },
     };
     for (const Method method : kMethods) {
@@ -122,20 +124,29 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
     lines = system::SystemLines(equations);
     const equation::ReadError refused{std::string(texts::kSystemNotSolved), {0, text.size()}};
     try {
-        system::Solved solved = system::SolveSystem(equations, 0);
+        const std::optional<system::Cleared> cleared = system::ClearDenominators(
+            equations, {reading.equations[0].denominator, reading.equations[1].denominator}, lines);
+        const system::Equations& whole = cleared ? cleared->whole : equations;
+        system::Solved solved = system::SolveSystem(whole, 0);
         for (Line& line : solved.lines) {
             lines.push_back(std::move(line));
         }
         if (solved.everyValue) {
+            if (cleared) {
+                return refused;  // every pair but those the ОДЗ excludes: no such answer yet
+            }
             lines.push_back(std::move(*solved.everyValue));
             return typed;
         }
         for (const system::Pair& pair : solved.pairs) {
-            if (!system::Satisfies(equations, pair)) {
+            if (!system::Satisfies(whole, pair)) {
                 return refused;  // never a pair the check does not pass
             }
         }
-        const std::vector<system::Pair> pairs = system::Ordered(std::move(solved.pairs));
+        std::vector<system::Pair> pairs = system::Ordered(std::move(solved.pairs));
+        if (cleared) {
+            pairs = system::PairsInDomain(cleared->excluded, pairs, lines);
+        }
         if (options.substitutionCheck && !pairs.empty()) {
             for (Line& line : system::CheckLines(equations, pairs)) {
                 lines.push_back(std::move(line));
