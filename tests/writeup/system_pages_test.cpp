@@ -331,6 +331,33 @@ TEST(SystemPages, SystemsThatFallIntoSimplerOnes) {
     });
 }
 
+// Infinitely many pairs, in the branches of a product equal to zero: the answer names each
+// family by its free unknown.
+TEST(SystemPages, BranchesWithEveryValueOfAnUnknown) {
+    ExpectPages({
+        // Each branch true for every value of one unknown: both families.
+        {"xy = 0; xy = 0",
+         {"⎧ xy = 0", "⎩ xy = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю, поэтому система "
+          "распадается на две:",
+          "1) ⎧ x = 0", "   ⎩ xy = 0", "Подставим x = 0 во второе уравнение: 0 · y = 0",
+          "Равенство верно при любом значении y.", "2) ⎧ y = 0", "   ⎩ xy = 0",
+          "Подставим y = 0 во второе уравнение: x · 0 = 0", "Равенство верно при любом значении x.",
+          "Ответ: (0; y), где y — любое число; (x; 0), где x — любое число"}},
+        // A pair of one branch lies in the other's family and is not written twice: (0; 2).
+        {"x(y - 2) = 0; x^2 + xy = 0",
+         {"⎧ x(y − 2) = 0", "⎩ x² + xy = 0",
+          "Произведение равно нулю, когда хотя бы один из множителей равен нулю, поэтому система "
+          "распадается на две:",
+          "1) ⎧ x = 0", "   ⎩ x² + xy = 0", "Подставим x = 0 во второе уравнение: 0² + 0 · y = 0",
+          "Равенство верно при любом значении y.", "2) ⎧ y − 2 = 0", "   ⎩ x² + xy = 0",
+          "Решим первое уравнение: y − 2 = 0",
+          "Перенесём слагаемые с y в левую часть, а числа — в правую: y = 2",
+          "Подставим y = 2 во второе уравнение: x² + x · 2 = 0", "x(x + 2) = 0",
+          "x = 0 или x + 2 = 0", "x₁ = −2, x₂ = 0", "Ответ: (−2; 2); (0; y), где y — любое число"}},
+    });
+}
+
 // x + y = ±√7 and x − y = ±√3: pairs with two different roots, which the page does not write.
 TEST(SystemPages, ASystemNoMethodSolvesIsRefusedInOneSentence) {
     auto typed = ComposeTypedEquation("x^2 + y^2 = 5; xy = 1");

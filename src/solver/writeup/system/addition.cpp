@@ -237,7 +237,7 @@ std::optional<Solved> SolveByEqualSquareParts(const Equations& system) {
         out.lines.push_back(std::move(line));
     }
     out.pairs = std::move(solved->pairs);
-    out.everyValue = std::move(solved->everyValue);
+    out.families = std::move(solved->families);
     return out;
 }
 

@@ -39,11 +39,18 @@ struct Pair {
     ExactValue second;
 };
 
+// Infinitely many pairs: one unknown any number, the other an expression of it («(x; 5 − x)»,
+// «(0; y)»).
+struct Family {
+    int free = 0;          // the unknown that is any number
+    equation::Node other;  // the other unknown, its Unknown nodes the free one
+};
+
 struct Solved {
     std::vector<Line> lines;
     std::vector<Pair> pairs;  // as found
-    // The equations are one: the answer is this line instead of pairs.
-    std::optional<Line> everyValue;
+    // Where the equations left are one: each such branch.
+    std::vector<Family> families;
 };
 
 // Thrown where the methods here stop: the page refuses the system in one sentence.

@@ -89,7 +89,7 @@ std::optional<Solved> SolveByNewUnknowns(const Equations& system, int depth) {
         out.lines.push_back(std::move(line));
     }
     Solved inNew = SolveSystem(renamed, depth + 1);
-    if (inNew.everyValue) {
+    if (!inNew.families.empty()) {
         return std::nullopt;
     }
     for (Line& line : inNew.lines) {

@@ -87,14 +87,14 @@ std::optional<Solved> SolveByProduct(const Equations& system, int depth) {
                 out.lines.push_back(std::move(line));
             }
             Solved solved = SolveSystem(part, depth + 1);
-            if (solved.everyValue) {
-                return std::nullopt;
-            }
             for (Line& line : solved.lines) {
                 out.lines.push_back(std::move(line));
             }
             for (Pair& pair : solved.pairs) {
                 out.pairs.push_back(std::move(pair));
+            }
+            for (Family& family : solved.families) {
+                out.families.push_back(std::move(family));
             }
         }
         return out;

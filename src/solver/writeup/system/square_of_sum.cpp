@@ -157,7 +157,7 @@ std::optional<Solved> SolveBySquareOfSum(const Equations& system, int depth) {
             out.lines.push_back(std::move(line));
         }
         Solved solved = SolveSystem(part, depth + 1);
-        if (solved.everyValue) {
+        if (!solved.families.empty()) {
             return std::nullopt;
         }
         for (Line& line : solved.lines) {

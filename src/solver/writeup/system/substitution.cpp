@@ -176,13 +176,7 @@ std::optional<Solved> SolveBySubstitution(const Equations& system, bool linearOn
         out.lines.push_back(std::move(line));
     }
     if (solved.everyValue) {
-        math::Expr pair[2];
-        pair[u] = math::Letter(uLetter);
-        pair[v] = FormulaOf(expression, system.Letters());
-        out.everyValue =
-            Line{LineRole::Answer,
-                 Join(Txt(texts::kAnswer), Txt("("), Print(pair[0]), Txt("; "), Print(pair[1]),
-                      Txt(")"), Txt(texts::Fill(texts::kSystemAnyNumber, {uLetter})))};
+        out.families.push_back({u, expression});
         return out;
     }
     // The other unknown in the form the roots were found in: a root written «−3/2» makes the

@@ -6,6 +6,7 @@
 #include "domain.h"
 #include "methods.h"
 #include "radical_sum.h"
+#include "solver/equation/system.h"
 #include "solver/texts.h"
 #include "solver/writeup/methods/answer.h"
 #include "solver/writeup/methods/written_formula.h"
@@ -67,8 +68,63 @@ std::vector<Pair> Ordered(std::vector<Pair> pairs) {
     return once;
 }
 
-Line PairsAnswer(const std::vector<Pair>& pairs) {
-    if (pairs.empty()) {
+// The family's polynomial of its other unknown, in both unknowns' numbering.
+equation::Bivariate OtherOf(const Family& family) {
+    return equation::PolynomialOf(family.other);
+}
+
+// Whether every pair of the family satisfies both equations: each polynomial with the other
+// unknown replaced is 0 whatever the free one.
+bool Holds(const Equations& system, const Family& family) {
+    const equation::Bivariate free = equation::Bivariate::Unknown(family.free);
+    const equation::Bivariate other = OtherOf(family);
+    return std::all_of(
+        system.polynomial.begin(), system.polynomial.end(), [&](const equation::Bivariate& p) {
+            return (family.free == 0 ? p.ValueAt(free, other) : p.ValueAt(other, free)).IsZero();
+        });
+}
+
+bool InFamily(const Pair& pair, const Family& family) {
+    const std::optional<RadicalSum> x = RadicalSum::Of(pair.first);
+    const std::optional<RadicalSum> y = RadicalSum::Of(pair.second);
+    if (!x || !y) {
+        return false;
+    }
+    const RadicalSum& free = family.free == 0 ? *x : *y;
+    const RadicalSum& other = family.free == 0 ? *y : *x;
+    return (OtherOf(family).ValueAt(free, free) - other).IsZero();
+}
+
+// Each family once, in the order found; the pairs in none of them.
+void Merge(std::vector<Family>& families, std::vector<Pair>& pairs) {
+    std::vector<Family> once;
+    for (Family& family : families) {
+        if (std::none_of(once.begin(), once.end(), [&](const Family& f) {
+                return f.free == family.free && OtherOf(f) == OtherOf(family);
+            })) {
+            once.push_back(std::move(family));
+        }
+    }
+    families = std::move(once);
+    std::erase_if(pairs, [&](const Pair& pair) {
+        return std::any_of(families.begin(), families.end(),
+                           [&](const Family& f) { return InFamily(pair, f); });
+    });
+}
+
+// «(x; 5 − x), где x — любое число».
+Runs FamilyRuns(const Equations& system, const Family& family) {
+    const auto f = static_cast<std::size_t>(family.free);
+    math::Expr pair[2];
+    pair[f] = math::Letter(system.letters[f]);
+    pair[1 - f] = FormulaOf(family.other, system.Letters());
+    return Join(Txt("("), Print(pair[0]), Txt("; "), Print(pair[1]), Txt(")"),
+                Txt(texts::Fill(texts::kSystemAnyNumber, {system.letters[f]})));
+}
+
+Line PairsAnswer(const Equations& system, const std::vector<Pair>& pairs,
+                 const std::vector<Family>& families) {
+    if (pairs.empty() && families.empty()) {
         return {LineRole::Answer, Txt(texts::kAnswerNoSolutions)};
     }
     std::vector<ExactValue> values;
@@ -84,6 +140,10 @@ Line PairsAnswer(const std::vector<Pair>& pairs) {
         Append(runs, Txt("; "));
         Append(runs, Print(AnswerForm(pairs[i].second, decimals)));
         Append(runs, Txt(")"));
+    }
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        Append(runs, Txt(i > 0 || !pairs.empty() ? "; " : ""));
+        Append(runs, FamilyRuns(system, families[i]));
     }
     return {LineRole::Answer, std::move(runs)};
 }
@@ -131,19 +191,21 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
         for (Line& line : solved.lines) {
             lines.push_back(std::move(line));
         }
-        if (solved.everyValue) {
-            if (cleared) {
-                return refused;  // every pair but those the ОДЗ excludes: no such answer yet
-            }
-            lines.push_back(std::move(*solved.everyValue));
-            return typed;
+        if (!solved.families.empty() && cleared) {
+            return refused;  // every pair but those the ОДЗ excludes: no such answer yet
         }
         for (const system::Pair& pair : solved.pairs) {
             if (!system::Satisfies(whole, pair)) {
                 return refused;  // never a pair the check does not pass
             }
         }
+        for (const system::Family& family : solved.families) {
+            if (!system::Holds(whole, family)) {
+                return refused;
+            }
+        }
         std::vector<system::Pair> pairs = system::Ordered(std::move(solved.pairs));
+        system::Merge(solved.families, pairs);
         if (cleared) {
             pairs = system::PairsInDomain(cleared->excluded, pairs, lines);
         }
@@ -152,7 +214,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
                 lines.push_back(std::move(line));
             }
         }
-        lines.push_back(system::PairsAnswer(pairs));
+        lines.push_back(system::PairsAnswer(equations, pairs, solved.families));
     } catch (const system::NotSolved&) {
         return refused;
     }
