@@ -88,6 +88,9 @@ TEST(SystemReading, LettersDecimalCommaBracketsAndFractions) {
     EXPECT_EQ(half.At(2, 0), -1);
     // A term that cancels leaves the degree the collected equation has.
     EXPECT_EQ(ReadOrFail("x^2 + y - x^2 = 1; xy = 2").equations[0].difference.Degree(), 1);
+    // A product equal to zero may be of a higher degree when each factor is not.
+    EXPECT_EQ(ReadOrFail("(x - 1)^2(y + 1) = 0; x + y = 3").equations[0].difference.Degree(), 3);
+    EXPECT_EQ(ReadOrFail("x + y = 3; 0 = x(x - y)(x + y)").equations[1].difference.Degree(), 3);
 }
 
 // An unknown below a fraction bar: the equation collected over the common denominator, which
@@ -151,6 +154,10 @@ TEST(SystemReading, RefusalsNameTheirPiece) {
          "Уравнение «x^3 + y = 1» выше второй степени: такие системы в школе этими способами не "
          "решают.",
          "x^3 + y = 1"},
+        {"(x^3 - y)(x - 1) = 0; x + y = 1",
+         "Уравнение «(x^3 - y)(x - 1) = 0» выше второй степени: такие системы в школе этими "
+         "способами не решают.",
+         "(x^3 - y)(x - 1) = 0"},
         {"x²y = 4; x + y = 3",
          "Уравнение «x²y = 4» выше второй степени: такие системы в школе этими способами не "
          "решают.",
