@@ -95,7 +95,7 @@ TEST(SystemReading, LettersDecimalCommaBracketsAndFractions) {
 
 // An unknown below a fraction bar: the equation collected over the common denominator, which
 // keeps each factor once whatever its sign or number («x − y» and «2y − 2x»), at its highest
-// power.
+// power, after cancelling a factor that divides its fraction's numerator.
 TEST(SystemReading, FractionsAreCollectedOverTheirCommonDenominator) {
     const Bivariate x = Bivariate::Unknown(0);
     const Bivariate y = Bivariate::Unknown(1);
@@ -133,6 +133,18 @@ TEST(SystemReading, FractionsAreCollectedOverTheirCommonDenominator) {
         }
         EXPECT_TRUE(reading.equations[1].denominator.empty());
     }
+    // A factor that divides its numerator is cancelled, as often as it does, and still excluded.
+    const SystemEquation whole = ReadOrFail("(x^2 - y^2)/(y - x) = 4; xy = 3").equations[0];
+    EXPECT_EQ(whole.difference, -(x + y + Bivariate(4)));  // −x − y − 4
+    EXPECT_TRUE(whole.denominator.empty());
+    EXPECT_EQ(whole.excluded, std::vector<Bivariate>{x - y});
+    const SystemEquation once = ReadOrFail("(x^2 - 1)/(x - 1)^2 = y; x + y = 3").equations[0];
+    EXPECT_EQ(once.difference, x + one - y * (x - one));
+    ASSERT_EQ(once.denominator.size(), 1U);
+    EXPECT_EQ(once.denominator[0].power, 1);
+    EXPECT_EQ(once.excluded, std::vector<Bivariate>{x - one});
+    // x² + y² is no multiple of x + y: nothing cancelled.
+    EXPECT_EQ(ReadOrFail("(x^2 + y^2)/(x + y) = 1; xy = 1").equations[0].denominator.size(), 1U);
 }
 
 TEST(SystemReading, RefusalsNameTheirPiece) {

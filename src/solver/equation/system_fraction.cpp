@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -106,8 +107,56 @@ void DivisorFactors(const Node& n, std::string_view text, BigRational& constant,
     MultiplyBy(d, factor, 1);
 }
 
+void Exclude(std::vector<Bivariate>& excluded, const std::vector<Bivariate>& more) {
+    for (const Bivariate& factor : more) {
+        if (std::find(excluded.begin(), excluded.end(), factor) == excluded.end()) {
+            excluded.push_back(factor);
+        }
+    }
+}
+
+Bivariate Monomial(int i, int j, const BigRational& c) {
+    return PowerOf(Bivariate::Unknown(0), i) * PowerOf(Bivariate::Unknown(1), j) * c;
+}
+
+// p / f when f divides p: division by the leading terms in the order of the powers of x, then
+// of y, which leaves 0 exactly when it divides.
+std::optional<Bivariate> Divided(const Bivariate& p, const Bivariate& f) {
+    const auto& [fPowers, fc] = *f.Terms().rbegin();
+    Bivariate rest = p;
+    Bivariate quotient;
+    while (!rest.IsZero()) {
+        const auto& [powers, c] = *rest.Terms().rbegin();
+        if (powers.first < fPowers.first || powers.second < fPowers.second) {
+            return std::nullopt;
+        }
+        const Bivariate term =
+            Monomial(powers.first - fPowers.first, powers.second - fPowers.second, c / fc);
+        quotient = quotient + term;
+        rest = rest - term * f;
+    }
+    return quotient;
+}
+
+// Each factor of the denominator cancelled as often as it divides the numerator.
+void Cancel(Fraction& fraction) {
+    for (DenominatorFactor& f : fraction.denominator) {
+        while (f.power > 0) {
+            std::optional<Bivariate> quotient = Divided(fraction.numerator, f.factor);
+            if (!quotient) {
+                break;
+            }
+            fraction.numerator = std::move(*quotient);
+            --f.power;
+        }
+    }
+    std::erase_if(fraction.denominator, [](const DenominatorFactor& f) { return f.power == 0; });
+}
+
 Fraction Sum(const Fraction& a, const Fraction& b, bool subtract) {
     Fraction sum;
+    sum.excluded = a.excluded;
+    Exclude(sum.excluded, b.excluded);
     sum.denominator = CommonOf(a.denominator, b.denominator);
     const Bivariate second = TimesDenominator(b, sum.denominator);
     sum.numerator = TimesDenominator(a, sum.denominator) + (subtract ? -second : second);
@@ -115,7 +164,8 @@ Fraction Sum(const Fraction& a, const Fraction& b, bool subtract) {
 }
 
 Fraction Product(const Fraction& a, const Fraction& b, const Node& n, std::string_view text) {
-    Fraction product{Checked(a.numerator * b.numerator, n, text), a.denominator};
+    Fraction product{Checked(a.numerator * b.numerator, n, text), a.denominator, a.excluded};
+    Exclude(product.excluded, b.excluded);
     for (const DenominatorFactor& f : b.denominator) {
         MultiplyBy(product.denominator, f.factor, f.power);
     }
@@ -154,9 +204,9 @@ Bivariate TimesDenominator(const Fraction& fraction, const Denominator& common) 
 Fraction ExpandFraction(const Node& n, std::string_view text) {
     switch (n.kind) {
         case NodeKind::Number:
-            return {Bivariate(n.number.value), {}};
+            return {Bivariate(n.number.value), {}, {}};
         case NodeKind::Unknown:
-            return {Bivariate::Unknown(n.letter), {}};
+            return {Bivariate::Unknown(n.letter), {}, {}};
         case NodeKind::Group:
             return ExpandFraction(n.operands[0], text);
         case NodeKind::Power: {
@@ -186,7 +236,9 @@ Fraction ExpandFraction(const Node& n, std::string_view text) {
             quotient.numerator = quotient.numerator * (BigRational(1) / constant);
             for (const DenominatorFactor& f : below) {
                 MultiplyBy(quotient.denominator, f.factor, f.power);
+                Exclude(quotient.excluded, {f.factor});
             }
+            Cancel(quotient);
             return quotient;
         }
         case NodeKind::Add:

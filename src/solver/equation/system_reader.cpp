@@ -267,7 +267,14 @@ SystemEquation EquationOf(const LexedPiece& piece, const std::array<std::string,
     if (difference.Degree() > 2 && !(common.empty() && ProductOfLowFactors(equation))) {
         Fail(whole, Fill(texts::kReadSystemDegree, {Quote(piece.text, whole)}));
     }
-    return {std::move(equation), std::move(difference), piece.where, std::move(common)};
+    std::vector<Bivariate> excluded = left.excluded;
+    for (const Bivariate& factor : right.excluded) {
+        if (std::find(excluded.begin(), excluded.end(), factor) == excluded.end()) {
+            excluded.push_back(factor);
+        }
+    }
+    return {std::move(equation), std::move(difference), piece.where, std::move(common),
+            std::move(excluded)};
 }
 
 // A failure inside one equation, placed in the whole text.

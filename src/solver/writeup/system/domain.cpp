@@ -142,17 +142,17 @@ void InWrittenOrder(Factors& factors, Of of) {
 }  // namespace
 
 std::optional<Cleared> ClearDenominators(const Equations& system,
-                                         const std::array<Denominator, 2>& denominators,
+                                         const std::array<equation::SystemEquation, 2>& read,
                                          std::vector<Line>& lines) {
-    if (denominators[0].empty() && denominators[1].empty()) {
+    if (read[0].excluded.empty() && read[1].excluded.empty()) {
         return std::nullopt;
     }
     Cleared cleared;
-    for (const Denominator& d : denominators) {
-        for (const equation::DenominatorFactor& f : d) {
-            if (std::find(cleared.excluded.begin(), cleared.excluded.end(), f.factor) ==
+    for (const equation::SystemEquation& e : read) {
+        for (const Bivariate& factor : e.excluded) {
+            if (std::find(cleared.excluded.begin(), cleared.excluded.end(), factor) ==
                 cleared.excluded.end()) {
-                cleared.excluded.push_back(f.factor);
+                cleared.excluded.push_back(factor);
             }
         }
     }
@@ -160,8 +160,8 @@ std::optional<Cleared> ClearDenominators(const Equations& system,
     lines.push_back(SystemDomainLine(cleared.excluded, system));
     cleared.whole = system;
     for (std::size_t e = 0; e < 2; ++e) {
-        Denominator d = denominators[e];
-        if (d.empty()) {
+        Denominator d = read[e].denominator;
+        if (read[e].excluded.empty()) {
             continue;
         }
         InWrittenOrder(
@@ -170,10 +170,14 @@ std::optional<Cleared> ClearDenominators(const Equations& system,
         const BigRational number = NumberClearing(written, d);
         equation::Equation whole{MonomialSum(MultipliedTerms(written.left, d, number)),
                                  MonomialSum(MultipliedTerms(written.right, d, number))};
-        Runs runs =
-            Txt(texts::Fill(texts::kSystemMultiplyBothSides, {FromPlace(system.places[e])}));
-        Append(runs, Print(FormulaOf(DenominatorNode(number, d), system.Letters())));
-        Append(runs, Txt(": "));
+        Runs runs;
+        if (d.empty() && number == 1) {  // every factor cancelled
+            runs = Txt(texts::kSystemCancel);
+        } else {
+            runs = Txt(texts::Fill(texts::kSystemMultiplyBothSides, {FromPlace(system.places[e])}));
+            Append(runs, Print(FormulaOf(DenominatorNode(number, d), system.Letters())));
+            Append(runs, Txt(": "));
+        }
         Append(runs, EquationRunsOf(whole, system.Letters()));
         lines.push_back(StepLine(std::move(runs)));
         cleared.whole.polynomial[e] =

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "methods.h"
-#include "solver/equation/system_fraction.h"
+#include "solver/equation/system.h"
 
 namespace morvela::writeup::system {
 
@@ -21,7 +21,7 @@ struct Cleared {
 // The lines up to the whole system under its brace, appended; nothing when no equation has an
 // unknown below a fraction bar.
 std::optional<Cleared> ClearDenominators(const Equations& system,
-                                         const std::array<equation::Denominator, 2>& denominators,
+                                         const std::array<equation::SystemEquation, 2>& read,
                                          std::vector<Line>& lines);
 
 // «(2; 3) — входит в ОДЗ» or «— не входит в ОДЗ» for each pair in order; the pairs that do.

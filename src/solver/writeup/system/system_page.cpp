@@ -184,8 +184,8 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
     lines = system::SystemLines(equations);
     const equation::ReadError refused{std::string(texts::kSystemNotSolved), {0, text.size()}};
     try {
-        const std::optional<system::Cleared> cleared = system::ClearDenominators(
-            equations, {reading.equations[0].denominator, reading.equations[1].denominator}, lines);
+        const std::optional<system::Cleared> cleared =
+            system::ClearDenominators(equations, reading.equations, lines);
         const system::Equations& whole = cleared ? cleared->whole : equations;
         system::Solved solved = system::SolveSystem(whole, 0);
         for (Line& line : solved.lines) {

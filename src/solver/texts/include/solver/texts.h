@@ -483,6 +483,7 @@ inline constexpr std::string_view kSystemVietaConverse =
 // An unknown in a denominator: {1} «первого» or «второго», the common denominator follows.
 inline constexpr std::string_view kSystemMultiplyBothSides = "Умножим обе части {1} уравнения на ";
 inline constexpr std::string_view kSystemObtained = "Получим систему:";
+inline constexpr std::string_view kSystemCancel = "Сократим дробь: ";
 // The equations added into a square: after «(x − y)² = −1».
 inline constexpr std::string_view kSystemNegativeSquare =
     " — решений нет, так как квадрат числа не может быть отрицательным";

@@ -29,13 +29,16 @@ namespace morvela::equation {
 inline constexpr int kMaxSystemExpansion = 8;
 
 struct SystemEquation {
-    Equation equation;     // as written; each Unknown's `letter` is 0 or 1 as in `letters`
+    Equation equation;  // as written; each Unknown's `letter` is 0 or 1 as in `letters`
     // (left − right) · denominator collected, of degree 1 or 2 (or more for a product equal to
     // zero whose factors are of degree 1 or 2).
     Bivariate difference;
-    Span where;            // the equation in the text
-    // The common denominator of its fractions with an unknown below the bar; none without.
+    Span where;  // the equation in the text
+    // The common denominator of its fractions with an unknown below the bar once cancelled;
+    // none without.
     Denominator denominator;
+    // Every factor that stood below a bar, cancelled or not: each ≠ 0.
+    std::vector<Bivariate> excluded;
 };
 
 struct SystemReading {
