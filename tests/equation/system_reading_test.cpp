@@ -183,6 +183,10 @@ TEST(SystemReading, RefusalsNameTheirPiece) {
          "способами не решают.",
          "y/(y - 1) = x/x^2 + y"},
         {"1/(x - x) = y; x + y = 3", "Деление на ноль в «1/(x - x)».", "1/(x - x)"},
+        // A common denominator of the ninth degree, which every numerator would be multiplied by.
+        {"1/(x + y + 1)^5 + 1/(x - y)^4 = 1; x + y = 1",
+         "При раскрытии скобок в «1/(x + y + 1)^5 + 1/(x - y)^4» получается степень выше 8.",
+         "1/(x + y + 1)^5 + 1/(x - y)^4"},
         {"x + y = 1; x - x = 2",
          "В уравнении «x - x = 2» нет неизвестных, а в системе оба уравнения должны их содержать.",
          "x - x = 2"},

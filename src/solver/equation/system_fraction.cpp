@@ -107,6 +107,21 @@ void DivisorFactors(const Node& n, std::string_view text, BigRational& constant,
     MultiplyBy(d, factor, 1);
 }
 
+// A common denominator past the bound makes every numerator multiplied by it as large: stopped
+// as a power past it is.
+Fraction CheckedDenominator(Fraction f, const Node& n, std::string_view text) {
+    int degree = 0;
+    for (const DenominatorFactor& factor : f.denominator) {
+        degree += factor.power * factor.factor.Degree();
+    }
+    if (degree > kMaxSystemExpansion) {
+        FailAtLimit(ReadLimit::Degree, n.span,
+                    Fill(texts::kReadDegreeTooLarge,
+                         {Quote(text, n.span), WholeText(kMaxSystemExpansion)}));
+    }
+    return f;
+}
+
 void Exclude(std::vector<Bivariate>& excluded, const std::vector<Bivariate>& more) {
     for (const Bivariate& factor : more) {
         if (std::find(excluded.begin(), excluded.end(), factor) == excluded.end()) {
@@ -153,11 +168,13 @@ void Cancel(Fraction& fraction) {
     std::erase_if(fraction.denominator, [](const DenominatorFactor& f) { return f.power == 0; });
 }
 
-Fraction Sum(const Fraction& a, const Fraction& b, bool subtract) {
+Fraction Sum(const Fraction& a, const Fraction& b, bool subtract, const Node& n,
+             std::string_view text) {
     Fraction sum;
     sum.excluded = a.excluded;
     Exclude(sum.excluded, b.excluded);
     sum.denominator = CommonOf(a.denominator, b.denominator);
+    sum = CheckedDenominator(std::move(sum), n, text);
     const Bivariate second = TimesDenominator(b, sum.denominator);
     sum.numerator = TimesDenominator(a, sum.denominator) + (subtract ? -second : second);
     return sum;
@@ -169,7 +186,7 @@ Fraction Product(const Fraction& a, const Fraction& b, const Node& n, std::strin
     for (const DenominatorFactor& f : b.denominator) {
         MultiplyBy(product.denominator, f.factor, f.power);
     }
-    return product;
+    return CheckedDenominator(std::move(product), n, text);
 }
 
 }  // namespace
@@ -239,12 +256,12 @@ Fraction ExpandFraction(const Node& n, std::string_view text) {
                 Exclude(quotient.excluded, {f.factor});
             }
             Cancel(quotient);
-            return quotient;
+            return CheckedDenominator(std::move(quotient), n, text);
         }
         case NodeKind::Add:
         case NodeKind::Subtract:
             return Sum(ExpandFraction(n.operands[0], text), ExpandFraction(n.operands[1], text),
-                       n.kind == NodeKind::Subtract);
+                       n.kind == NodeKind::Subtract, n, text);
         case NodeKind::Root:
             Fail(n.span,
                  Fill(texts::kReadRadical, {Quote(text, n.span), Where(text, n.span.offset)}));
