@@ -157,6 +157,24 @@ async function pictureTexts() {
   })()`);
 }
 
+// Where each picture stands: drawn at its own size, on a corner of the page's squares (within
+// a twentieth of a pixel), the page's cell being 5 mm as the picture's is (the browser lays it
+// out to a 64th of a pixel), so that its squares are the page's.
+async function picturesOnSquares() {
+  return browser.evaluate(`(() => {
+    const sheet = document.getElementById("sheet").getBoundingClientRect();
+    const cell = state.cell;
+    const off = (v) => Math.abs(v - Math.round(v / cell) * cell);
+    return [...document.querySelectorAll("#sheet figure img")].map((img) => {
+      const at = img.getBoundingClientRect();
+      const x = off(at.left - sheet.left), y = off(at.top - sheet.top);
+      return {x, y, shown: at.width, drawn: img.naturalWidth, cell,
+              onSquares: x < 0.05 && y < 0.05 && at.width === img.naturalWidth &&
+                         Math.abs(cell - ${96 * 5 / 25.4}) <= 1 / 64};
+    });
+  })()`);
+}
+
 try {
   await browser.send("Page.enable");
   await browser.send("Runtime.enable");
@@ -210,12 +228,18 @@ try {
 
   // The pictures: the parabola, a polynomial's graph, the number line; their texts inside.
   for (const [task, alts] of [["x^2 - 5x + 6 = 0", ["График функции"]],
+                              ["3x^2 - 2x - 4 = 0", ["График функции"]],  // fractions above it
+                              ["x^2 - 5x + 6 > 0; (x - 2)/(x + 3) <= 0",
+                               ["График функции", "Числовая прямая"]],
                               ["x^4 - 5x^2 + 4 = 0", ["График функции"]],
                               ["(x - 2)/(x + 3) <= 0", ["Числовая прямая"]]]) {
     await type(task);
     const pictures = await pictureTexts();
     check(JSON.stringify(pictures.map((p) => p.alt)) === JSON.stringify(alts),
           `«${task}» has its pictures ${alts}: ${pictures.map((p) => p.alt)}`);
+    const placed = await picturesOnSquares();
+    check(placed.length === alts.length && placed.every((p) => p.onSquares),
+          `the squares of «${task}»'s pictures fall on the page's: ${JSON.stringify(placed)}`);
     for (const picture of pictures) {
       check(picture.loaded, `the picture of «${task}» is drawn`);
       check(picture.texts.length >= 3, `the picture of «${task}» has its texts`);
@@ -271,6 +295,9 @@ try {
           `the switches are ${mobile ? "folded on a phone" : "open on a desktop"}`);
     const wide = await browser.evaluate("document.documentElement.scrollWidth");
     check(wide <= width, `the page fits ${width} px: ${wide}`);
+    const placed = await picturesOnSquares();
+    check(placed.length === 1 && placed.every((p) => p.onSquares),
+          `the graph's squares fall on the page's at ${width} px: ${JSON.stringify(placed)}`);
     // A phone's first screen; the desktop's whole page, the graph under the answer included.
     const tall = mobile ? height : await browser.evaluate("document.documentElement.scrollHeight");
     const shot = await browser.send("Page.captureScreenshot", {

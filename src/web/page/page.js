@@ -39,6 +39,7 @@ const state = {
   // the new solution laid out, and to the next frame that shows it.
   layoutTimes: [],
   frameTimes: [],
+  cell: 0,  // a cell of the page's squares in CSS pixels, as the browser lays out 5 mm
 };
 
 function call(name, types, args) {
@@ -119,10 +120,42 @@ function lineElement(line) {
   return div;
 }
 
+// A cell of the page's squares in CSS pixels (--cell, 5 mm).
+function cellPixels() {
+  const probe = document.createElement("div");
+  probe.style.width = "var(--cell)";
+  $("sheet").append(probe);
+  const cell = probe.getBoundingClientRect().width;
+  probe.remove();
+  return cell;
+}
+
+// Each picture's top moved down onto the next line of the page's squares, as a pupil starts a
+// drawing on a line of the grid; the picture's own squares are the page's size, so they fall on
+// the page's. A picture wider than the page scrolls, and can then be scrolled from the keyboard.
+function alignPictures() {
+  const sheet = $("sheet");
+  if (sheet.hidden) return;
+  state.cell = state.cell || cellPixels();
+  const cell = state.cell;
+  for (const figure of sheet.querySelectorAll("figure")) {
+    figure.style.marginTop = "";
+    const top = figure.getBoundingClientRect().top - sheet.getBoundingClientRect().top;
+    const gap = Math.ceil(top / cell - 1e-3) * cell - top;
+    figure.style.marginTop = `${parseFloat(getComputedStyle(figure).marginTop) + gap}px`;
+    if (figure.scrollWidth > figure.clientWidth) {
+      figure.tabIndex = 0;
+    } else {
+      figure.removeAttribute("tabindex");
+    }
+  }
+}
+
 function showPage(page, text) {
   const sheet = $("sheet");
   sheet.replaceChildren(...page.lines.filter((l) => l.svg !== undefined || l.html).map(lineElement));
   sheet.hidden = false;
+  alignPictures();
   state.page = page;
   state.pageText = text;
   for (const part of state.parts) {
@@ -212,6 +245,11 @@ function start(module) {
   input.addEventListener("input", (event) => update(event.timeStamp));
   $("copy").addEventListener("click", copyPage);
   $("print").addEventListener("click", () => window.print());
+  let realign = 0;  // the lines wrap anew when the width changes, and the pictures move
+  addEventListener("resize", () => {
+    cancelAnimationFrame(realign);
+    realign = requestAnimationFrame(alignPictures);
+  });
   update(0);  // from the moment the page began to open
   document.body.dataset.ready = "true";
 }
