@@ -27,6 +27,10 @@ EMSCRIPTEN_KEEPALIVE const char* morvela_page(const char* text, std::uint32_t pa
     return Kept(morvela::web::PageJson(text, parts));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* morvela_check(const char* text) {
+    return Kept(morvela::web::CheckJson(text));
+}
+
 EMSCRIPTEN_KEEPALIVE double morvela_page_microseconds(const char* text, std::uint32_t parts,
                                                       int repetitions) {
     return morvela::web::PageMicroseconds(text, parts, repetitions);

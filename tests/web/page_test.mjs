@@ -107,6 +107,57 @@ async function type(text) {
   await browser.waitFor(`Number(document.body.dataset.painted) >= ${count}`);
 }
 
+// The pupil's own solution typed into the checker a key at a time, Enter between the lines;
+// waits for its check.
+async function typeOwn(text) {
+  await browser.evaluate(`(() => { const box = document.getElementById("own-solution");
+    box.focus(); box.select(); })()`);
+  await browser.send("Input.dispatchKeyEvent",
+                     {type: "keyDown", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8});
+  await browser.send("Input.dispatchKeyEvent",
+                     {type: "keyUp", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8});
+  for (const character of text) {
+    if (character === "\n") {
+      await browser.send("Input.dispatchKeyEvent", {type: "keyDown", key: "Enter", code: "Enter",
+                                                    windowsVirtualKeyCode: 13, text: "\r"});
+      await browser.send("Input.dispatchKeyEvent",
+                         {type: "keyUp", key: "Enter", code: "Enter", windowsVirtualKeyCode: 13});
+    } else {
+      await key(character);
+    }
+  }
+  await browser.waitFor(`document.getElementById("own-solution").value === ${JSON.stringify(text)}
+                         && state.checkedText === ${JSON.stringify(text)}`);
+}
+
+// The checked page written out as morvela --check writes it: the task indented, each line after
+// its mark, the reasons indented under the first wrong line, the verdict, «№ N» over each of
+// several solutions; a solution that cannot be checked as the message on standard error.
+async function checkedAsCommandLine() {
+  return browser.evaluate(`(() => {
+    let out = "", err = "", number = "";
+    for (const line of document.getElementById("checked").children) {
+      const kind = line.classList[1];
+      const text = line.textContent;
+      if (kind === "heading") {
+        number = text.slice(2);
+        out += (out === "" ? "" : "\\n") + text + "\\n";
+      } else if (kind === "message") {
+        err += "morvela: " + (number ? "решение № " + number + ": " : "") + text + "\\n";
+      } else if (kind === "task") {
+        out += "  " + text + "\\n";
+      } else if (kind === "pupil") {
+        out += line.querySelector(".mark").textContent + " " + line.lastChild.textContent + "\\n";
+      } else if (kind === "explanation") {
+        out += "    " + text + "\\n";
+      } else {
+        out += text + "\\n";
+      }
+    }
+    return {out, err};
+  })()`);
+}
+
 async function click(selector) {
   const box = await browser.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
     .getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()`);
@@ -272,6 +323,32 @@ try {
         `a piece of «${bad}» is underlined: «${shown.marked}»`);
   check(shown.invalid === "true" && shown.stale && shown.copyOff,
         "the line is marked invalid, the last page greyed, Copy off");
+
+  // The pupil's own solution checked: the marks, the reasons and the verdict of morvela --check.
+  const kOwnSolutions = [
+    {what: "right", wrongMark: false,
+     text: "x^2 - 5x + 6 = 0\nD = 25 - 24 = 1\nx1 = (5 - 1)/2 = 2\nx2 = (5 + 1)/2 = 3\nОтвет: 2; 3"},
+    {what: "a wrong discriminant", wrongMark: true,
+     text: "x^2 - 5x + 6 = 0\nD = 25 - 24 = 2\nx1 = (5 - √2)/2\nx2 = (5 + √2)/2\n" +
+           "Ответ: (5 - √2)/2; (5 + √2)/2"},
+    {what: "a sign lost", wrongMark: true, text: "x^2 - 4 = 0\nx^2 = -4\nx = 2\nОтвет: 2"},
+    {what: "an inequality, a line not judged", wrongMark: false,
+     text: "x^2 - 9 < 0\n(x - 3)(x + 3) < 0\nx ∈ (-3; 3)\nОтвет: (-3; 3)"},
+    {what: "two, one that does not read", wrongMark: false,
+     text: "x^2 = 9\nx = ±3\nОтвет: ±3\n\nx^^2 = 1\nx = 1"},
+  ];
+  for (const {what, wrongMark, text} of kOwnSolutions) {
+    await typeOwn(text);
+    const page = await checkedAsCommandLine();
+    const cli = spawnSync(morvela, ["--check", "-"], {input: text, encoding: "utf8"});
+    check(page.out === cli.stdout && page.err === cli.stderr,
+          `the check of «${what}» is --check's\n--- page:\n${page.out}${page.err}\n--- --check:\n` +
+          `${cli.stdout}${cli.stderr}`);
+    const marks = await browser.evaluate(`[...document.querySelectorAll("#checked .pupil")]
+      .map((line) => line.dataset.mark)`);
+    check(marks.length > 0 && marks.includes("wrong") === wrongMark,
+          `«${what}» has its marks: ${marks}`);
+  }
 
   // Printed: the solution alone, as text a PDF reader finds.
   await type("3x^2 - 2x - 4 = 0");

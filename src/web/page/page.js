@@ -23,9 +23,17 @@ const kTexts = {
   missingPlace: "\u00a0\u00a0",
   loadFailed: "Не удалось загрузить решатель: ",
   example: "3x^2 - 2x - 4 = 0",
+  // The checker's marks, and the words a screen reader says for them before the line.
+  marks: {
+    right: {sign: "✓", word: "верно"},
+    wrong: {sign: "✗", word: "ошибка"},
+    notJudged: {sign: "·", word: "не проверяется"},
+  },
+  solutionNumber: "№ ",
 };
 const kStoredParts = "morvela.parts";
 const kStoredText = "morvela.text";
+const kStoredCheck = "morvela.check";
 const kDefaultParts = ["graph"];
 
 const $ = (id) => document.getElementById(id);
@@ -40,6 +48,7 @@ const state = {
   layoutTimes: [],
   frameTimes: [],
   cell: 0,  // a cell of the page's squares in CSS pixels, as the browser lays out 5 mm
+  checkedText: null,  // the pupil's text the checked page shows
 };
 
 function call(name, types, args) {
@@ -214,6 +223,57 @@ function update(started) {
   });
 }
 
+function checkedLine(kind, text) {
+  const div = document.createElement("div");
+  div.className = "line " + kind;
+  div.textContent = text;
+  return div;
+}
+
+// A line of the pupil's with its mark in the margin; the mark's word for a screen reader.
+function markedLine(line) {
+  const div = checkedLine("pupil", "");
+  const mark = kTexts.marks[line.mark];
+  div.dataset.mark = line.mark;
+  const sign = document.createElement("span");
+  sign.className = "mark";
+  sign.setAttribute("aria-hidden", "true");
+  sign.textContent = mark.sign;
+  const word = document.createElement("span");
+  word.className = "sr-only";
+  word.textContent = mark.word + ": ";
+  div.append(sign, word, line.text);
+  return div;
+}
+
+// The pupil's own solution checked as morvela --check checks it: each solution (several are
+// separated by a blank line) under its number, the task, each line with its mark, the reasons
+// under the first wrong line, the verdict; or why it cannot be checked.
+function updateCheck() {
+  const text = $("own-solution").value;
+  remember(kStoredCheck, text);
+  const box = $("checked");
+  const solutions = text.trim() === "" ? [] :
+      JSON.parse(call("morvela_check", ["string"], [text])).solutions;
+  const lines = [];
+  solutions.forEach((solution, i) => {
+    if (solutions.length > 1) lines.push(checkedLine("heading", kTexts.solutionNumber + (i + 1)));
+    if (!solution.ok) {
+      lines.push(checkedLine("message", solution.message));
+      return;
+    }
+    lines.push(checkedLine("task", solution.task));
+    for (const line of solution.lines) {
+      lines.push(markedLine(line));
+      lines.push(...line.explanation.map((sentence) => checkedLine("explanation", sentence)));
+    }
+    lines.push(checkedLine("verdict", solution.verdict));
+  });
+  box.replaceChildren(...lines);
+  box.hidden = lines.length === 0;
+  state.checkedText = text;
+}
+
 // Copy puts the solution on the clipboard twice, as the desktop does: plain text, and the HTML
 // document with its pictures inside for a word processor.
 function copyPage() {
@@ -243,6 +303,10 @@ function start(module) {
   try { stored = localStorage.getItem(kStoredText); } catch (e) { /* as above */ }
   input.value = fromAddress || (stored !== null ? stored : kTexts.example);
   input.addEventListener("input", (event) => update(event.timeStamp));
+  const own = $("own-solution");
+  try { own.value = localStorage.getItem(kStoredCheck) || ""; } catch (e) { /* as above */ }
+  own.addEventListener("input", updateCheck);
+  updateCheck();
   $("copy").addEventListener("click", copyPage);
   $("print").addEventListener("click", () => window.print());
   let realign = 0;  // the lines wrap anew when the width changes, and the pictures move
