@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "solver/check/check.h"
+#include "json_text.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/render/svg_pictures.h"
@@ -18,24 +17,6 @@ namespace morvela::web {
 namespace {
 
 constexpr std::uint32_t kGraphBit = 1u << writeup::kOptionalParts.size();
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // UTF-16 code units in the first `bytes` bytes of UTF-8 text.
 std::size_t Utf16Units(std::string_view text, std::size_t bytes) {
@@ -89,39 +70,6 @@ Composed ComposeLines(const writeup::WorkedSolution& solution) {
     return composed;
 }
 
-std::string_view MarkName(check::Mark mark) {
-    switch (mark) {
-        case check::Mark::Right:
-            return "right";
-        case check::Mark::Wrong:
-            return "wrong";
-        case check::Mark::NotJudged:
-            return "notJudged";
-    }
-    return "notJudged";
-}
-
-std::string ReportJson(const check::Report& report) {
-    std::string lines;
-    for (std::size_t i = 0; i < report.lines.size(); ++i) {
-        const check::CheckedLine& line = report.lines[i];
-        std::string explanation;
-        if (report.firstWrong == i) {
-            for (const std::string& sentence : line.explanation) {
-                explanation += (explanation.empty() ? "" : ",") + Quoted(sentence);
-            }
-        }
-        lines += std::string(lines.empty() ? "" : ",") + "{\"text\":" + Quoted(line.text) +
-                 ",\"mark\":\"" + std::string(MarkName(line.mark)) + "\",\"explanation\":[" +
-                 explanation + "]}";
-    }
-    return "{\"ok\":true,\"task\":" + Quoted(report.task) + ",\"lines\":[" + lines +
-           "],\"firstWrong\":" +
-           (report.firstWrong ? std::to_string(*report.firstWrong) : std::string("null")) +
-           ",\"right\":" + (report.verdict == check::Verdict::Right ? "true" : "false") +
-           ",\"verdict\":" + Quoted(report.verdictText) + "}";
-}
-
 std::string NotApplying(const writeup::PartsFit& fit) {
     std::string out;
     for (const writeup::OptionalPart& part : writeup::kOptionalParts) {
@@ -172,18 +120,6 @@ std::string PageJson(std::string_view text, std::uint32_t parts) {
            "],\"text\":" + Quoted(writeup::RenderPlainText(solved.solution)) +
            ",\"html\":" + Quoted(writeup::RenderHtml(solved.solution, composed.pictures)) +
            ",\"understood\":[" + understood + "],\"notApplying\":" + NotApplying(solved.fit) + "}";
-}
-
-std::string CheckJson(std::string_view text) {
-    std::string solutions;
-    for (const std::string& solution : check::SplitSolutions(text)) {
-        const check::CheckResult result = check::CheckSolution(solution);
-        solutions +=
-            (solutions.empty() ? "" : ",") +
-            (result.report ? ReportJson(*result.report)
-                           : "{\"ok\":false,\"message\":" + Quoted(result.error->message) + "}");
-    }
-    return "{\"solutions\":[" + solutions + "]}";
 }
 
 double PageMicroseconds(std::string_view text, std::uint32_t parts, int repetitions) {

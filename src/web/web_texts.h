@@ -7,5 +7,7 @@
 namespace morvela::web::texts {
 
 inline constexpr std::string_view kPartGraph = "график функции";
+inline constexpr std::string_view kBadSheetRequest =
+    "Число вариантов — от 1 до {1}, код листа — целое неотрицательное число.";
 
 }  // namespace morvela::web::texts

@@ -350,6 +350,54 @@ try {
           `«${what}» has its marks: ${marks}`);
   }
 
+  // Worksheets: the same kinds, variants, roots and code give the sheet and its key that
+  // morvela --worksheet gives, as text and as the lines of its HTML; without a code the page
+  // chooses one, the sheet prints it, and the command line makes the same sheet from it; no kind
+  // chosen gets the command line's message.
+  const kSheets = [
+    {counts: {full: 2, fractional: 1, inequality: 1}, variants: 2, seed: "12345", roots: "whole",
+     solutions: false},
+    {counts: {vieta: 1, intervals: 1}, variants: 1, seed: "7", roots: "rational", solutions: true},
+    {counts: {incomplete: 1, biquadratic: 1}, variants: 3, seed: "", roots: "any", solutions: false},
+    {counts: {}, variants: 1, seed: "1", roots: "whole", solutions: false},
+  ];
+  for (const sheet of kSheets) {
+    const kinds = await browser.evaluate(`(() => {
+      const counts = ${JSON.stringify(sheet.counts)};
+      for (const kind of state.kindCounts) kind.input.value = counts[kind.name] || 0;
+      document.getElementById("sheet-variants").value = ${sheet.variants};
+      document.getElementById("sheet-seed").value = ${JSON.stringify(sheet.seed)};
+      document.getElementById("sheet-roots").value = ${JSON.stringify(sheet.roots)};
+      document.getElementById("sheet-solutions").checked = ${sheet.solutions};
+      document.getElementById("sheet-message").textContent = "";
+      state.sheet = null;
+      document.getElementById("make-sheet").scrollIntoView();
+      return state.kindCounts.filter((kind) => counts[kind.name])
+                             .map((kind) => kind.name + ":" + counts[kind.name]).join(",");
+    })()`);
+    await click("#make-sheet");
+    const made = await browser.waitFor(
+        "state.sheet || document.getElementById('sheet-message').textContent || null");
+    const seed = sheet.seed || /Код листа: (\d+)/.exec(made.text || "")?.[1];
+    const what = `the worksheet «${kinds}», ${sheet.variants} variants, code «${seed}»`;
+    const args = ["--worksheet", kinds, "--variants", String(sheet.variants), "--seed", seed,
+                  "--roots", sheet.roots, ...(sheet.solutions ? ["--solutions"] : [])];
+    const text = spawnSync(morvela, args, {encoding: "utf8"});
+    if (kinds === "") {
+      check(typeof made === "string" && text.status === 2 &&
+            text.stderr.startsWith(`morvela: ${made}\n`),
+            `${what}: the command line's message: «${made}» / «${text.stderr}»`);
+      continue;
+    }
+    const html = spawnSync(morvela, [...args, "--html"], {encoding: "utf8"}).stdout;
+    const lines = html.slice(html.indexOf("<body>\n") + 7, html.indexOf("</body>"));
+    check(text.status === 0 && made.text === text.stdout,
+          `${what} is --worksheet's\n--- page:\n${made.text}\n--- --worksheet:\n${text.stdout}`);
+    check(made.html === lines, `${what}: its HTML lines are --worksheet --html's`);
+    check(await browser.evaluate(`!document.getElementById("made-sheet").hidden &&
+      document.getElementById("made-sheet").textContent.includes("Ответы")`), `${what} is shown`);
+  }
+
   // Printed: the solution alone, as text a PDF reader finds.
   await type("3x^2 - 2x - 4 = 0");
   const pdf = await browser.send("Page.printToPDF", {printBackground: true, preferCSSPageSize: true});

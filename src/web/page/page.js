@@ -49,6 +49,8 @@ const state = {
   frameTimes: [],
   cell: 0,  // a cell of the page's squares in CSS pixels, as the browser lays out 5 mm
   checkedText: null,  // the pupil's text the checked page shows
+  sheet: null,        // the worksheet made last: {text, html}
+  kindCounts: [],     // {name, input}: the worksheet's kinds and how many of each
 };
 
 function call(name, types, args) {
@@ -274,6 +276,52 @@ function updateCheck() {
   state.checkedText = text;
 }
 
+// The worksheet's choices from the module's tables: a count for each kind (three of the first
+// to start with), the kinds of roots.
+function buildSheetChoices() {
+  const choices = JSON.parse(call("morvela_sheet_choices", [], []));
+  const fieldset = $("sheet-kinds");
+  choices.kinds.forEach((kind, i) => {
+    const label = document.createElement("label");
+    const input = document.createElement("input");
+    input.type = "number";
+    input.min = "0";
+    input.max = String(choices.maxTasks);
+    input.value = i === 0 ? "3" : "0";
+    input.id = "sheet-kind-" + kind.name;
+    input.title = kind.builds;
+    const caption = document.createElement("span");
+    caption.textContent = kind.title;
+    label.append(input, caption);
+    fieldset.append(label);
+    state.kindCounts.push({name: kind.name, input});
+  });
+  $("sheet-variants").max = String(choices.maxVariants);
+  for (const roots of choices.roots) {
+    const option = document.createElement("option");
+    option.value = roots.name;
+    option.textContent = roots.caption;
+    $("sheet-roots").append(option);
+  }
+}
+
+// The sheet the choices ask for, as morvela --worksheet makes it: the kinds as it reads them
+// («full:3,fractional:1»); without a code, one is chosen, and the sheet prints it.
+function makeSheet() {
+  const kinds = state.kindCounts.filter((k) => Number(k.input.value) > 0)
+                    .map((k) => `${k.name}:${Number(k.input.value)}`).join(",");
+  const seed = $("sheet-seed").value.trim() ||
+               String(crypto.getRandomValues(new Uint32Array(1))[0] % 1000000);
+  const result = JSON.parse(call("morvela_sheet", ["string", "number", "string", "string", "number"],
+                                 [kinds, Number($("sheet-variants").value) >>> 0, seed,
+                                  $("sheet-roots").value, $("sheet-solutions").checked ? 1 : 0]));
+  $("sheet-message").hidden = result.ok;
+  $("sheet-message").textContent = result.ok ? "" : result.message;
+  state.sheet = result.ok ? result : null;
+  $("made-sheet").innerHTML = result.ok ? result.html : "";
+  $("made-sheet").hidden = !result.ok;
+}
+
 // Copy puts the solution on the clipboard twice, as the desktop does: plain text, and the HTML
 // document with its pictures inside for a word processor.
 function copyPage() {
@@ -307,6 +355,8 @@ function start(module) {
   try { own.value = localStorage.getItem(kStoredCheck) || ""; } catch (e) { /* as above */ }
   own.addEventListener("input", updateCheck);
   updateCheck();
+  buildSheetChoices();
+  $("make-sheet").addEventListener("click", makeSheet);
   $("copy").addEventListener("click", copyPage);
   $("print").addEventListener("click", () => window.print());
   let realign = 0;  // the lines wrap anew when the width changes, and the pictures move
