@@ -351,12 +351,6 @@ function start(module) {
   try { stored = localStorage.getItem(kStoredText); } catch (e) { /* as above */ }
   input.value = fromAddress || (stored !== null ? stored : kTexts.example);
   input.addEventListener("input", (event) => update(event.timeStamp));
-  const own = $("own-solution");
-  try { own.value = localStorage.getItem(kStoredCheck) || ""; } catch (e) { /* as above */ }
-  own.addEventListener("input", updateCheck);
-  updateCheck();
-  buildSheetChoices();
-  $("make-sheet").addEventListener("click", makeSheet);
   $("copy").addEventListener("click", copyPage);
   $("print").addEventListener("click", () => window.print());
   let realign = 0;  // the lines wrap anew when the width changes, and the pictures move
@@ -365,6 +359,13 @@ function start(module) {
     realign = requestAnimationFrame(alignPictures);
   });
   update(0);  // from the moment the page began to open
+  // The checker and the worksheet after the first solution, which they do not hold up.
+  const own = $("own-solution");
+  try { own.value = localStorage.getItem(kStoredCheck) || ""; } catch (e) { /* as above */ }
+  own.addEventListener("input", updateCheck);
+  updateCheck();
+  buildSheetChoices();
+  $("make-sheet").addEventListener("click", makeSheet);
   document.body.dataset.ready = "true";
 }
 
