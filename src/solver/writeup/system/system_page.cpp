@@ -75,7 +75,7 @@ equation::Bivariate OtherOf(const Family& family) {
 
 // Whether every pair of the family satisfies both equations: each polynomial with the other
 // unknown replaced is 0 whatever the free one.
-bool Holds(const Equations& system, const Family& family) {
+bool FamilyHolds(const Equations& system, const Family& family) {
     const equation::Bivariate free = equation::Bivariate::Unknown(family.free);
     const equation::Bivariate other = OtherOf(family);
     return std::all_of(
@@ -200,7 +200,7 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
             }
         }
         for (const system::Family& family : solved.families) {
-            if (!system::Holds(whole, family)) {
+            if (!system::FamilyHolds(whole, family)) {
                 return refused;
             }
         }
