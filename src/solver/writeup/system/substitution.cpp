@@ -49,14 +49,21 @@ bool OnlyLinearIn(const Bivariate& p, int letter) {
 
 // «y = …» as written, the unknown alone on the left, or on the right with the other side free of
 // it.
+bool HasUnknownLetter(const Node& n, int letter) {
+    return (n.kind == NodeKind::Unknown && n.letter == letter) ||
+           std::any_of(n.operands.begin(), n.operands.end(),
+                       [letter](const Node& operand) { return HasUnknownLetter(operand, letter); });
+}
+
 const Node* WrittenAs(const equation::Equation& e, int letter) {
     const auto alone = [letter](const Node& n) {
         return n.kind == NodeKind::Unknown && n.letter == letter;
     };
-    if (alone(e.left)) {
+    // «x = 2x − 2y» does not give x.
+    if (alone(e.left) && !HasUnknownLetter(e.right, letter)) {
         return &e.right;
     }
-    if (alone(e.right)) {
+    if (alone(e.right) && !HasUnknownLetter(e.left, letter)) {
         return &e.left;
     }
     return nullptr;
