@@ -333,7 +333,24 @@ TEST(SystemPages, UnknownInADenominatorWithItsDomain) {
           "(−2; −1) — входит в ОДЗ",
           "(1; 2) — не входит в ОДЗ",
           "Ответ: (−2; −1)"}},
+        // «x = 2x − 2y» gives no x as written: y expressed from the other equation.
+        {"x/(x - y) = 2; x + y = 3",
+         {"⎧ x/(x − y) = 2", "⎩ x + y = 3", "ОДЗ: x ≠ y",
+          "Умножим обе части первого уравнения на (x − y): x = 2x − 2y", "Получим систему:",
+          "⎧ x = 2x − 2y", "⎩ x + y = 3", "Выразим y из второго уравнения: y = 3 − x",
+          "Подставим в первое уравнение: x = 2x − 2(3 − x)", "Раскроем скобки: x = 2x − 6 + 2x",
+          "Перенесём слагаемые с x в левую часть, а числа — в правую: x − 2x − 2x = −6",
+          "Приведём подобные слагаемые: −3x = −6", "x = 6/3 = 2", "Если x = 2, то y = 3 − 2 = 1.",
+          "(2; 1) — входит в ОДЗ", "Ответ: (2; 1)"}},
     });
+}
+
+// The ОДЗ in the pupil's decimals where the value has a finite one.
+TEST(SystemPages, DomainInThePupilsDecimals) {
+    EXPECT_EQ(PageLines("x/(y - 0,5) = 2; x + y = 2,5").at(2), "ОДЗ: y ≠ 0,5");
+    EXPECT_EQ(PageLines("x/(y - 1/3) = 2; x + y = 2,5").at(2), "ОДЗ: y ≠ 1/3");
+    EXPECT_EQ(PageLines("x/(y - 0,5) = 2; x + y = 3/2").at(2), "ОДЗ: y ≠ 0,5");
+    EXPECT_EQ(PageLines("x/(2y - 1) = 2; x + y = 3").at(2), "ОДЗ: y ≠ 1/2");
 }
 
 TEST(SystemPages, SystemsThatFallIntoSimplerOnes) {

@@ -25,8 +25,8 @@ BigRational FirstDegreeCoefficient(const Bivariate& p, int letter) {
 }
 
 // «x ≠ 2», «x ≠ y», «y ≠ 2x − 1»: an unknown of the first degree alone on the left where its
-// coefficient is ±1; else «x² + y² ≠ 0».
-Runs ExcludedRuns(const Bivariate& factor, const Equations& system) {
+// coefficient is ±1; else «x² + y² ≠ 0». In decimals («y ≠ 0,5») where the pupil wrote them.
+Runs ExcludedRuns(const Bivariate& factor, const Equations& system, bool decimal) {
     const std::array<std::string_view, 2> letters = system.Letters();
     if (factor.Degree() == 1) {
         for (int v = 0; v < 2; ++v) {
@@ -38,7 +38,7 @@ Runs ExcludedRuns(const Bivariate& factor, const Equations& system) {
             const std::vector<BigRational> other{-factor.At(0, 0) / c,
                                                  -FirstDegreeCoefficient(factor, u) / c};
             return Chain({math::Letter(letters[static_cast<std::size_t>(v)]),
-                          FormulaOf(ExpressionNode(other, u), letters)},
+                          FormulaOf(ExpressionNode(other, u, decimal), letters)},
                          kNotEqual);
         }
     }
@@ -47,12 +47,16 @@ Runs ExcludedRuns(const Bivariate& factor, const Equations& system) {
 }
 
 Line SystemDomainLine(const std::vector<Bivariate>& excluded, const Equations& system) {
+    const bool decimal =
+        std::any_of(system.written.begin(), system.written.end(), [](const equation::Equation& e) {
+            return equation::HasDecimal(e.left) || equation::HasDecimal(e.right);
+        });
     Runs runs = Txt(texts::kDomain);
     for (std::size_t i = 0; i < excluded.size(); ++i) {
         if (i > 0) {
             Append(runs, Txt(", "));
         }
-        Append(runs, ExcludedRuns(excluded[i], system));
+        Append(runs, ExcludedRuns(excluded[i], system, decimal));
     }
     return StepLine(std::move(runs));
 }
