@@ -44,6 +44,12 @@ namespace {
 
 // Whether the pair satisfies both equations, exactly.
 bool Satisfies(const Equations& system, const Pair& pair) {
+    if (pair.first.IsRational() && pair.second.IsRational()) {
+        return std::all_of(system.polynomial.begin(), system.polynomial.end(),
+                           [&](const equation::Bivariate& p) {
+                               return p.ValueAt(pair.first.rational, pair.second.rational) == 0;
+                           });
+    }
     const std::optional<RadicalSum> x = RadicalSum::Of(pair.first);
     const std::optional<RadicalSum> y = RadicalSum::Of(pair.second);
     return x && y &&
