@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "graphs.h"
 #include "methods.h"
 #include "radical_sum.h"
 #include "solver/texts.h"
@@ -69,21 +70,7 @@ Line PairsAnswer(const std::vector<Pair>& pairs) {
     if (pairs.empty()) {
         return {LineRole::Answer, Txt(texts::kAnswerNoSolutions)};
     }
-    std::vector<ExactValue> values;
-    for (const Pair& pair : pairs) {
-        values.push_back(pair.first);
-        values.push_back(pair.second);
-    }
-    const bool decimals = AnswerInDecimals(values);
-    Runs runs = Txt(texts::kAnswer);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        Append(runs, Txt(i > 0 ? ", (" : "("));
-        Append(runs, Print(AnswerForm(pairs[i].first, decimals)));
-        Append(runs, Txt("; "));
-        Append(runs, Print(AnswerForm(pairs[i].second, decimals)));
-        Append(runs, Txt(")"));
-    }
-    return {LineRole::Answer, std::move(runs)};
+    return {LineRole::Answer, Join(Txt(texts::kAnswer), PairsRuns(pairs))};
 }
 
 // «Проверка подстановкой:», then for each pair «При x = 2, y = 3: 2 + 3 = 5 — верно; 2 · 3 = 6 —
@@ -126,6 +113,10 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
         for (Line& line : solved.lines) {
             lines.push_back(std::move(line));
         }
+        if (options.partsFit) {
+            typed.fit = FitOfSystemParts(system::CurvesOf(equations).has_value(),
+                                         solved.everyValue.has_value());
+        }
         if (solved.everyValue) {
             lines.push_back(std::move(*solved.everyValue));
             return typed;
@@ -142,6 +133,9 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
             }
         }
         lines.push_back(system::PairsAnswer(pairs));
+        for (Line& line : system::SystemGraphLines(equations, pairs, options)) {
+            lines.push_back(std::move(line));
+        }
     } catch (const system::NotSolved&) {
         return refused;
     }

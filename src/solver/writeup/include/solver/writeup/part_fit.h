@@ -46,4 +46,7 @@ struct SolvedShape {
 PartsFit FitOfParts(const equation::Reading& reading, const SolvedShape& solved,
                     const WriteupOptions& options);
 
+// The fit of the parts a system's page has: the graphical method where both curves are drawn.
+PartsFit FitOfSystemParts(bool curvesDrawn, bool sameEquations);
+
 }  // namespace morvela::writeup

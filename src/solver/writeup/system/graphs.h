@@ -1,0 +1,30 @@
+// The graphs of a system's two equations on the page: the curve of each recognised from its
+// polynomial, the picture of both with the pairs the methods found marked on it (never found again
+// here), and the graphical method's lines that name the curves and read the points off the
+// picture. Where either curve is none the school draws, the page has no picture and no such part.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "methods.h"
+#include "solver/graph/system_view.h"
+#include "solver/writeup/model/worked_solution.h"
+#include "solver/writeup/writeup_options.h"
+
+namespace morvela::writeup::system {
+
+// Both curves, or none when either is not drawn.
+std::optional<std::array<graph::Curve, 2>> CurvesOf(const Equations& system);
+
+// «(2; 3), (3; 2)»: the pairs as the answer writes them.
+Runs PairsRuns(const std::vector<Pair>& pairs);
+
+// After the answer: the picture under its heading, or with `options.graphicalMethod` the
+// graphical method around it; nothing where the curves are not drawn or the options ask for none.
+// `pairs` are the answer's, ordered.
+std::vector<Line> SystemGraphLines(const Equations& system, const std::vector<Pair>& pairs,
+                                   const WriteupOptions& options);
+
+}  // namespace morvela::writeup::system
