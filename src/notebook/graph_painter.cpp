@@ -238,10 +238,10 @@ void PaintSystemGraph(QPainter& painter, const graph::SystemView& view, QPointF 
     painter.restore();
 }
 
-std::string SystemGraphDescription(const graph::SystemGraph& graph, const graph::SystemView& view) {
+std::string SystemGraphDescription(const graph::SystemGraph& graph) {
     QStringList points;
-    for (const graph::Mark& point : view.points) {
-        points << QString::fromStdString(point.label);
+    for (const graph::MeetingPoint& point : graph.points) {
+        points << QString::fromStdString(graph::MeetingPointText(point));
     }
     const QString first = QString::fromStdString(graph.curves[0].name);
     const QString second = QString::fromStdString(graph.curves[1].name);

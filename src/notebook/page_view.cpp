@@ -73,7 +73,7 @@ QString PageView::LineText(int line) const {
     }
     if (placed.systemGraph && source.systemGraph) {
         return QString::fromStdString(
-            SystemGraphDescription(*source.systemGraph, *placed.systemGraph));
+            SystemGraphDescription(*source.systemGraph));
     }
     // A table is read row by row, each row's heading before its entries.
     if (source.table) {

@@ -147,11 +147,6 @@ Layout EqualLayout(const Extent& e, GridSize available) {
     return {LayOut(e.x, common), LayOut(e.y, common), false};
 }
 
-std::string PointLabel(const MeetingPoint& p) {
-    return PairText(p.x ? ValueText(*p.x) : ApproximateText(p.approxX),
-                    p.y ? ValueText(*p.y) : ApproximateText(p.approxY));
-}
-
 // The point `part` of the way along the polyline, by its length.
 Cell AlongPolyline(const std::vector<Cell>& line, double part) {
     double total = 0;
@@ -213,7 +208,7 @@ SystemView DrawnSystem(const SystemGraph& graph, const Layout& chosen, GridSize 
         }
     }
     for (const MeetingPoint& p : graph.points) {
-        more.points.push_back({place.At(p.approxX, p.approxY), PointLabel(p)});
+        more.points.push_back({place.At(p.approxX, p.approxY), MeetingPointText(p)});
     }
     WriteLabels(v, more);
     sv.points = std::move(more.points);
@@ -234,6 +229,11 @@ int MissingTexts(const SystemView& sv) {
 }
 
 }  // namespace
+
+std::string MeetingPointText(const MeetingPoint& p) {
+    return PairText(p.x ? ValueText(*p.x) : ApproximateText(p.approxX),
+                    p.y ? ValueText(*p.y) : ApproximateText(p.approxY));
+}
 
 std::optional<SystemView> SystemViewOf(const SystemGraph& graph, GridSize available) {
     if (!SystemValid(graph)) {

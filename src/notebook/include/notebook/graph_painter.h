@@ -29,6 +29,6 @@ void PaintSystemGraph(QPainter& painter, const graph::SystemView& view, QPointF 
                       double cell, double pen);
 
 // What a screen reader says of a system's picture: the curves and the points where they meet.
-std::string SystemGraphDescription(const graph::SystemGraph& graph, const graph::SystemView& view);
+std::string SystemGraphDescription(const graph::SystemGraph& graph);
 
 }  // namespace morvela::ui

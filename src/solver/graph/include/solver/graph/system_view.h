@@ -59,6 +59,10 @@ struct MeetingPoint {
     bool operator==(const MeetingPoint&) const = default;
 };
 
+// «(2; 3)», or «≈(0,69; −3,54)» where a coordinate has too many digits or none exactly: the label
+// of the point, as the graph writes a point's coordinates.
+std::string MeetingPointText(const MeetingPoint& point);
+
 // What the page's picture shows: the two curves, each with the text written along it («y = 6/x»,
 // empty for none), and the points where they meet.
 struct SystemGraph {
