@@ -198,6 +198,8 @@ std::optional<Placement> PlaceSystemGraph(const graph::SystemGraph& system, cons
     }
     Placement at = PlacePicture(GraphColumns(view->axes), GraphRows(view->axes), g, top, inkAbove,
                                 firstOnPage);
+    // The graphical method goes on under the picture: a row between its caption and the text.
+    at.bottom += g.cell;
     at.line.systemGraph = std::move(view);
     return at;
 }

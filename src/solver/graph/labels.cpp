@@ -447,7 +447,8 @@ std::optional<Box> Writer::FindOnRings(Anchor p, const std::string& text,
     return crossing;
 }
 
-// A curve's name right beside it, or nowhere: a name farther off could be taken for another's.
+// A curve's name right beside it and clear of the axes, or nowhere: a name farther off could be
+// taken for another curve's, one an axis runs through is hard to read.
 void Writer::WriteCurveNames() {
     if (more_ == nullptr) {
         return;
@@ -455,7 +456,8 @@ void Writer::WriteCurveNames() {
     constexpr std::array kBesideCurve = {0.0, 0.2};
     for (MoreCurves::Name& name : more_->names) {
         for (const Cell& place : name.places) {
-            if (auto box = FindOnRings({place, kCurveHalf}, name.text, kAnyCorner, kBesideCurve)) {
+            const auto box = FindOnRings({place, kCurveHalf}, name.text, kAnyCorner, kBesideCurve);
+            if (box && fixed_.SoftHits(*box) == 0) {
                 Take(*box);
                 name.label = Label{name.text, *box};
                 break;

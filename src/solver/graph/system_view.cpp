@@ -26,6 +26,7 @@ constexpr long double kParabolaRise = 4;
 constexpr long double kHyperbolaReach = 2;
 // How far the box is widened, two cells on each side at a time, looking for room for the texts.
 constexpr int kMostSystemWidening = 6;
+constexpr int kMostWideningForNames = 2;
 
 struct SystemPlace {
     long double x;
@@ -221,11 +222,16 @@ SystemView DrawnSystem(const SystemGraph& graph, const Layout& chosen, GridSize 
     return sv;
 }
 
-// The points' values left out for want of room; a curve's name is left out rather than the
-// picture made smaller for it.
+// The texts left out for want of room: a point's value weighs more than any number of names.
 int MissingTexts(const SystemView& sv) {
-    return static_cast<int>(
-        std::count_if(sv.points.begin(), sv.points.end(), [](const Mark& m) { return !m.box; }));
+    int count = 0;
+    for (const Mark& m : sv.points) {
+        count += m.box ? 0 : 100;
+    }
+    for (const CurveView& c : sv.curves) {
+        count += c.name ? 0 : 1;
+    }
+    return count;
 }
 
 }  // namespace
@@ -245,6 +251,9 @@ std::optional<SystemView> SystemViewOf(const SystemGraph& graph, GridSize availa
     std::optional<SystemView> best;
     int fewest = 0;
     for (int widen = 0; widen <= kMostSystemWidening; widen += 2) {
+        if (best && fewest < 100 && widen > kMostWideningForNames) {
+            break;  // every point written: the box is not made much larger for a name
+        }
         SystemView sv = DrawnSystem(graph, chosen, available, widen);
         const int missing = MissingTexts(sv);
         if (best && sv.axes.box.columns == best->axes.box.columns &&
