@@ -324,36 +324,39 @@ struct CheckingNotebook {
     std::string error;
 };
 
+// Made on first use and destroyed with the application's windows, before the application: its
+// watch takes itself off the application when it goes.
+std::unique_ptr<CheckingNotebook> checkingNotebook;
+
 CheckingNotebook* TheCheckingNotebook(benchmark::State& st) {
-    static std::unique_ptr<CheckingNotebook> checking;
-    if (!checking) {
-        checking = std::make_unique<CheckingNotebook>();
+    if (!checkingNotebook) {
+        checkingNotebook = std::make_unique<CheckingNotebook>();
         Notebook* nb = TheNotebook(st);
         if (nb == nullptr) {
             return nullptr;
         }
         auto* mode = nb->window->findChild<QAction*>(QStringLiteral("CheckSolution"));
         if (mode == nullptr) {
-            checking->error = "the notebook has no checking mode";
+            checkingNotebook->error = "the notebook has no checking mode";
         } else {
             mode->trigger();
-            checking->editor =
+            checkingNotebook->editor =
                 nb->window->findChild<QPlainTextEdit*>(QStringLiteral("CheckEditor"));
         }
-        if (checking->editor == nullptr) {
-            checking->error = "the checking editor did not open";
+        if (checkingNotebook->editor == nullptr) {
+            checkingNotebook->error = "the checking editor did not open";
         } else {
-            checking->editor->setPlainText(QString::fromUtf8(
+            checkingNotebook->editor->setPlainText(QString::fromUtf8(
                 kThirtyLines.data(), static_cast<qsizetype>(kThirtyLines.size())));
-            checking->editor->moveCursor(QTextCursor::End);
-            checking->watch = std::make_unique<PaintWatch>(nb->page);
+            checkingNotebook->editor->moveCursor(QTextCursor::End);
+            checkingNotebook->watch = std::make_unique<PaintWatch>(nb->page);
         }
     }
-    if (!checking->error.empty()) {
-        st.SkipWithError(checking->error.c_str());
+    if (!checkingNotebook->error.empty()) {
+        st.SkipWithError(checkingNotebook->error.c_str());
         return nullptr;
     }
-    return checking.get();
+    return checkingNotebook.get();
 }
 
 // The page's last line as a screen reader has it ends with the verdict of the editor's text.
@@ -399,6 +402,7 @@ BENCHMARK(BM_CheckingKeystroke)
 
 int main(int argc, char** argv) {
     return RunOffscreenBenchmarks(argc, argv, [] {
+        checkingNotebook.reset();
         notebook.reset();
         bareWindow.reset();
     });

@@ -82,5 +82,34 @@ TEST(TruthSets, DifferencesAtIrrationalPoints) {
     EXPECT_FALSE(PointsOf(ray).finite);
 }
 
+// The sets' polynomials share factors and have roots close together: each root is one place,
+// told exactly, in order, whichever polynomial it came from.
+TEST(TruthSets, SharedFactorsAndCrowdedRoots) {
+    using algebra::Polynomial;
+    const Polynomial x({BigRational(0), BigRational(1)});
+    const Polynomial two({BigRational(-2), BigRational(0), BigRational(1)});
+    const Polynomial three({BigRational(-3), BigRational(0), BigRational(1)});
+    const Polynomial one({BigRational(-1), BigRational(1)});
+    auto is = [](const Polynomial& p) { return OfCondition(PolynomialIs(p, Rel::Equal)); };
+    auto texts = [](const std::vector<Place>& places) {
+        std::vector<std::string> out;
+        for (const Place& place : places) {
+            out.push_back(PlaceText(place));
+        }
+        return out;
+    };
+    // (x − 1)²(x² − 2) = 0 against x³ − 2x = 0, x = 1 or x = 99/70, just above √2.
+    const TruthSet first = is(one * one * two * Polynomial::Constant(7));
+    const TruthSet second =
+        Either(Either(is(x * two), OfCondition(PointIs(Rational(1), Rel::Equal))),
+               OfCondition(PointIs(Rational(BigRational(99, 70)), Rel::Equal)));
+    EXPECT_EQ(texts(Differences(first, second)), (std::vector<std::string>{"0", "99/70"}));
+    EXPECT_EQ(texts(PointsOf(first).points), (std::vector<std::string>{"−√2", "1", "√2"}));
+    // Two quadratics apart: each root exact, not only their product's approximations.
+    EXPECT_EQ(texts(PointsOf(Either(is(two), is(three))).points),
+              (std::vector<std::string>{"−√3", "−√2", "√2", "√3"}));
+    EXPECT_TRUE(Differences(Either(is(two), is(three)), is(two * three)).empty());
+}
+
 }  // namespace
 }  // namespace morvela::check

@@ -17,10 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "dialog_hand.h"
@@ -36,6 +33,9 @@
 
 using morvela::ui::FromUtf8;
 using morvela::ui::test::DialogHand;
+using morvela::ui::test::IsolatedSettings;
+using morvela::ui::test::NotebookOf;
+using morvela::ui::test::WaitActive;
 using morvela::ui::test::WindowFixture;
 namespace check = morvela::check;
 namespace texts = morvela::ui::texts;
@@ -68,9 +68,7 @@ class CheckingWindowTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(settings_.Isolate());
         QVERIFY(QDir().mkpath(morvela::ui::test::kOutDir));
     }
     void init() { fx_.SetUp(); }
@@ -87,25 +85,12 @@ class CheckingWindowTest : public QObject {
     void pictureOfTheCheckingWindow();
 
   private:
-    QWidget* Notebook() const {
-        return fx_.form()->findChild<QWidget*>(QStringLiteral("NotebookWindow"));
-    }
+    QWidget* Notebook() const { return NotebookOf(fx_); }
     template <class T = QWidget>
     T* InNotebook(const char* name) const {
-        QWidget* notebook = Notebook();
-        T* found = notebook ? notebook->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        if (found == nullptr) {
-            qFatal("no %s in the notebook window", name);
-        }
-        return found;
+        return morvela::ui::test::InNotebook<T>(fx_, name);
     }
     QPlainTextEdit* Editor() const { return InNotebook<QPlainTextEdit>("CheckEditor"); }
-    // The window is the one the widgets' shortcuts go to: Qt reports the platform's activation
-    // first and makes it the application's active window after.
-    static bool WaitActive(QWidget* window) {
-        window->activateWindow();
-        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-    }
     void OpenNotebook() {
         morvela::ui::OpenArguments(*fx_.form(),
                                    {QStringLiteral("morvela"), QStringLiteral("x^2 - 5x + 6 = 0")});
@@ -144,7 +129,7 @@ class CheckingWindowTest : public QObject {
     }
 
     WindowFixture fx_;
-    QTemporaryDir settingsDir_;
+    IsolatedSettings settings_;
 };
 
 void CheckingWindowTest::madeOnFirstUseAndSwitchedBack() {

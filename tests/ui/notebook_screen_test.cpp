@@ -6,9 +6,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "notebook/notebook_switches.h"
@@ -17,6 +14,8 @@
 #include "ui_fixture.h"
 
 using morvela::ui::FittedPlace;
+using morvela::ui::test::IsolatedSettings;
+using morvela::ui::test::NotebookOf;
 using morvela::ui::test::WindowFixture;
 
 namespace {
@@ -29,18 +28,16 @@ class NotebookScreenTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(settings_.Isolate());
         QVERIFY(QDir().mkpath(kOutDir));
     }
     void init() {
-        Settings().clear();
+        IsolatedSettings::Clear();
         fx_.SetUp();
     }
     void cleanup() {
         fx_.TearDown();
-        Settings().clear();
+        IsolatedSettings::Clear();
     }
 
     void screenIsTheOneAskedFor();
@@ -51,15 +48,11 @@ class NotebookScreenTest : public QObject {
     void fittedPlace();
 
   private:
-    static QSettings Settings() {
-        return QSettings(QSettings::UserScope, QStringLiteral("Morvela"),
-                         QStringLiteral("Morvela"));
-    }
     static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
     QWidget* Open() {
         morvela::ui::OpenArguments(*fx_.form(),
                                    {QStringLiteral("morvela"), QStringLiteral("x^2 - 6x + 5 = 0")});
-        auto* notebook = fx_.form()->findChild<QWidget*>(QStringLiteral("NotebookWindow"));
+        QWidget* notebook = NotebookOf(fx_);
         if (notebook == nullptr || !QTest::qWaitForWindowExposed(notebook)) {
             qFatal("the notebook window did not open");
         }
@@ -67,7 +60,7 @@ class NotebookScreenTest : public QObject {
     }
 
     WindowFixture fx_;
-    QTemporaryDir settingsDir_;
+    IsolatedSettings settings_;
 };
 
 // The run's screen is the configured one, not the platform's default: else nothing here tests a

@@ -49,6 +49,9 @@
 
 using morvela::ui::FromUtf8;
 using morvela::ui::test::DialogHand;
+using morvela::ui::test::IsolatedSettings;
+using morvela::ui::test::NotebookOf;
+using morvela::ui::test::WaitActive;
 using morvela::ui::test::WindowFixture;
 namespace writeup = morvela::writeup;
 namespace texts = morvela::ui::texts;
@@ -125,19 +128,16 @@ class NotebookWindowTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
-        // The user's settings stay untouched, and so do those of another run of this test.
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(settings_.Isolate());
         QVERIFY(QDir().mkpath(kOutDir));
     }
     void init() {
-        ClearSettings();
+        IsolatedSettings::Clear();
         fx_.SetUp();
     }
     void cleanup() {
         fx_.TearDown();
-        ClearSettings();
+        IsolatedSettings::Clear();
     }
 
     void notCreatedBeforeFirstUse();
@@ -182,27 +182,10 @@ class NotebookWindowTest : public QObject {
     void headlessRunWritesPages();
 
   private:
-    // The window is the one the widgets' shortcuts go to: Qt reports the platform's activation
-    // first and makes it the application's active window after.
-    static bool WaitActive(QWidget* window) {
-        window->activateWindow();
-        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-    }
-    static void ClearSettings() {
-        QSettings(QSettings::UserScope, QStringLiteral("Morvela"), QStringLiteral("Morvela"))
-            .clear();
-    }
-    QWidget* Notebook() const {
-        return fx_.form()->findChild<QWidget*>(QStringLiteral("NotebookWindow"));
-    }
+    QWidget* Notebook() const { return NotebookOf(fx_); }
     template <class T = QWidget>
     T* InNotebook(const char* name) const {
-        QWidget* notebook = Notebook();
-        T* found = notebook ? notebook->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        if (found == nullptr) {
-            qFatal("no %s in the notebook window", name);
-        }
-        return found;
+        return morvela::ui::test::InNotebook<T>(fx_, name);
     }
     QAction* NotebookAction(const char* name) const { return InNotebook<QAction>(name); }
     // The page's dark ink as drawn: none on a greyed page.
@@ -261,7 +244,7 @@ class NotebookWindowTest : public QObject {
     }
 
     WindowFixture fx_;
-    QTemporaryDir settingsDir_;
+    IsolatedSettings settings_;
 };
 
 void NotebookWindowTest::notCreatedBeforeFirstUse() {
@@ -755,7 +738,7 @@ void NotebookWindowTest::switchesReachTheWriteupAndAreRemembered() {
         QVERIFY2(PageLines() != before, row.objectName);
         const QSettings settings(QSettings::UserScope, QStringLiteral("Morvela"),
                                  QStringLiteral("Morvela"));
-        QVERIFY2(settings.fileName().startsWith(settingsDir_.path()),
+        QVERIFY2(settings.fileName().startsWith(settings_.Folder()),
                  qPrintable(settings.fileName()));
         QCOMPARE(settings.value(QString::fromLatin1(row.settingsKey)).toBool(), options.*row.part);
     }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <string>
 
@@ -171,6 +173,28 @@ void WindowFixture::TearDown() {
 bool WindowFixture::Activate() {
     form_->activateWindow();
     return QTest::qWaitForWindowActive(form_.get());
+}
+
+bool IsolatedSettings::Isolate() {
+    QStandardPaths::setTestModeEnabled(true);
+    if (!dir_.isValid()) {
+        return false;
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    return true;
+}
+
+void IsolatedSettings::Clear() {
+    QSettings(QSettings::UserScope, QStringLiteral("Morvela"), QStringLiteral("Morvela")).clear();
+}
+
+QWidget* NotebookOf(const WindowFixture& fx) {
+    return fx.form()->findChild<QWidget*>(QStringLiteral("NotebookWindow"));
+}
+
+bool WaitActive(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 void TypeText(QWidget* target, const QString& text) {

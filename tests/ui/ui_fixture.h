@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -124,6 +125,38 @@ class WindowFixture {
     std::unique_ptr<Form1> form_;
     std::unique_ptr<ModalWatch> watch_;
 };
+
+// The user's settings kept in a folder of the test's own, so that neither the user's nor another
+// run's are touched: the notebook window remembers its place, switches and choices there.
+class IsolatedSettings {
+  public:
+    // Called from initTestCase; false when the folder could not be made.
+    bool Isolate();
+    // Forgets everything remembered, before and after each test.
+    static void Clear();
+    QString Folder() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+// The main window's notebook window, or null before it is opened.
+QWidget* NotebookOf(const WindowFixture& fx);
+
+// A control of the notebook window by name; the test stops when it is missing.
+template <class T = QWidget>
+T* InNotebook(const WindowFixture& fx, const char* name) {
+    QWidget* notebook = NotebookOf(fx);
+    T* found = notebook ? notebook->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (found == nullptr) {
+        qFatal("no %s in the notebook window", name);
+    }
+    return found;
+}
+
+// Makes the window the one the widgets' shortcuts go to: Qt reports the platform's activation
+// first and makes it the application's active window after.
+bool WaitActive(QWidget* window);
 
 // One key event per character, so that characters outside Latin-1 arrive too.
 void TypeText(QWidget* target, const QString& text);

@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <variant>
 
@@ -31,6 +29,8 @@
 
 using morvela::ui::FromUtf8;
 using morvela::ui::test::DialogHand;
+using morvela::ui::test::IsolatedSettings;
+using morvela::ui::test::NotebookOf;
 using morvela::ui::test::WindowFixture;
 namespace worksheet = morvela::worksheet;
 namespace texts = morvela::ui::texts;
@@ -51,19 +51,16 @@ class WorksheetDialogTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
-        // The user's settings stay untouched, and so do those of another run of this test.
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(settings_.Isolate());
         QVERIFY(QDir().mkpath(kOutDir));
     }
     void init() {
-        ClearSettings();
+        IsolatedSettings::Clear();
         fx_.SetUp();
     }
     void cleanup() {
         fx_.TearDown();
-        ClearSettings();
+        IsolatedSettings::Clear();
     }
 
     void opensFromTheNotebookWithAPreview();
@@ -73,13 +70,7 @@ class WorksheetDialogTest : public QObject {
     void printShowsThePreview();
 
   private:
-    static void ClearSettings() {
-        QSettings(QSettings::UserScope, QStringLiteral("Morvela"), QStringLiteral("Morvela"))
-            .clear();
-    }
-    QWidget* Notebook() const {
-        return fx_.form()->findChild<QWidget*>(QStringLiteral("NotebookWindow"));
-    }
+    QWidget* Notebook() const { return NotebookOf(fx_); }
     // The dialog from the notebook window's command, the window opened first when it is not.
     QDialog* OpenDialog() {
         if (Notebook() == nullptr) {
@@ -122,7 +113,7 @@ class WorksheetDialogTest : public QObject {
         In<QCheckBox>(dialog, QStringLiteral("WorksheetSolutions"))->setChecked(solutions);
     }
 
-    QTemporaryDir settingsDir_;
+    IsolatedSettings settings_;
     WindowFixture fx_;
 };
 

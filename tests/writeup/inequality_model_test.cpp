@@ -246,6 +246,20 @@ const InequalityCase kInequalities[] = {
     {"0 < (2x - 1)^4",
      {"0 < (2x − 1)⁴", "(2x − 1)⁴ ≥ 0 при любом x, и (2x − 1)⁴ = 0 только при x = 1/2.",
       "Значит, (2x − 1)⁴ > 0 при x ≠ 1/2.", "Ответ: x ∈ (−∞; 1/2) ∪ (1/2; +∞)"}},
+    // A number in front first taken off both sides, the sign turned for a negative one.
+    {"2(x - 5)^2 > 0",
+     {"2(x − 5)² > 0", "Разделим обе части неравенства на 2: (x − 5)² > 0",
+      "(x − 5)² ≥ 0 при любом x, и (x − 5)² = 0 только при x = 5.",
+      "Значит, (x − 5)² > 0 при x ≠ 5.", "Ответ: x ∈ (−∞; 5) ∪ (5; +∞)"}},
+    {"0 < -2(x-1)^2",
+     {"0 < −2(x − 1)²",
+      "Разделим обе части неравенства на −2 и сменим знак неравенства на противоположный: "
+      "(x − 1)² < 0",
+      "(x − 1)² ≥ 0 при любом x, значит, (x − 1)² < 0 ни при каком x.", "Ответ: решений нет"}},
+    {"0.5(x - 2)^2 <= 0",
+     {"0,5(x − 2)² ≤ 0", "Умножим обе части неравенства на 2: (x − 2)² ≤ 0",
+      "(x − 2)² ≥ 0 при любом x, и (x − 2)² = 0 только при x = 2.",
+      "Значит, (x − 2)² ≤ 0 только при x = 2.", "Ответ: x = 2"}},
     // The answer writes its ends as an equation's answer writes its roots, in the form the
     // working found them: −3/2 found, −3/2 answered, as «2x² + x − 3 = 0» answers «x₁ = −3/2»;
     // decimals where the pupil's numbers made the working write them.

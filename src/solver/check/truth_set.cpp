@@ -112,29 +112,82 @@ Place GapAt(const BigRational& sample) {
     return gap;
 }
 
+// The sources made pairwise coprime (each is square-free): every root of their product belongs
+// to exactly one of them, with no copies, so each is isolated among its own polynomial's roots and
+// no polynomial of a high degree is ever formed.
+std::vector<Polynomial> CoprimeFactors(const std::vector<Polynomial>& sources) {
+    std::vector<Polynomial> factors;
+    for (Polynomial s : sources) {
+        for (const Polynomial& f : factors) {
+            const Polynomial common = algebra::Gcd(f, s);
+            if (common.Degree() >= 1) {
+                s = algebra::Divide(s, common).quotient;  // coprime to f, s having no square
+            }
+        }
+        if (s.Degree() >= 1) {
+            factors.push_back(s.Primitive());
+        }
+    }
+    return factors;
+}
+
+struct FactorRoot {
+    RootInterval where;
+    std::size_t factor = 0;
+};
+
+// Whether the closed interval holds a root of the square-free f.
+bool HoldsRoot(const Polynomial& f, const algebra::SturmSequence& sturm, const RootInterval& w) {
+    return f.At(w.low).sign() == 0 || (!w.Exact() && sturm.RootsBetween(w.low, w.high) > 0);
+}
+
+// Each root's interval narrowed until it holds, ends included, no root of another factor: then
+// it isolates the root among all the sources' roots, as the places' tests take it.
+void SeparateRoots(std::vector<FactorRoot>& roots, const std::vector<Polynomial>& factors) {
+    std::vector<algebra::SturmSequence> sturm;
+    for (const Polynomial& f : factors) {
+        sturm.emplace_back(f);
+    }
+    for (FactorRoot& root : roots) {
+        auto crowded = [&] {
+            for (std::size_t k = 0; k < factors.size(); ++k) {
+                if (k != root.factor && HoldsRoot(factors[k], sturm[k], root.where)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (!root.where.Exact() && crowded()) {
+            root.where = algebra::Bisected(factors[root.factor], root.where);
+        }
+    }
+}
+
 // The places the real line is cut into by the sources' roots: a gap, a point, a gap, …
 std::vector<Place> PlacesOf(const std::vector<Polynomial>& sources) {
-    Polynomial all = Polynomial::Constant(1);
-    for (const Polynomial& p : sources) {
-        all = all * p;
+    const std::vector<Polynomial> factors = CoprimeFactors(sources);
+    std::vector<FactorRoot> roots;
+    for (std::size_t k = 0; k < factors.size(); ++k) {
+        for (const RootInterval& in : algebra::IsolateRealRoots(factors[k])) {
+            roots.push_back({in, k});
+        }
     }
-    const Polynomial square = algebra::SquareFree(all);
-    if (square.Degree() < 1) {
-        return {GapAt(0)};
-    }
-    const std::vector<RootInterval> roots = algebra::IsolateRealRoots(square);
-    std::vector<Place> places;
     if (roots.empty()) {
         return {GapAt(0)};
     }
-    places.push_back(GapAt(roots.front().low - 1));
+    SeparateRoots(roots, factors);
+    std::sort(roots.begin(), roots.end(),
+              [](const FactorRoot& a, const FactorRoot& b) { return a.where.low < b.where.low; });
+    std::vector<Place> places;
+    places.push_back(GapAt(roots.front().where.low - 1));
     for (std::size_t i = 0; i < roots.size(); ++i) {
         Place point;
-        point.where = roots[i];
-        point.source = square;
+        point.where = roots[i].where;
+        point.source = factors[roots[i].factor];
         places.push_back(point);
-        const BigRational next = i + 1 < roots.size() ? roots[i + 1].low : roots[i].high + 2;
-        places.push_back(GapAt((roots[i].high + next) / 2));
+        const BigRational next =
+            i + 1 < roots.size() ? roots[i + 1].where.low : roots[i].where.high + 2;
+        places.push_back(GapAt((roots[i].where.high + next) / 2));
     }
     return places;
 }

@@ -108,21 +108,6 @@ Line InequalityLine(std::string_view lead, Expr expression, Relation relation) {
         Join(Txt(lead), Chain({expression, math::Number(0)}, RelationBetween(relation))));
 }
 
-// Both sides divided by the number in front (multiplied by its inverse when that is whole), the
-// sign turned when it is negative.
-Runs ScaleLead(const BigRational& number, bool decimal, Relation& relation) {
-    const bool turns = number < 0;
-    if (turns) {
-        relation = Turned(relation);
-    }
-    const BigRational inverse = 1 / number;
-    const bool multiply = number == -1 || (IsWhole(inverse) && !IsWhole(number));
-    const std::string_view pattern =
-        multiply ? (turns ? texts::kMultiplyInequalityTurning : texts::kMultiplyInequalityBy)
-                 : (turns ? texts::kDivideInequalityTurning : texts::kDivideInequalityBy);
-    return FillRuns(pattern, {Print(math::Number(multiply ? inverse : number, decimal))});
-}
-
 // A factor's zeros and the lines that find them.
 struct FactorZeros {
     Lines lines;
@@ -196,7 +181,7 @@ Lines NormalizingLines(const Normalized& normal, std::string_view letter, Relati
             ExpressionOf(normal.factors, normal.number, normal.numberDecimal, letter), relation));
     }
     if (normal.number != 1) {
-        Runs lead = ScaleLead(normal.number, normal.numberDecimal, relation);
+        Runs lead = ScaleInequalityLead(normal.number, normal.numberDecimal, relation);
         Append(lead, Chain({ExpressionOf(normal.factors, 1, false, letter), math::Number(0)},
                            RelationBetween(relation)));
         lines.push_back(StepLine(std::move(lead)));

@@ -12,13 +12,14 @@
 namespace morvela::writeup {
 namespace {
 
-// The factor alone, «(x − 5)²», «x⁴»: the power of a linear expression, if it is one.
+// The factor alone, «(x − 5)²», «x⁴», perhaps with a number in front («2(x − 5)²»): the power of
+// a linear expression, if it is one.
 const equation::Factor* EvenPowerOfLinear(const equation::Reading& reading) {
     if (!reading.factored) {
         return nullptr;
     }
     const equation::Factored& factored = *reading.factored;
-    if (factored.number != 1 || factored.factors.size() != 1) {
+    if (factored.factors.size() != 1) {
         return nullptr;
     }
     const equation::Factor& f = factored.factors[0];
@@ -54,7 +55,7 @@ bool SolvedBySquareSign(const equation::Reading& reading) {
 std::vector<Line> SquareSignLines(const equation::Reading& reading) {
     const equation::Factor* f = EvenPowerOfLinear(reading);
     const std::string_view letter = reading.unknown;
-    const Relation relation =
+    Relation relation =
         reading.factored->onRight ? Turned(reading.equation.relation) : reading.equation.relation;
     math::Expr base = TermsFormula(f->terms, letter);
     if (base.kind != math::Expr::Kind::Letter) {
@@ -62,12 +63,18 @@ std::vector<Line> SquareSignLines(const equation::Reading& reading) {
     }
     const math::Expr power = math::Power(std::move(base), f->power);
     const BigRational zero = -CoefficientOf(*f, 0) / CoefficientOf(*f, 1);
+    std::vector<Line> lines;
+    const equation::Factored& factored = *reading.factored;
+    if (factored.number != 1) {
+        Runs lead = ScaleInequalityLead(factored.number, factored.numberDecimal, relation);
+        Append(lead, Chain({power, math::Number(0)}, RelationBetween(relation)));
+        lines.push_back(StepLine(std::move(lead)));
+    }
     const SignChart chart = ChartOf({{RationalValue(zero), f->power, false}}, 1);
     const SolutionSet set = SolutionOf(chart, relation);
 
     Runs first = Join(Chain({power, math::Number(0)}, RelationBetween(Relation::GreaterOrEqual)),
                       Txt(" " + texts::Fill(texts::kForEveryX, {letter})));
-    std::vector<Line> lines;
     if (relation == Relation::GreaterOrEqual) {
         Append(first, Txt("."));
         lines.push_back(StepLine(std::move(first)));

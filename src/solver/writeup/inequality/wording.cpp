@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "solver/texts.h"
 #include "solver/writeup/model/lines.h"
+#include "solver/writeup/render/school_print.h"
 
 namespace morvela::writeup {
 
@@ -30,6 +32,20 @@ Runs FillRuns(std::string_view pattern, std::initializer_list<Runs> pieces) {
         Append(out, Txt(text));
     }
     return out;
+}
+
+// Multiplied by the inverse when that is whole.
+Runs ScaleInequalityLead(const BigRational& number, bool decimal, Relation& relation) {
+    const bool turns = number < 0;
+    if (turns) {
+        relation = Turned(relation);
+    }
+    const BigRational inverse = 1 / number;
+    const bool multiply = number == -1 || (IsWhole(inverse) && !IsWhole(number));
+    const std::string_view pattern =
+        multiply ? (turns ? texts::kMultiplyInequalityTurning : texts::kMultiplyInequalityBy)
+                 : (turns ? texts::kDivideInequalityTurning : texts::kDivideInequalityBy);
+    return FillRuns(pattern, {Print(math::Number(multiply ? inverse : number, decimal))});
 }
 
 }  // namespace morvela::writeup
