@@ -157,6 +157,20 @@ TEST(SystemView, ACircleStaysWholeInANarrowBox) {
     }
 }
 
+TEST(SystemView, TheAxesTakeTheUnknownsLetters) {
+    SystemGraph graph = Graph(E(0, 0, 0, 1, 1, -5), E(0, 1, 0, 0, 0, -6), {At(2, 3), At(3, 2)});
+    const std::optional<SystemView> usual = SystemViewOf(graph);
+    ASSERT_TRUE(usual);
+    EXPECT_EQ(usual->axes.axisX.text, "x");
+    EXPECT_EQ(usual->axes.axisY.text, "y");
+    graph.letters = {"u", "v"};
+    const std::optional<SystemView> own = SystemViewOf(graph);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->axes.axisX.text, "u");
+    EXPECT_EQ(own->axes.axisY.text, "v");
+    testing::CheckSystemView(graph, *own);
+}
+
 TEST(SystemView, NumbersBeyondTheGridAreNotDrawn) {
     const BigRational huge(boost::multiprecision::pow(BigInt(10), 1200));
     const SystemGraph graph = Graph({0, 0, 0, 1, 1, -huge}, E(0, 1, 0, 0, 0, -6), {});

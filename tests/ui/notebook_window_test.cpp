@@ -804,7 +804,7 @@ void NotebookWindowTest::switchesSayWhenTheyApply_data() {
                                              "GraphicalMethodSwitch"}
         << "а здесь неравенство";
     QTest::newRow("system with an ellipse")
-        << "x^2 + 2y^2 = 6; x + y = 3" << QStringList{"GraphicalMethodSwitch"}
+        << "x^2 + 2y^2 = 6; x + y = 3" << QStringList{"GraphicalMethodSwitch", "GraphSwitch"}
         << "не прямая, не парабола, не окружность и не гипербола";
 }
 

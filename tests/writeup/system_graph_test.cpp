@@ -137,21 +137,25 @@ TEST(SystemGraphs, GraphicalPartFitsOnlyADrawnSystem) {
     struct Case {
         const char* text;
         std::string_view why;  // empty where the part applies
+        bool system;           // the picture's switch says the same of a system
     };
     const std::vector<Case> cases = {
-        {"x + y = 5; xy = 6", ""},
-        {"x^2 + 2y^2 = 6; x + y = 3", texts::kFitGraphicalCurves},
-        {"x^2 - y^2 = 5; x + y = 5", texts::kFitGraphicalCurves},
-        {"x + y = 2; 2x + 2y = 4", texts::kFitGraphicalSame},
-        {"x^2 - 5x + 6 = 0", texts::kFitGraphicalNotSystem},
-        {"x^2 < 4", texts::kFitGraphicalNotSystem},
+        {"x + y = 5; xy = 6", "", true},
+        {"x^2 + 2y^2 = 6; x + y = 3", texts::kFitGraphicalCurves, true},
+        {"x^2 - y^2 = 5; x + y = 5", texts::kFitGraphicalCurves, true},
+        {"x + y = 2; 2x + 2y = 4", texts::kFitGraphicalSame, true},
+        {"x^2 - 5x + 6 = 0", texts::kFitGraphicalNotSystem, false},
+        {"x^2 < 4", texts::kFitGraphicalNotSystem, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const auto typed = ComposeTypedEquation(c.text, {.partsFit = true});
         ASSERT_TRUE(std::holds_alternative<TypedSolution>(typed));
-        EXPECT_EQ(std::get<TypedSolution>(typed).fit.WhyNot(&WriteupOptions::graphicalMethod),
-                  c.why);
+        const PartsFit& fit = std::get<TypedSolution>(typed).fit;
+        EXPECT_EQ(fit.WhyNot(&WriteupOptions::graphicalMethod), c.why);
+        if (c.system) {
+            EXPECT_EQ(fit.WhyNot(&WriteupOptions::graph), c.why);
+        }
     }
     // Refused, the part writes nothing.
     EXPECT_EQ(AfterAnswer("x^2 + 2y^2 = 6; x + y = 3"), std::vector<std::string>{});

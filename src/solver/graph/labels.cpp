@@ -306,10 +306,11 @@ Label Writer::Letter(const std::string& text, Cell tip, Cell back, Side first, S
 void Writer::WriteAxisLetters() {
     const double columns = v_.box.columns;
     const double rows = v_.box.rows;
-    v_.axisX = Letter(std::string(texts::kGraphAxisX), {columns, v_.origin.y}, {-1, 0}, Side::Below,
-                      Side::Above);
-    v_.axisY = Letter(std::string(texts::kGraphAxisY), {v_.origin.x, rows}, {0, -1}, Side::Left,
-                      Side::Right);
+    const bool own = more_ != nullptr && !more_->letters[0].empty();
+    const std::string x = own ? more_->letters[0] : std::string(texts::kGraphAxisX);
+    const std::string y = own ? more_->letters[1] : std::string(texts::kGraphAxisY);
+    v_.axisX = Letter(x, {columns, v_.origin.y}, {-1, 0}, Side::Below, Side::Above);
+    v_.axisY = Letter(y, {v_.origin.x, rows}, {0, -1}, Side::Left, Side::Right);
 }
 
 void Writer::WriteOrigin() {

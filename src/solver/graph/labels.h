@@ -5,6 +5,7 @@
 // says it too); nothing is ever written over anything else.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct MoreCurves {
     std::vector<std::vector<Cell>> ink;
     std::vector<Mark> points;
     std::vector<Name> names;
+    // The axes' letters, the unknowns' own; empty for «x» and «y».
+    std::array<std::string, 2> letters;
 };
 
 // Fills the boxes of everything `view` writes; its marks, strokes and curve are all in place.

@@ -201,6 +201,7 @@ SystemView DrawnSystem(const SystemGraph& graph, const Layout& chosen, GridSize 
         v.yTicks = AxisTicks(layout.y, Axis::Y);
     }
     MoreCurves more;
+    more.letters = graph.letters;
     for (std::size_t i = 0; i < graph.curves.size(); ++i) {
         sv.curves[i].pieces = CurvePieces(graph.curves[i].curve, layout, place);
         more.ink.insert(more.ink.end(), sv.curves[i].pieces.begin(), sv.curves[i].pieces.end());

@@ -216,10 +216,12 @@ PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
 
 PartsFit FitOfSystemParts(bool curvesDrawn, bool sameEquations) {
     PartsFit fit;
-    if (sameEquations) {
-        fit.Refuse(&WriteupOptions::graphicalMethod, texts::kFitGraphicalSame);
-    } else if (!curvesDrawn) {
-        fit.Refuse(&WriteupOptions::graphicalMethod, texts::kFitGraphicalCurves);
+    for (PartMember part : {&WriteupOptions::graphicalMethod, &WriteupOptions::graph}) {
+        if (sameEquations) {
+            fit.Refuse(part, texts::kFitGraphicalSame);
+        } else if (!curvesDrawn) {
+            fit.Refuse(part, texts::kFitGraphicalCurves);
+        }
     }
     return fit;
 }

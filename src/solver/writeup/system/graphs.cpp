@@ -131,6 +131,7 @@ Line PictureLine(const Equations& system, const std::array<graph::Curve, 2>& cur
     for (const Pair& pair : pairs) {
         picture.points.push_back(MeetingPointOf(pair));
     }
+    picture.letters = system.letters;
     Line line{LineRole::Graph, {}};
     line.systemGraph = std::move(picture);
     return line;

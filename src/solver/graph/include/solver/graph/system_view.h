@@ -73,6 +73,8 @@ struct SystemGraph {
     };
     std::array<Drawn, 2> curves;
     std::vector<MeetingPoint> points;
+    // The letters of the axes, the first unknown's along Ox.
+    std::array<std::string, 2> letters{"x", "y"};
     bool operator==(const SystemGraph&) const = default;
 };
 

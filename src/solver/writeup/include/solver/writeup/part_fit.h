@@ -46,7 +46,8 @@ struct SolvedShape {
 PartsFit FitOfParts(const equation::Reading& reading, const SolvedShape& solved,
                     const WriteupOptions& options);
 
-// The fit of the parts a system's page has: the graphical method where both curves are drawn.
+// The fit of the parts a system's page has: the picture and the graphical method where both
+// curves are drawn.
 PartsFit FitOfSystemParts(bool curvesDrawn, bool sameEquations);
 
 }  // namespace morvela::writeup
