@@ -17,6 +17,7 @@ inline constexpr std::string_view kHelpUsage =
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] [--html]\n"
     "  morvela --solve - [--parts СПИСОК] [--html] < ФАЙЛ\n"
     "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --pdf ФАЙЛ [--png ФАЙЛ]\n"
+    "  morvela --solve УРАВНЕНИЕ [--parts СПИСОК] --svg ФАЙЛ      рисунки решения\n"
     "  morvela --solve - [--parts СПИСОК] --pdf ФАЙЛ < ФАЙЛ\n"
     "  morvela --check ФАЙЛ              проверить решение ученика по строкам\n"
     "  morvela --worksheet ВИДЫ [--variants ЧИСЛО] [--seed КОД] [--roots КОРНИ]\n"
@@ -41,7 +42,8 @@ inline constexpr std::string_view kHelpDescription =
     "квадрат, сравниваемый с нулём, — коротко; ответ записывается промежутками:\n"
     "x ∈ (−∞; 2) ∪ (3; +∞).\n"
     "Системы двух уравнений с двумя неизвестными (x и y или две другие буквы) пишут через «;»,\n"
-    "запятую или с новой строки, можно в фигурных скобках или как TeX \\begin{cases}…\\end{cases}:\n"
+    "запятую или с новой строки, можно в фигурных скобках или как TeX "
+    "\\begin{cases}…\\end{cases}:\n"
     "\"x + y = 5; xy = 6\". Они решаются подстановкой, сложением уравнений (и умножением\n"
     "уравнения на число), заменой x + y и xy в симметричной системе или разбиением на две\n"
     "системы, когда произведение равно нулю; ответ — пары: (2; 3), (3; 2).\n";
@@ -49,12 +51,16 @@ inline constexpr std::string_view kHelpOptionsHeading = "Параметры:\n";
 inline constexpr std::string_view kHelpArguments =
     "Уравнение, которое начинается с минуса, пишут после «--» (morvela -- \"-x=5\") или сразу\n"
     "за --solve (--solve \"-x=5\", --solve=-x=5). Вместо ФАЙЛА «-» — стандартный вывод (только\n"
-    "для одного из --pdf и --png).\n"
+    "для одного из --pdf, --png и --svg).\n"
     "В УРАВНЕНИИ можно записать несколько заданий через «;» (\"x^2 - 1 = 0; x^2 - 9 = 0\"):\n"
     "их решения идут одно за другим, каждое под строкой «№ N». С «--solve -» и --pdf на одну\n"
     "страницу записываются все задания стандартного ввода (по строкам и через «;»), пустые строки\n"
-    "пропускаются; если какое-то задание не прочитано, файл не записывается. Рисунок PNG — только\n"
-    "для одного задания.\n";
+    "пропускаются; если какое-то задание не прочитано, файл не записывается. Рисунки PNG и SVG —\n"
+    "только для одного задания.\n"
+    "В SVG (--svg) записываются только рисунки решения, как на странице: график функции,\n"
+    "числовая прямая метода интервалов; если их два, они идут один под другим на одном листе в\n"
+    "клетку. Если в решении рисунка нет (например, у дробного уравнения), файл не записывается\n"
+    "и код завершения — 3.\n";
 inline constexpr std::string_view kHelpParts =
     "Решение всегда записано полностью: приведение, коэффициенты, дискриминант, корни, ответ\n"
     "(и график на странице). С --parts к нему добавляются части, каждая под своим заголовком:\n";
@@ -84,7 +90,7 @@ inline constexpr std::string_view kStatusNotRead =
     "хотя бы одно уравнение прочитать не удалось; с --check: в решении найдена ошибка";
 inline constexpr std::string_view kStatusUsage = "параметры записаны неверно";
 inline constexpr std::string_view kStatusOutputFailed =
-    "решение не удалось записать в стандартный вывод или в файл";
+    "решение не удалось записать в стандартный вывод или в файл (с --svg — и решение без рисунка)";
 inline constexpr std::string_view kStatusInputFailed = "стандартный ввод не удалось прочитать";
 inline constexpr std::string_view kStatusNoDisplay = "окно не открылось: нет дисплея";
 inline constexpr std::string_view kStatusNotChecked =
@@ -102,6 +108,9 @@ inline constexpr std::string_view kOptionPdf =
     "— все задания стандартного ввода";
 inline constexpr std::string_view kOptionPng =
     "записать страницу решения с графиком в PNG (вместе с --solve; окно не нужно)";
+inline constexpr std::string_view kOptionSvg =
+    "записать рисунки решения — график, числовую прямую — в SVG, один под другим (вместе с "
+    "--solve)";
 inline constexpr std::string_view kOptionNotebook =
     "открыть окно программы и тетрадь, в которой решается любое уравнение или неравенство";
 inline constexpr std::string_view kOptionParts =
@@ -145,14 +154,14 @@ inline constexpr std::string_view kNeedsSolve = "параметр {1} дейст
 inline constexpr std::string_view kWindowOption =
     "параметр «{1}» — для окна программы, а с {2} он не действует.";
 inline constexpr std::string_view kPictureOfSeveral =
-    "рисунок PNG записывают только для одного задания; несколько заданий и «--solve -» "
+    "рисунки PNG и SVG записывают только для одного задания; несколько заданий и «--solve -» "
     "записывают в PDF (--pdf).";
 inline constexpr std::string_view kNotebookAlone =
     "параметр {1} с --notebook не действует: --notebook открывает окно программы.";
 inline constexpr std::string_view kUnknownPart =
     "неизвестная часть решения «{1}» в --parts; части: {2}, all.";
 inline constexpr std::string_view kHtmlWithPages =
-    "--html и --pdf или --png вместе не указывают: страница записывается в файл.";
+    "--html и --pdf, --png или --svg вместе не указывают: страница записывается в файл.";
 inline constexpr std::string_view kBothToStdout =
     "в стандартный вывод («-») можно записать только один файл.";
 inline constexpr std::string_view kSamePathTwice =
@@ -181,6 +190,9 @@ inline constexpr std::string_view kLineMessage = "строка {1}: {2}";
 inline constexpr std::string_view kOutputFailed = "решение не удалось записать.";
 inline constexpr std::string_view kCannotWrite = "Не удалось записать файл «{1}».";
 inline constexpr std::string_view kPageNotDrawn = "страницу решения не удалось нарисовать.";
+inline constexpr std::string_view kNoPicture =
+    "в решении нет ни графика, ни числовой прямой: рисунок SVG не записан. Страницу решения "
+    "записывают в PDF (--pdf) или PNG (--png).";
 inline constexpr std::string_view kInputFailed =
     "стандартный ввод не удалось прочитать; решены только строки, прочитанные до ошибки.";
 inline constexpr std::string_view kPageInputFailed =

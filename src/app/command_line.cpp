@@ -101,21 +101,40 @@ std::vector<std::string> ValuesOf(const Scanned& scanned, OptionId id) {
     return values;
 }
 
-// The pages --pdf and --png ask for, in order: a solve to write them, or a fault of their use.
-Command WithPages(Command command, const Scanned& scanned) {
+// The file formats of the options that write files.
+std::optional<PageOutput::Format> FormatOf(OptionId id) {
+    if (id == OptionId::Pdf) {
+        return PageOutput::Format::Pdf;
+    }
+    if (id == OptionId::Png) {
+        return PageOutput::Format::Png;
+    }
+    if (id == OptionId::Svg) {
+        return PageOutput::Format::Svg;
+    }
+    return std::nullopt;
+}
+
+// The files --pdf, --png and --svg ask for, in order.
+std::vector<PageOutput> PagesOf(const Scanned& scanned) {
+    std::vector<PageOutput> pages;
     for (const Given& option : scanned.options) {
-        if (option.row->id == OptionId::Pdf || option.row->id == OptionId::Png) {
-            const auto format =
-                option.row->id == OptionId::Pdf ? PageOutput::Format::Pdf : PageOutput::Format::Png;
-            command.pages.push_back({format, option.value});
+        if (const auto format = FormatOf(option.row->id)) {
+            pages.push_back({*format, option.value});
         }
     }
+    return pages;
+}
+
+// The files --pdf, --png and --svg ask for: a solve to write them, or a fault of their use.
+Command WithPages(Command command, const Scanned& scanned) {
+    command.pages = PagesOf(scanned);
     if (command.pages.empty()) {
         command.mode = Mode::Solve;
         return command;
     }
     const bool picture = std::ranges::any_of(command.pages, [](const PageOutput& page) {
-        return page.format == PageOutput::Format::Png;
+        return page.format != PageOutput::Format::Pdf;
     });
     if (picture && (command.equation == "-" || writeup::SplitTasks(command.equation).size() > 1)) {
         return UsageError(std::string(texts::kPictureOfSeveral));
@@ -241,13 +260,7 @@ Command WithWorksheet(const Scanned& scanned) {
     command.solutions = !ValuesOf(scanned, OptionId::Solutions).empty();
     command.html = !ValuesOf(scanned, OptionId::Html).empty();
     command.mode = Mode::Worksheet;
-    for (const Given& option : scanned.options) {
-        if (option.row->id == OptionId::Pdf || option.row->id == OptionId::Png) {
-            const auto format =
-                option.row->id == OptionId::Pdf ? PageOutput::Format::Pdf : PageOutput::Format::Png;
-            command.pages.push_back({format, option.value});
-        }
-    }
+    command.pages = PagesOf(scanned);
     if (!command.pages.empty()) {
         if (command.html) {
             return UsageError(std::string(texts::kHtmlWithPages));

@@ -27,6 +27,7 @@ enum class OptionId {
     Html,
     Pdf,
     Png,
+    Svg,
     Check,
     Notebook,
     Worksheet,
@@ -54,6 +55,7 @@ inline constexpr std::array kOptions{
     OptionRow{OptionId::Html, "", "html", "", texts::kOptionHtml},
     OptionRow{OptionId::Pdf, "", "pdf", texts::kValueFile, texts::kOptionPdf},
     OptionRow{OptionId::Png, "", "png", texts::kValueFile, texts::kOptionPng},
+    OptionRow{OptionId::Svg, "", "svg", texts::kValueFile, texts::kOptionSvg},
     OptionRow{OptionId::Check, "", "check", texts::kValueFile, texts::kOptionCheck},
     OptionRow{OptionId::Notebook, "", "notebook", "", texts::kOptionNotebook},
     OptionRow{OptionId::Worksheet, "", "worksheet", texts::kValueKinds, texts::kOptionWorksheet},
@@ -100,9 +102,9 @@ enum class Mode {
     UsageError
 };
 
-// A file the page of the tasks is written to (Mode::Pages).
+// A file the page of the tasks is written to (Mode::Pages); for Svg, the task's pictures alone.
 struct PageOutput {
-    enum class Format { Pdf, Png };
+    enum class Format { Pdf, Png, Svg };
     Format format = Format::Pdf;
     std::string path;  // the argument's bytes as given; "-" for standard output
 };

@@ -1,7 +1,7 @@
 // The page command: the exercise-book page of the tasks given, graph included, written to files
-// or to standard output with no window and no display, as the notebook window saves it. The tasks
-// are those of the equation given (several separated by «;») or, for «-», every task of standard
-// input.
+// or to standard output with no window and no display, as the notebook window saves it, and the
+// task's pictures alone as SVG, as the page in the browser draws them. The tasks are those of the
+// equation given (several separated by «;») or, for «-», every task of standard input.
 #pragma once
 
 #include "command_line.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
-#include "solver/graph/svg.h"
+#include "json_text.h"
 #include "solver/writeup/render/html_text.h"
 #include "solver/writeup/render/plain_text.h"
+#include "solver/writeup/render/svg_pictures.h"
 #include "solver/writeup/typed_tasks.h"
 #include "web_texts.h"
 
@@ -17,24 +17,6 @@ namespace morvela::web {
 namespace {
 
 constexpr std::uint32_t kGraphBit = 1u << writeup::kOptionalParts.size();
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // UTF-16 code units in the first `bytes` bytes of UTF-8 text.
 std::size_t Utf16Units(std::string_view text, std::size_t bytes) {
@@ -48,25 +30,6 @@ std::size_t Utf16Units(std::string_view text, std::size_t bytes) {
     return units;
 }
 
-// A line's picture, when it is drawn: the graph or the number line.
-std::optional<graph::SvgPicture> PictureOf(const writeup::Line& line) {
-    if (line.graph) {
-        if (const std::optional<graph::View> view = graph::ViewOf(*line.graph)) {
-            return graph::GraphSvg(*view, texts::kGraphPicture);
-        }
-    }
-    if (line.numberLine) {
-        const graph::NumberLineView view =
-            graph::LayOutNumberLine(*line.numberLine, graph::kExerciseBookGraph.columns);
-        return graph::NumberLineSvg(view, texts::kNumberLinePicture);
-    }
-    return std::nullopt;
-}
-
-std::string_view DescriptionOf(const writeup::Line& line) {
-    return line.graph ? texts::kGraphPicture : texts::kNumberLinePicture;
-}
-
 struct Composed {
     std::string lines;  // the JSON array's items
     std::vector<writeup::HtmlPicture> pictures;
@@ -74,23 +37,26 @@ struct Composed {
 
 Composed ComposeLines(const writeup::WorkedSolution& solution) {
     Composed composed;
+    std::vector<writeup::SvgLinePicture> pictures = writeup::SvgPictures(solution);
+    auto picture = pictures.begin();
     for (std::size_t i = 0; i < solution.lines.size(); ++i) {
         const writeup::Line& line = solution.lines[i];
         if (!composed.lines.empty()) {
             composed.lines += ',';
         }
-        if (std::optional<graph::SvgPicture> picture = PictureOf(line)) {
-            const std::string_view description = DescriptionOf(line);
-            composed.lines += "{\"svg\":" + Quoted(picture->svg) +
-                              ",\"width\":" + std::to_string(picture->width) +
-                              ",\"height\":" + std::to_string(picture->height) +
-                              ",\"spoken\":" + Quoted(description) + "}";
-            composed.pictures.push_back({.bytes = std::move(picture->svg),
-                                         .width = picture->width,
-                                         .height = picture->height,
+        if (picture != pictures.end() && picture->line == i) {
+            graph::SvgPicture& drawn = picture->picture;
+            composed.lines += "{\"svg\":" + Quoted(drawn.svg) +
+                              ",\"width\":" + std::to_string(drawn.width) +
+                              ",\"height\":" + std::to_string(drawn.height) +
+                              ",\"spoken\":" + Quoted(picture->description) + "}";
+            composed.pictures.push_back({.bytes = std::move(drawn.svg),
+                                         .width = drawn.width,
+                                         .height = drawn.height,
                                          .afterLine = i,
-                                         .description = std::string(description),
+                                         .description = std::string(picture->description),
                                          .mediaType = "image/svg+xml"});
+            ++picture;
             continue;
         }
         const std::string role = line.role == writeup::LineRole::Answer     ? "answer"

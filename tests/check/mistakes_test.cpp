@@ -174,6 +174,36 @@ TEST(PupilMistakes, WordsAndAMissingAnswer) {
     EXPECT_EQ(report.verdictText, "Все проверенные строки верны, но ответ не записан.");
 }
 
+// The verdict of one wrong line says the later lines are right only when some later line was
+// checked; an answer that names no letter beside its numbers is not read as one.
+TEST(PupilMistakes, TheVerdictOfOneSlipSaysOnlyWhatWasChecked) {
+    const struct {
+        const char* solution;
+        const char* verdict;
+    } cases[] = {
+        {"−x² + 5x − 6 > 0\nx² − 5x + 6 > 0\nx₁ = 2, x₂ = 3\nОтвет: x ∈ (−∞; 2) ∪ (3; +∞)\n",
+         "Ошибка в строке 2; дальнейшие шаги выполнены верно с учётом ошибки."},
+        {"−x² + 5x − 6 > 0\nx² − 5x + 6 > 0\nx₁ = 2, x₂ = 3\n",
+         "Ошибка в строке 2; дальнейшие шаги выполнены верно с учётом ошибки, но ответ не "
+         "записан."},
+        {"x² − 4x + 3 < 0\nx₁ = 1, x₂ = 3\nОтвет: x ∈ [1; 3]\n", "Ошибка в строке 3."},
+        {"x² − 4x + 3 < 0\nx₁ = 1, x₂ = 3\nОтвет: 3 < 0\n", "Ошибка в строке 3."},
+        {"x² − 4x + 3 < 0\nx₁ = 1, x₂ = 3\nОтвет: x < 3 < 5\n", "Ошибка в строке 3."},
+        {"x² − 6x + 5 = 0\nD = 36 − 20 = 14\n", "Ошибка в строке 2, и ответ не записан."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solution);
+        const Report report = Checked(c.solution);
+        EXPECT_EQ(report.verdict, Verdict::SlipThenRight);
+        EXPECT_EQ(report.verdictText, c.verdict);
+    }
+    const Report noLetter = Checked("x² − 4x + 3 < 0\nx₁ = 1, x₂ = 3\nОтвет: 3 < 0\n");
+    ASSERT_TRUE(noLetter.firstWrong);
+    EXPECT_EQ(noLetter.lines[*noLetter.firstWrong].explanation.front(),
+              "Ответ так не записывают: в нём должны быть корни, промежутки, «корней нет» или «x — "
+              "любое число».");
+}
+
 TEST(PupilMistakes, WhatCannotBeChecked) {
     EXPECT_TRUE(CheckSolution("").error);
     EXPECT_TRUE(CheckSolution("\n  \n").error);

@@ -107,6 +107,57 @@ async function type(text) {
   await browser.waitFor(`Number(document.body.dataset.painted) >= ${count}`);
 }
 
+// The pupil's own solution typed into the checker a key at a time, Enter between the lines;
+// waits for its check.
+async function typeOwn(text) {
+  await browser.evaluate(`(() => { const box = document.getElementById("own-solution");
+    box.focus(); box.select(); })()`);
+  await browser.send("Input.dispatchKeyEvent",
+                     {type: "keyDown", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8});
+  await browser.send("Input.dispatchKeyEvent",
+                     {type: "keyUp", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8});
+  for (const character of text) {
+    if (character === "\n") {
+      await browser.send("Input.dispatchKeyEvent", {type: "keyDown", key: "Enter", code: "Enter",
+                                                    windowsVirtualKeyCode: 13, text: "\r"});
+      await browser.send("Input.dispatchKeyEvent",
+                         {type: "keyUp", key: "Enter", code: "Enter", windowsVirtualKeyCode: 13});
+    } else {
+      await key(character);
+    }
+  }
+  await browser.waitFor(`document.getElementById("own-solution").value === ${JSON.stringify(text)}
+                         && state.checkedText === ${JSON.stringify(text)}`);
+}
+
+// The checked page written out as morvela --check writes it: the task indented, each line after
+// its mark, the reasons indented under the first wrong line, the verdict, «№ N» over each of
+// several solutions; a solution that cannot be checked as the message on standard error.
+async function checkedAsCommandLine() {
+  return browser.evaluate(`(() => {
+    let out = "", err = "", number = "";
+    for (const line of document.getElementById("checked").children) {
+      const kind = line.classList[1];
+      const text = line.textContent;
+      if (kind === "heading") {
+        number = text.slice(2);
+        out += (out === "" ? "" : "\\n") + text + "\\n";
+      } else if (kind === "message") {
+        err += "morvela: " + (number ? "решение № " + number + ": " : "") + text + "\\n";
+      } else if (kind === "task") {
+        out += "  " + text + "\\n";
+      } else if (kind === "pupil") {
+        out += line.querySelector(".mark").textContent + " " + line.lastChild.textContent + "\\n";
+      } else if (kind === "explanation") {
+        out += "    " + text + "\\n";
+      } else {
+        out += text + "\\n";
+      }
+    }
+    return {out, err};
+  })()`);
+}
+
 async function click(selector) {
   const box = await browser.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
     .getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()`);
@@ -154,6 +205,24 @@ async function pictureTexts() {
       holder.remove();
     }
     return pictures;
+  })()`);
+}
+
+// Where each picture stands: drawn at its own size, on a corner of the page's squares (within
+// a twentieth of a pixel), the page's cell being 5 mm as the picture's is (the browser lays it
+// out to a 64th of a pixel), so that its squares are the page's.
+async function picturesOnSquares() {
+  return browser.evaluate(`(() => {
+    const sheet = document.getElementById("sheet").getBoundingClientRect();
+    const cell = state.cell;
+    const off = (v) => Math.abs(v - Math.round(v / cell) * cell);
+    return [...document.querySelectorAll("#sheet figure img")].map((img) => {
+      const at = img.getBoundingClientRect();
+      const x = off(at.left - sheet.left), y = off(at.top - sheet.top);
+      return {x, y, shown: at.width, drawn: img.naturalWidth, cell,
+              onSquares: x < 0.05 && y < 0.05 && at.width === img.naturalWidth &&
+                         Math.abs(cell - ${96 * 5 / 25.4}) <= 1 / 64};
+    });
   })()`);
 }
 
@@ -210,12 +279,18 @@ try {
 
   // The pictures: the parabola, a polynomial's graph, the number line; their texts inside.
   for (const [task, alts] of [["x^2 - 5x + 6 = 0", ["График функции"]],
+                              ["3x^2 - 2x - 4 = 0", ["График функции"]],  // fractions above it
+                              ["x^2 - 5x + 6 > 0; (x - 2)/(x + 3) <= 0",
+                               ["График функции", "Числовая прямая"]],
                               ["x^4 - 5x^2 + 4 = 0", ["График функции"]],
                               ["(x - 2)/(x + 3) <= 0", ["Числовая прямая"]]]) {
     await type(task);
     const pictures = await pictureTexts();
     check(JSON.stringify(pictures.map((p) => p.alt)) === JSON.stringify(alts),
           `«${task}» has its pictures ${alts}: ${pictures.map((p) => p.alt)}`);
+    const placed = await picturesOnSquares();
+    check(placed.length === alts.length && placed.every((p) => p.onSquares),
+          `the squares of «${task}»'s pictures fall on the page's: ${JSON.stringify(placed)}`);
     for (const picture of pictures) {
       check(picture.loaded, `the picture of «${task}» is drawn`);
       check(picture.texts.length >= 3, `the picture of «${task}» has its texts`);
@@ -249,6 +324,80 @@ try {
   check(shown.invalid === "true" && shown.stale && shown.copyOff,
         "the line is marked invalid, the last page greyed, Copy off");
 
+  // The pupil's own solution checked: the marks, the reasons and the verdict of morvela --check.
+  const kOwnSolutions = [
+    {what: "right", wrongMark: false,
+     text: "x^2 - 5x + 6 = 0\nD = 25 - 24 = 1\nx1 = (5 - 1)/2 = 2\nx2 = (5 + 1)/2 = 3\nОтвет: 2; 3"},
+    {what: "a wrong discriminant", wrongMark: true,
+     text: "x^2 - 5x + 6 = 0\nD = 25 - 24 = 2\nx1 = (5 - √2)/2\nx2 = (5 + √2)/2\n" +
+           "Ответ: (5 - √2)/2; (5 + √2)/2"},
+    {what: "a sign lost", wrongMark: true, text: "x^2 - 4 = 0\nx^2 = -4\nx = 2\nОтвет: 2"},
+    {what: "an inequality, a line not judged", wrongMark: false,
+     text: "x^2 - 9 < 0\n(x - 3)(x + 3) < 0\nx ∈ (-3; 3)\nОтвет: (-3; 3)"},
+    {what: "two, one that does not read", wrongMark: false,
+     text: "x^2 = 9\nx = ±3\nОтвет: ±3\n\nx^^2 = 1\nx = 1"},
+  ];
+  for (const {what, wrongMark, text} of kOwnSolutions) {
+    await typeOwn(text);
+    const page = await checkedAsCommandLine();
+    const cli = spawnSync(morvela, ["--check", "-"], {input: text, encoding: "utf8"});
+    check(page.out === cli.stdout && page.err === cli.stderr,
+          `the check of «${what}» is --check's\n--- page:\n${page.out}${page.err}\n--- --check:\n` +
+          `${cli.stdout}${cli.stderr}`);
+    const marks = await browser.evaluate(`[...document.querySelectorAll("#checked .pupil")]
+      .map((line) => line.dataset.mark)`);
+    check(marks.length > 0 && marks.includes("wrong") === wrongMark,
+          `«${what}» has its marks: ${marks}`);
+  }
+
+  // Worksheets: the same kinds, variants, roots and code give the sheet and its key that
+  // morvela --worksheet gives, as text and as the lines of its HTML; without a code the page
+  // chooses one, the sheet prints it, and the command line makes the same sheet from it; no kind
+  // chosen gets the command line's message.
+  const kSheets = [
+    {counts: {full: 2, fractional: 1, inequality: 1}, variants: 2, seed: "12345", roots: "whole",
+     solutions: false},
+    {counts: {vieta: 1, intervals: 1}, variants: 1, seed: "7", roots: "rational", solutions: true},
+    {counts: {incomplete: 1, biquadratic: 1}, variants: 3, seed: "", roots: "any", solutions: false},
+    {counts: {}, variants: 1, seed: "1", roots: "whole", solutions: false},
+  ];
+  for (const sheet of kSheets) {
+    const kinds = await browser.evaluate(`(() => {
+      const counts = ${JSON.stringify(sheet.counts)};
+      for (const kind of state.kindCounts) kind.input.value = counts[kind.name] || 0;
+      document.getElementById("sheet-variants").value = ${sheet.variants};
+      document.getElementById("sheet-seed").value = ${JSON.stringify(sheet.seed)};
+      document.getElementById("sheet-roots").value = ${JSON.stringify(sheet.roots)};
+      document.getElementById("sheet-solutions").checked = ${sheet.solutions};
+      document.getElementById("sheet-message").textContent = "";
+      state.sheet = null;
+      document.getElementById("make-sheet").scrollIntoView();
+      return state.kindCounts.filter((kind) => counts[kind.name])
+                             .map((kind) => kind.name + ":" + counts[kind.name]).join(",");
+    })()`);
+    await click("#make-sheet");
+    const made = await browser.waitFor(
+        "state.sheet || document.getElementById('sheet-message').textContent || null");
+    const seed = sheet.seed || /Код листа: (\d+)/.exec(made.text || "")?.[1];
+    const what = `the worksheet «${kinds}», ${sheet.variants} variants, code «${seed}»`;
+    const args = ["--worksheet", kinds, "--variants", String(sheet.variants), "--seed", seed,
+                  "--roots", sheet.roots, ...(sheet.solutions ? ["--solutions"] : [])];
+    const text = spawnSync(morvela, args, {encoding: "utf8"});
+    if (kinds === "") {
+      check(typeof made === "string" && text.status === 2 &&
+            text.stderr.startsWith(`morvela: ${made}\n`),
+            `${what}: the command line's message: «${made}» / «${text.stderr}»`);
+      continue;
+    }
+    const html = spawnSync(morvela, [...args, "--html"], {encoding: "utf8"}).stdout;
+    const lines = html.slice(html.indexOf("<body>\n") + 7, html.indexOf("</body>"));
+    check(text.status === 0 && made.text === text.stdout,
+          `${what} is --worksheet's\n--- page:\n${made.text}\n--- --worksheet:\n${text.stdout}`);
+    check(made.html === lines, `${what}: its HTML lines are --worksheet --html's`);
+    check(await browser.evaluate(`!document.getElementById("made-sheet").hidden &&
+      document.getElementById("made-sheet").textContent.includes("Ответы")`), `${what} is shown`);
+  }
+
   // Printed: the solution alone, as text a PDF reader finds.
   await type("3x^2 - 2x - 4 = 0");
   const pdf = await browser.send("Page.printToPDF", {printBackground: true, preferCSSPageSize: true});
@@ -271,6 +420,9 @@ try {
           `the switches are ${mobile ? "folded on a phone" : "open on a desktop"}`);
     const wide = await browser.evaluate("document.documentElement.scrollWidth");
     check(wide <= width, `the page fits ${width} px: ${wide}`);
+    const placed = await picturesOnSquares();
+    check(placed.length === 1 && placed.every((p) => p.onSquares),
+          `the graph's squares fall on the page's at ${width} px: ${JSON.stringify(placed)}`);
     // A phone's first screen; the desktop's whole page, the graph under the answer included.
     const tall = mobile ? height : await browser.evaluate("document.documentElement.scrollHeight");
     const shot = await browser.send("Page.captureScreenshot", {

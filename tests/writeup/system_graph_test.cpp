@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/texts.h"
+#include "solver/writeup/render/svg_pictures.h"
 #include "writeup/reducible_pages.h"
 #include "writeup/system_picture.h"
 
@@ -121,6 +122,21 @@ TEST(SystemGraphs, PictureFollowsTheAnswerOnce) {
     ASSERT_TRUE(std::holds_alternative<TypedSolution>(without));
     for (const Line& line : std::get<TypedSolution>(without).solution.lines) {
         EXPECT_FALSE(line.systemGraph);
+    }
+}
+
+// The browser's page and the saved SVG draw the picture from the page's model.
+TEST(SystemGraphs, PictureWrittenAsSvg) {
+    const auto typed = ComposeTypedEquation("x + y = 5; xy = 6");
+    ASSERT_TRUE(std::holds_alternative<TypedSolution>(typed));
+    const WorkedSolution& solution = std::get<TypedSolution>(typed).solution;
+    const std::vector<SvgLinePicture> pictures = SvgPictures(solution);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(solution.lines[pictures[0].line].systemGraph);
+    EXPECT_EQ(pictures[0].description, texts::kSystemGraphPictureTitle);
+    const std::string& svg = pictures[0].picture.svg;
+    for (const char* text : {"(2; 3)", "(3; 2)", "y = 5 − x", "y = 6/x"}) {
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
     }
 }
 

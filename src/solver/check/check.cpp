@@ -1,5 +1,6 @@
 #include "solver/check/check.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "judge_state.h"
@@ -134,10 +135,14 @@ void SetVerdict(Report& report, bool answered) {
     }
     report.firstWrong = wrong.front();
     if (wrong.size() == 1) {
+        const bool rightAfter = std::any_of(
+            report.lines.begin() + static_cast<std::ptrdiff_t>(wrong.front()) + 1,
+            report.lines.end(), [](const CheckedLine& l) { return l.mark == Mark::Right; });
         report.verdict = Verdict::SlipThenRight;
-        report.verdictText =
-            Fill(answered ? texts::kVerdictSlipThenRight : texts::kVerdictSlipNoAnswer,
-                 {std::to_string(numbers.front())});
+        const std::string_view text =
+            rightAfter ? (answered ? texts::kVerdictSlipThenRight : texts::kVerdictSlipNoAnswer)
+                       : (answered ? texts::kVerdictLastSlip : texts::kVerdictLastSlipNoAnswer);
+        report.verdictText = Fill(text, {std::to_string(numbers.front())});
         return;
     }
     report.verdict = Verdict::Wrong;

@@ -145,8 +145,13 @@ std::optional<TruthSet> InequalityItem(std::string_view item, const std::string&
         if (!v || v->size() != 1) {
             return std::nullopt;
         }
-        // The value stands left of the letter (i < letter's place) or right of it.
+        // The value stands next to the letter, left of it or right; «3 < 0» or «x < 3 < 5» has
+        // a value beside no letter and is no answer.
         const bool left = i + 1 < pieces.size() && NameOf(pieces[i + 1]) == letter;
+        const bool right = i > 0 && NameOf(pieces[i - 1]) == letter;
+        if (!left && !right) {
+            return std::nullopt;
+        }
         const Rel rel = left ? Mirrored(rels[i]) : rels[i - 1];
         set = Both(set, OfCondition(PointIs(v->front(), rel)));
     }

@@ -1,40 +1,24 @@
 #include "solver/graph/svg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "svg_paper.h"
+
 namespace morvela::graph {
 namespace {
 
-// The exercise book's colours and pens (in mm on 5 mm cells), as the page paints them.
-constexpr std::string_view kInk = "#14236e";
-constexpr std::string_view kPaper = "#ffffff";
-constexpr std::string_view kGridColour = "#96c3eb";
+using svg_paper::kInk;
+using svg_paper::kPaper;
+using svg_paper::Num;
+
+// The ink's pen, in mm on 5 mm cells.
 constexpr double kInkPenCells = 0.3 / 5;
-constexpr double kGridPenCells = 0.2 / 5;
 // The paper left round a text written over the grid, in cells.
 constexpr double kPaperAroundCells = 0.06;
 constexpr std::string_view kFaces = "DejaVu Sans, Verdana, sans-serif";
-
-std::string Num(double value) {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    // "-0.00" and "0.00" alike as "0"; trailing zeros dropped.
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return text == "-0" ? "0" : text;
-}
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -69,6 +53,8 @@ class Sheet {
           rows_(boxRows + rowsBelow + 2),
           boxRows_(boxRows) {}
 
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
     int Width() const { return static_cast<int>(std::lround(columns_ * cell_)); }
     int Height() const { return static_cast<int>(std::lround(rows_ * cell_)); }
     double Cell() const { return cell_; }
@@ -83,16 +69,7 @@ class Sheet {
                 std::to_string(Width()) + " " + std::to_string(Height()) +
                 "\" role=\"img\" aria-labelledby=\"t\"><title id=\"t\">" + Escaped(description) +
                 "</title>\n";
-        out_ += "<rect width=\"100%\" height=\"100%\" fill=\"" + std::string(kPaper) + "\"/>\n";
-        std::string grid;
-        for (int x = 0; x <= columns_; ++x) {
-            grid += "M" + Num(x * cell_) + " 0V" + std::to_string(Height());
-        }
-        for (int y = 0; y <= rows_; ++y) {
-            grid += "M0 " + Num(y * cell_) + "H" + std::to_string(Width());
-        }
-        out_ += "<path d=\"" + grid + "\" stroke=\"" + std::string(kGridColour) +
-                "\" stroke-width=\"" + Num(kGridPenCells * cell_) + "\" fill=\"none\"/>\n";
+        out_ += svg_paper::PaperAndGrid(cell_, columns_, rows_, Width(), Height());
         out_ += "<g stroke=\"" + std::string(kInk) + "\" stroke-width=\"" + Num(Pen()) +
                 "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill=\"none\">\n";
     }
@@ -327,7 +304,7 @@ SvgPicture GraphSvg(const View& view, std::string_view description, double cell)
     const std::vector<Label> texts = Texts(view);
     DrawMarks(sheet, view, texts);
     WriteTexts(sheet, texts, view.scaleCaption);
-    return {sheet.Finish(), sheet.Width(), sheet.Height()};
+    return {sheet.Finish(), sheet.Width(), sheet.Height(), sheet.Columns(), sheet.Rows()};
 }
 
 SvgPicture SystemGraphSvg(const SystemView& view, std::string_view description, double cell) {
@@ -353,7 +330,7 @@ SvgPicture SystemGraphSvg(const SystemView& view, std::string_view description, 
         }
     }
     WriteTexts(sheet, texts, axes.scaleCaption);
-    return {sheet.Finish(), sheet.Width(), sheet.Height()};
+    return {sheet.Finish(), sheet.Width(), sheet.Height(), sheet.Columns(), sheet.Rows()};
 }
 
 SvgPicture NumberLineSvg(const NumberLineView& view, std::string_view description, double cell) {
@@ -376,7 +353,7 @@ SvgPicture NumberLineSvg(const NumberLineView& view, std::string_view descriptio
     }
     sheet.WriteOnPaper(view.letter);
     sheet.Add("</g>\n");
-    return {sheet.Finish(), sheet.Width(), sheet.Height()};
+    return {sheet.Finish(), sheet.Width(), sheet.Height(), sheet.Columns(), sheet.Rows()};
 }
 
 }  // namespace morvela::graph

@@ -215,8 +215,9 @@ std::string BracketsFractions(SeededRandom& random, const Coefficients& p) {
             }
             m[i] = (e * n[i] - p[i]) / d;
         }
-        const bool small = std::ranges::all_of(n, [](Int c) { return c >= -40 && c <= 40; }) &&
-                           std::ranges::all_of(m, [](Int c) { return c >= -40 && c <= 40; });
+        const auto smallOne = [](Int c) { return c >= -40 && c <= 40; };
+        const bool small =
+            std::all_of(n.begin(), n.end(), smallOne) && std::all_of(m.begin(), m.end(), smallOne);
         if (!small || Content(m) == 0 || std::gcd(Content(m), e) != 1 ||
             std::gcd(Content(n), d) != 1) {
             continue;

@@ -24,13 +24,14 @@ std::vector<std::string> StepTexts(const writeup::WorkedSolution& solution) {
 }
 
 bool AnyStarts(const std::vector<std::string>& lines, std::string_view lead) {
-    return std::ranges::any_of(lines,
-                               [&](const std::string& line) { return line.starts_with(lead); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.starts_with(lead); });
 }
 
 bool AnyContains(const std::vector<std::string>& lines, std::string_view piece) {
-    return std::ranges::any_of(
-        lines, [&](const std::string& line) { return line.find(piece) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(piece) != std::string::npos;
+    });
 }
 
 // The roots from the discriminant: its verdict line.
@@ -82,7 +83,7 @@ bool UsesMethodOf(Kind kind, const writeup::WorkedSolution& solution) {
         case Kind::Incomplete:
             return !ByDiscriminant(lines);
         case Kind::Vieta:
-            return std::ranges::find(lines, texts::kVietaGuessHeading) != lines.end();
+            return std::find(lines.begin(), lines.end(), texts::kVietaGuessHeading) != lines.end();
         case Kind::Brackets:
             return BroughtToStandard(lines) && ByDiscriminant(lines);
         case Kind::Biquadratic:

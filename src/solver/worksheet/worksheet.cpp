@@ -75,7 +75,9 @@ std::variant<std::vector<KindCount>, std::string> ReadKindList(std::string_view 
             return std::move(*error);
         }
         const KindCount counted = std::get<KindCount>(item);
-        if (std::ranges::find(kinds, counted.kind, &KindCount::kind) != kinds.end()) {
+        if (std::find_if(kinds.begin(), kinds.end(), [&](const KindCount& k) {
+                return k.kind == counted.kind;
+            }) != kinds.end()) {
             return texts::Fill(texts::kSheetKindTwice, {RowOf(counted.kind).name});
         }
         kinds.push_back(counted);

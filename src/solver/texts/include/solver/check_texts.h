@@ -130,5 +130,9 @@ inline constexpr std::string_view kVerdictSlipThenRight =
 inline constexpr std::string_view kVerdictSlipNoAnswer =
     "Ошибка в строке {1}; дальнейшие шаги выполнены верно с учётом ошибки, но ответ не записан.";
 inline constexpr std::string_view kVerdictWrong = "Ошибки в строках {1}.";
+// One wrong line with no line checked after it: nothing follows to be called right.
+inline constexpr std::string_view kVerdictLastSlip = "Ошибка в строке {1}.";
+inline constexpr std::string_view kVerdictLastSlipNoAnswer =
+    "Ошибка в строке {1}, и ответ не записан.";
 
 }  // namespace morvela::texts

@@ -176,6 +176,11 @@ inline constexpr std::string_view kGraphSketchY = "по оси y — схема�
 // The number line of the interval method: its letter by the arrow.
 inline constexpr std::string_view kNumberLineAxis = "x";
 
+// The pictures drawn as SVG (the page in the browser, a file): what a screen reader says of each.
+inline constexpr std::string_view kGraphPictureTitle = "График функции";
+inline constexpr std::string_view kSystemGraphPictureTitle = "Графики уравнений системы";
+inline constexpr std::string_view kNumberLinePictureTitle = "Числовая прямая";
+
 // Several tasks on one page: the heading over each, a task that does not read (its number, then
 // the reader's message), and too many of them.
 inline constexpr std::string_view kTaskHeading = "№ {1}";

@@ -20,6 +20,8 @@ struct SvgPicture {
     std::string svg;
     int width = 0;
     int height = 0;
+    int columns = 0;  // the same in whole cells, the paper round the picture included
+    int rows = 0;
 };
 
 // A cell of 5 mm at 96 CSS pixels an inch, as the desktop's copies draw it.
