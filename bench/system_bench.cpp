@@ -24,6 +24,8 @@ struct Case {
 const Case kSubstitution{"x + y = 5; xy = 6", "Ответ: (2; 3), (3; 2)"};
 const Case kAddition{"x² + y² = 25; x² − y² = 7", "Ответ: (−4; −3), (−4; 3), (4; −3), (4; 3)"};
 const Case kSymmetric{"x² + y² = 10; xy = 3", "Ответ: (−3; −1), (−1; −3), (1; 3), (3; 1)"};
+const Case kFractional{"1/x + 1/y = 5/6; x + y = 5", "Ответ: (2; 3), (3; 2)"};
+const Case kSquareOfSum{"x² + xy = 15; y² + xy = 10", "Ответ: (−3; −2), (3; 2)"};
 const Case kQuadratic{"x² − 5x + 6 = 0", "Ответ: x₁ = 2; x₂ = 3"};
 
 // The benchmark must time the write-up it is named for, to its answer.
@@ -50,6 +52,8 @@ void BM_SystemWriteup(benchmark::State& st, const Case& c) {
 BENCHMARK_CAPTURE(BM_SystemWriteup, substitution, kSubstitution);
 BENCHMARK_CAPTURE(BM_SystemWriteup, addition, kAddition);
 BENCHMARK_CAPTURE(BM_SystemWriteup, symmetric, kSymmetric);
+BENCHMARK_CAPTURE(BM_SystemWriteup, fractional, kFractional);
+BENCHMARK_CAPTURE(BM_SystemWriteup, square_of_sum, kSquareOfSum);
 BENCHMARK_CAPTURE(BM_SystemWriteup, quadratic, kQuadratic);
 
 }  // namespace

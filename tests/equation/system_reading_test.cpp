@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "solver/equation/reader.h"
 #include "solver/equation/system.h"
@@ -87,6 +88,63 @@ TEST(SystemReading, LettersDecimalCommaBracketsAndFractions) {
     EXPECT_EQ(half.At(2, 0), -1);
     // A term that cancels leaves the degree the collected equation has.
     EXPECT_EQ(ReadOrFail("x^2 + y - x^2 = 1; xy = 2").equations[0].difference.Degree(), 1);
+    // A product equal to zero may be of a higher degree when each factor is not.
+    EXPECT_EQ(ReadOrFail("(x - 1)^2(y + 1) = 0; x + y = 3").equations[0].difference.Degree(), 3);
+    EXPECT_EQ(ReadOrFail("x + y = 3; 0 = x(x - y)(x + y)").equations[1].difference.Degree(), 3);
+}
+
+// An unknown below a fraction bar: the equation collected over the common denominator, which
+// keeps each factor once whatever its sign or number («x − y» and «2y − 2x»), at its highest
+// power, after cancelling a factor that divides its fraction's numerator.
+TEST(SystemReading, FractionsAreCollectedOverTheirCommonDenominator) {
+    const Bivariate x = Bivariate::Unknown(0);
+    const Bivariate y = Bivariate::Unknown(1);
+    const Bivariate one(BigRational(1));
+    struct Case {
+        std::string_view text;
+        Bivariate difference;  // of the first equation, up to a number
+        std::vector<Bivariate> factors;
+        std::vector<int> powers;
+    };
+    const Case cases[] = {
+        // 6y + 6x = 5xy
+        {"1/x + 1/y = 5/6; x + y = 5", y + x - x * y * BigRational(5, 6), {x, y}, {1, 1}},
+        {"y = 6/x; x + y = 5", x * y - Bivariate(6), {x}, {1}},
+        {"x/y + y/x = 5/2; x + y = 3", x * x + y * y - x * y * BigRational(5, 2), {y, x}, {1, 1}},
+        {"(x + y)/(x - y) = 3; x^2 + y^2 = 20", x + y - (x - y) * BigRational(3), {x - y}, {1}},
+        {"3/(2y - 2x) = 1/(x - y) + y; x + y = 1",
+         Bivariate(BigRational(-3, 2)) - one - y * (x - y),
+         {x - y},
+         {1}},
+        {"1/x^2 = y/x; x + y = 1", one - x * y, {x}, {2}},
+        {"1/(2x(x - y)) = 1; x = 2y", one * BigRational(1, 2) - x * (x - y), {x, x - y}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SystemReading reading = ReadOrFail(c.text);
+        const SystemEquation& first = reading.equations[0];
+        const auto& [powers, coefficient] = *c.difference.Terms().begin();
+        const BigRational ratio = first.difference.At(powers.first, powers.second) / coefficient;
+        EXPECT_EQ(first.difference, c.difference * ratio);
+        ASSERT_EQ(first.denominator.size(), c.factors.size());
+        for (std::size_t i = 0; i < c.factors.size(); ++i) {
+            EXPECT_EQ(first.denominator[i].factor, c.factors[i]);
+            EXPECT_EQ(first.denominator[i].power, c.powers[i]);
+        }
+        EXPECT_TRUE(reading.equations[1].denominator.empty());
+    }
+    // A factor that divides its numerator is cancelled, as often as it does, and still excluded.
+    const SystemEquation whole = ReadOrFail("(x^2 - y^2)/(y - x) = 4; xy = 3").equations[0];
+    EXPECT_EQ(whole.difference, -(x + y + Bivariate(4)));  // −x − y − 4
+    EXPECT_TRUE(whole.denominator.empty());
+    EXPECT_EQ(whole.excluded, std::vector<Bivariate>{x - y});
+    const SystemEquation once = ReadOrFail("(x^2 - 1)/(x - 1)^2 = y; x + y = 3").equations[0];
+    EXPECT_EQ(once.difference, x + one - y * (x - one));
+    ASSERT_EQ(once.denominator.size(), 1U);
+    EXPECT_EQ(once.denominator[0].power, 1);
+    EXPECT_EQ(once.excluded, std::vector<Bivariate>{x - one});
+    // x² + y² is no multiple of x + y: nothing cancelled.
+    EXPECT_EQ(ReadOrFail("(x^2 + y^2)/(x + y) = 1; xy = 1").equations[0].denominator.size(), 1U);
 }
 
 TEST(SystemReading, RefusalsNameTheirPiece) {
@@ -108,13 +166,27 @@ TEST(SystemReading, RefusalsNameTheirPiece) {
          "Уравнение «x^3 + y = 1» выше второй степени: такие системы в школе этими способами не "
          "решают.",
          "x^3 + y = 1"},
+        {"(x^3 - y)(x - 1) = 0; x + y = 1",
+         "Уравнение «(x^3 - y)(x - 1) = 0» выше второй степени: такие системы в школе этими "
+         "способами не решают.",
+         "(x^3 - y)(x - 1) = 0"},
         {"x²y = 4; x + y = 3",
          "Уравнение «x²y = 4» выше второй степени: такие системы в школе этими способами не "
          "решают.",
          "x²y = 4"},
-        {"x/(y + 1) = 2; x + y = 3",
-         "Неизвестное стоит в знаменателе в «x/(y + 1)»: такие системы программа не решает.",
-         "x/(y + 1)"},
+        {"1/(1/x + y) = 2; x + y = 3",
+         "В знаменателе «1/x + y» стоит дробь с неизвестным: такие системы программа не решает.",
+         "1/x + y"},
+        // Whole once multiplied by x²(y − 1), but of the fourth degree.
+        {"y/(y - 1) = x/x^2 + y; x + y = 3",
+         "Уравнение «y/(y - 1) = x/x^2 + y» выше второй степени: такие системы в школе этими "
+         "способами не решают.",
+         "y/(y - 1) = x/x^2 + y"},
+        {"1/(x - x) = y; x + y = 3", "Деление на ноль в «1/(x - x)».", "1/(x - x)"},
+        // A common denominator of the ninth degree, which every numerator would be multiplied by.
+        {"1/(x + y + 1)^5 + 1/(x - y)^4 = 1; x + y = 1",
+         "При раскрытии скобок в «1/(x + y + 1)^5 + 1/(x - y)^4» получается степень выше 8.",
+         "1/(x + y + 1)^5 + 1/(x - y)^4"},
         {"x + y = 1; x - x = 2",
          "В уравнении «x - x = 2» нет неизвестных, а в системе оба уравнения должны их содержать.",
          "x - x = 2"},

@@ -160,6 +160,11 @@ TEST(SystemGraphs, GraphicalPartFitsOnlyADrawnSystem) {
         {"x^2 + 2y^2 = 6; x + y = 3", texts::kFitGraphicalCurves, true},
         {"x^2 - y^2 = 5; x + y = 5", texts::kFitGraphicalCurves, true},
         {"x + y = 2; 2x + 2y = 4", texts::kFitGraphicalSame, true},
+        // With an unknown in a denominator: a hyperbola's own asymptote taken out changes
+        // nothing; a point taken out of a curve would be a hole the picture does not show.
+        {"y = 6/x; x + y = 5", "", true},
+        {"1/x + 1/y = 5/6; x + y = 5", texts::kFitGraphicalDomain, true},
+        {"x/y = 2; x + y = 3", texts::kFitGraphicalDomain, true},
         {"x^2 - 5x + 6 = 0", texts::kFitGraphicalNotSystem, false},
         {"x^2 < 4", texts::kFitGraphicalNotSystem, false},
     };

@@ -136,7 +136,15 @@ struct GeneratedSystem {
     // The pairs it was built from, when they are all its solutions; else only their number.
     std::vector<std::pair<BigRational, BigRational>> pairs;
     std::size_t count = 0;
+    // Pairs of the whole system that the ОДЗ excludes, each said so on the page.
+    std::vector<std::pair<BigRational, BigRational>> excluded;
 };
+
+// «−5/3» as the page writes a rational.
+std::string SchoolRational(const BigRational& v) {
+    const std::string text = v.str();
+    return v < 0 ? "−" + text.substr(1) : text;
+}
 
 // Writes the page and checks it: the answer's pairs against the equations and the expected ones,
 // every line in school notation.
@@ -156,6 +164,13 @@ void CheckSystemPage(const GeneratedSystem& g) {
         if (const auto fault = morvela::testing::RuledOutForm(text)) {
             ADD_FAILURE() << *fault << " in «" << text << "»";
         }
+    }
+    for (const auto& [x, y] : g.excluded) {
+        const std::string said =
+            "(" + SchoolRational(x) + "; " + SchoolRational(y) + ") — не входит в ОДЗ";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const Line& line) { return LinearText(line.runs) == said; }))
+            << "no line «" << said << "»";
     }
     const std::string answer = LinearText(lines.back().runs);
     ASSERT_TRUE(answer.starts_with("Ответ: ")) << answer;
@@ -315,6 +330,82 @@ TEST(SystemProperty, IrrationalPointsOfALineAndACircle) {
         const int quarter = 2 * r - s * s;
         g.count = quarter > 0 ? 2 : quarter == 0 ? 1 : 0;
         CheckSystemPageAndPicture(g);
+    }
+}
+
+// «a/(x − d)», the bracket only around a sum.
+std::string OverLinear(const BigRational& a, std::string_view letter, const BigRational& d) {
+    const std::string below = SystemSumText({{1, std::string(letter)}, {-d, ""}});
+    return SystemSumText({{a, ""}}) + "/" + (d == 0 ? below : "(" + below + ")");
+}
+
+TEST(SystemProperty, FractionsWhosePairsTheDomainMayExclude) {
+    SystemGenerator gen;
+    for (int round = 0; round < 60; ++round) {
+        // a/(x − d) = b/(y − e) is whole the line a(y − e) = b(x − d) through (d; e), which the
+        // ОДЗ excludes; a parabola through (d; e) and another point of the line.
+        const BigRational d = gen.Between(-4, 4);
+        const BigRational e = gen.Between(-4, 4);
+        const BigRational a = gen.NonZero(-3, 3);
+        const BigRational b = gen.NonZero(-3, 3);
+        const BigRational t = gen.NonZero(-2, 2);
+        const BigRational x1 = d + a * t;
+        const BigRational y1 = e + b * t;
+        const BigRational alpha = gen.NonZero(-2, 2);
+        const BigRational beta = (e - y1 - alpha * (d * d - x1 * x1)) / (d - x1);
+        const BigRational gamma = e - alpha * d * d - beta * d;
+        GeneratedSystem g;
+        g.text = OverLinear(a, "x", d) + " = " + OverLinear(b, "y", e) +
+                 "; y = " + SystemSumText({{alpha, "x^2"}, {beta, "x"}, {gamma, ""}});
+        g.pairs = {{x1, y1}};
+        g.excluded = {{d, e}};
+        CheckSystemPage(g);
+    }
+    for (int round = 0; round < 40; ++round) {
+        // 1/x + 1/y = (x + y)/(xy): none excluded.
+        const BigRational p = gen.NonZero(-6, 6);
+        const BigRational q = gen.NonZero(-6, 6);
+        if (p + q == 0) {
+            continue;
+        }
+        GeneratedSystem g;
+        g.text = "1/x + 1/y = " + SystemSumText({{(p + q) / (p * q), ""}}) +
+                 "; x + y = " + SystemSumText({{p + q, ""}});
+        g.pairs = {{p, q}, {q, p}};
+        std::sort(g.pairs.begin(), g.pairs.end());
+        g.pairs.erase(std::unique(g.pairs.begin(), g.pairs.end()), g.pairs.end());
+        CheckSystemPage(g);
+    }
+}
+
+TEST(SystemProperty, EquationsThatAddToASquare) {
+    SystemGenerator gen;
+    for (int round = 0; round < 60; ++round) {
+        // m(x² + xy) = m·p(p + q) and n(y² + xy) = n·q(p + q): (x + y)² = (p + q)², so
+        // (p; q) and (−p; −q).
+        const BigRational p = gen.Between(-6, 6);
+        const BigRational q = gen.Between(-6, 6);
+        const BigRational m = gen.NonZero(-3, 3);
+        const BigRational n = gen.NonZero(-3, 3);
+        if (p + q == 0) {
+            continue;
+        }
+        GeneratedSystem g;
+        g.text = SystemSumText({{m, "x^2"}, {m, "xy"}}) + " = " +
+                 SystemSumText({{m * p * (p + q), ""}}) + "; " +
+                 SystemSumText({{n, "y^2"}, {n, "xy"}}) + " = " +
+                 SystemSumText({{n * q * (p + q), ""}});
+        g.pairs = {{p, q}, {-p, -q}};
+        std::sort(g.pairs.begin(), g.pairs.end());
+        CheckSystemPage(g);
+    }
+    for (int round = 0; round < 40; ++round) {
+        // x² + y² = r, xy = v with r < 2v: (x − y)² = r − 2v < 0, no pairs.
+        const int r = gen.Between(1, 20);
+        const int v = r / 2 + gen.Between(1, 10);
+        GeneratedSystem g;
+        g.text = "x^2 + y^2 = " + std::to_string(r) + "; xy = " + std::to_string(v);
+        CheckSystemPage(g);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "solver/equation/system.h"
 #include "solver/equation/utf8.h"
 #include "solver/texts.h"
+#include "system_expand.h"
 #include "whole_text.h"
 
 namespace morvela::equation {
@@ -169,59 +170,6 @@ struct LexedPiece {
     Lexed lexed;
 };
 
-Bivariate Expand(const Node& n, std::string_view text);
-
-Bivariate Checked(Bivariate p, const Node& n, std::string_view text) {
-    if (p.Degree() > kMaxSystemExpansion) {
-        FailAtLimit(ReadLimit::Degree, n.span,
-                    Fill(texts::kReadDegreeTooLarge,
-                         {Quote(text, n.span), WholeText(kMaxSystemExpansion)}));
-    }
-    return p;
-}
-
-Bivariate Expand(const Node& n, std::string_view text) {
-    switch (n.kind) {
-        case NodeKind::Number:
-            return Bivariate(n.number.value);
-        case NodeKind::Unknown:
-            return Bivariate::Unknown(n.letter);
-        case NodeKind::Group:
-            return Expand(n.operands[0], text);
-        case NodeKind::Power: {
-            const Bivariate base = Expand(n.operands[0], text);
-            Bivariate power = base;
-            for (int k = 1; k < n.exponent; ++k) {
-                power = Checked(power * base, n, text);
-            }
-            return power;
-        }
-        case NodeKind::Negate:
-            return -Expand(n.operands[0], text);
-        case NodeKind::Multiply:
-            return Checked(Expand(n.operands[0], text) * Expand(n.operands[1], text), n, text);
-        case NodeKind::Divide: {
-            const Node& divisor = n.operands[1];
-            const Bivariate by = Expand(divisor, text);
-            if (by.Degree() > 0) {
-                Fail(n.span, Fill(texts::kReadSystemDenominator, {Quote(text, n.span)}));
-            }
-            if (by.IsZero()) {
-                Fail(n.span, Fill(texts::kReadDivisionByZero, {Quote(text, n.span)}));
-            }
-            return Expand(n.operands[0], text) * (BigRational(1) / by.At(0, 0));
-        }
-        case NodeKind::Add:
-            return Expand(n.operands[0], text) + Expand(n.operands[1], text);
-        case NodeKind::Subtract:
-            return Expand(n.operands[0], text) - Expand(n.operands[1], text);
-        case NodeKind::Root:
-            Fail(n.span,
-                 Fill(texts::kReadRadical, {Quote(text, n.span), Where(text, n.span.offset)}));
-    }
-    return {};
-}
-
 void Relabel(Node& n, const std::array<int, 2>& to) {
     if (n.kind == NodeKind::Unknown) {
         n.letter = to[static_cast<std::size_t>(n.letter)];
@@ -271,6 +219,33 @@ std::array<std::string, 2> LettersOf(const std::vector<LexedPiece>& pieces) {
     return {names[0], names[1]};
 }
 
+// The factors with unknowns of a product as written, brackets off, a power's base once.
+bool LowFactors(const Node& n) {
+    if (n.kind == NodeKind::Group) {
+        return LowFactors(n.operands[0]);
+    }
+    if (n.kind == NodeKind::Multiply) {
+        return LowFactors(n.operands[0]) && LowFactors(n.operands[1]);
+    }
+    if (n.kind == NodeKind::Power) {
+        return LowFactors(n.operands[0]);
+    }
+    return PolynomialOf(n).Degree() <= 2;
+}
+
+// «(x − 1)²(y + 1) = 0», «x(x − y)(x + y) = 0»: a product equal to zero whose factors are each
+// of the second degree at most, which falls into systems a school solves.
+bool ProductOfLowFactors(const Equation& e) {
+    const auto zero = [](const Node& n) {
+        return n.kind == NodeKind::Number && n.number.value == 0;
+    };
+    const Node* product = zero(e.right) ? &e.left : zero(e.left) ? &e.right : nullptr;
+    while (product != nullptr && product->kind == NodeKind::Group) {
+        product = &product->operands[0];
+    }
+    return product != nullptr && product->kind == NodeKind::Multiply && LowFactors(*product);
+}
+
 SystemEquation EquationOf(const LexedPiece& piece, const std::array<std::string, 2>& letters) {
     Parsed parsed = Parse(piece.text, piece.lexed);
     Equation& equation = parsed.equation;
@@ -281,15 +256,25 @@ SystemEquation EquationOf(const LexedPiece& piece, const std::array<std::string,
     const auto index = [&](const std::string& name) { return name == letters[0] ? 0 : 1; };
     Relabel(equation.left, {index(piece.lexed.unknown), index(piece.lexed.second)});
     Relabel(equation.right, {index(piece.lexed.unknown), index(piece.lexed.second)});
-    Bivariate difference = Expand(equation.left, piece.text) - Expand(equation.right, piece.text);
+    const Fraction left = ExpandFraction(equation.left, piece.text);
+    const Fraction right = ExpandFraction(equation.right, piece.text);
+    Denominator common = CommonOf(left.denominator, right.denominator);
+    Bivariate difference = TimesDenominator(left, common) - TimesDenominator(right, common);
     const Span whole{0, piece.text.size()};
     if (difference.Degree() < 1) {
         Fail(whole, Fill(texts::kReadSystemNoUnknown, {Quote(piece.text, whole)}));
     }
-    if (difference.Degree() > 2) {
+    if (difference.Degree() > 2 && !(common.empty() && ProductOfLowFactors(equation))) {
         Fail(whole, Fill(texts::kReadSystemDegree, {Quote(piece.text, whole)}));
     }
-    return {std::move(equation), std::move(difference), piece.where};
+    std::vector<Bivariate> excluded = left.excluded;
+    for (const Bivariate& factor : right.excluded) {
+        if (std::find(excluded.begin(), excluded.end(), factor) == excluded.end()) {
+            excluded.push_back(factor);
+        }
+    }
+    return {std::move(equation), std::move(difference), piece.where, std::move(common),
+            std::move(excluded)};
 }
 
 // A failure inside one equation, placed in the whole text.
@@ -362,7 +347,8 @@ Bivariate PolynomialOf(const Node& node) {
     // Quotes of a failure, which cannot come for such a tree, point into the standard form.
     const std::string text = ExpressionText(node);
     try {
-        return system_text::Expand(node, text);
+        Fraction fraction = ExpandFraction(node, text);
+        return fraction.denominator.empty() ? std::move(fraction.numerator) : Bivariate();
     } catch (ReadFailure&) {
         return {};
     }

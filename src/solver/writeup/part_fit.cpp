@@ -214,14 +214,11 @@ PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
     return fit;
 }
 
-PartsFit FitOfSystemParts(bool curvesDrawn, bool sameEquations) {
+PartsFit FitOfSystemParts(std::string_view whyNotDrawn) {
     PartsFit fit;
-    for (PartMember part : {&WriteupOptions::graphicalMethod, &WriteupOptions::graph}) {
-        if (sameEquations) {
-            fit.Refuse(part, texts::kFitGraphicalSame);
-        } else if (!curvesDrawn) {
-            fit.Refuse(part, texts::kFitGraphicalCurves);
-        }
+    if (!whyNotDrawn.empty()) {
+        fit.Refuse(&WriteupOptions::graphicalMethod, whyNotDrawn);
+        fit.Refuse(&WriteupOptions::graph, whyNotDrawn);
     }
     return fit;
 }

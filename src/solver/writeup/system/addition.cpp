@@ -24,47 +24,6 @@ Line EquationLine(std::string_view lead, const Bivariate& p, const Equations& sy
     return StepLine(Join(Txt(lead), EquationRunsOf(CollectedEquation(p), system.Letters())));
 }
 
-// first + k · second (a term cancelling), written as a pupil does it: «Сложим уравнения»,
-// «Вычтем из первого уравнения второе», or one equation, or both, multiplied by a whole number
-// first.
-Bivariate Combine(const Equations& system, const BigRational& k, std::vector<Line>& lines) {
-    const Bivariate& first = system.polynomial[0];
-    const Bivariate& second = system.polynomial[1];
-    if (k == 1) {
-        lines.push_back(EquationLine(texts::kSystemAdd, first + second, system));
-        return first + second;
-    }
-    if (k == -1) {
-        lines.push_back(EquationLine(texts::kSystemSubtract, first - second, system));
-        return first - second;
-    }
-    const auto multiply = [&](std::string_view which, const BigRational& by) {
-        return texts::Fill(texts::kSystemMultiply, {which, NumberText(by, false)});
-    };
-    if (IsWhole(k)) {
-        const Bivariate multiplied = second * k;
-        lines.push_back(EquationLine(multiply(texts::kSystemSecond, k), multiplied, system));
-        lines.push_back(EquationLine(texts::kSystemAdd, first + multiplied, system));
-        return first + multiplied;
-    }
-    const BigRational inverse = 1 / k;
-    if (IsWhole(inverse)) {
-        const Bivariate multiplied = first * inverse;
-        lines.push_back(EquationLine(multiply(texts::kSystemFirst, inverse), multiplied, system));
-        lines.push_back(EquationLine(texts::kSystemAdd, multiplied + second, system));
-        return multiplied + second;
-    }
-    // k = p/q: the first multiplied by q, the second by p.
-    const BigRational p(Num(k));
-    const BigRational q(Den(k));
-    const Bivariate byQ = first * q;
-    const Bivariate byP = second * p;
-    lines.push_back(EquationLine(multiply(texts::kSystemFirst, q), byQ, system));
-    lines.push_back(EquationLine(multiply(texts::kSystemSecond, p), byP, system));
-    lines.push_back(EquationLine(texts::kSystemAdd, byQ + byP, system));
-    return byQ + byP;
-}
-
 BigRational SquareOf(const Bivariate& p, int letter) {
     return letter == 0 ? p.At(2, 0) : p.At(0, 2);
 }
@@ -140,6 +99,44 @@ Node PutSquare(const Node& n, int letter, const Node& value) {
 }
 
 }  // namespace
+
+Bivariate Combine(const Equations& system, const BigRational& k, std::vector<Line>& lines) {
+    const Bivariate& first = system.polynomial[0];
+    const Bivariate& second = system.polynomial[1];
+    if (k == 1) {
+        lines.push_back(EquationLine(texts::kSystemAdd, first + second, system));
+        return first + second;
+    }
+    if (k == -1) {
+        lines.push_back(EquationLine(texts::kSystemSubtract, first - second, system));
+        return first - second;
+    }
+    const auto multiply = [&](std::string_view which, const BigRational& by) {
+        return texts::Fill(texts::kSystemMultiply, {which, NumberText(by, false)});
+    };
+    if (IsWhole(k)) {
+        const Bivariate multiplied = second * k;
+        lines.push_back(EquationLine(multiply(texts::kSystemSecond, k), multiplied, system));
+        lines.push_back(EquationLine(texts::kSystemAdd, first + multiplied, system));
+        return first + multiplied;
+    }
+    const BigRational inverse = 1 / k;
+    if (IsWhole(inverse)) {
+        const Bivariate multiplied = first * inverse;
+        lines.push_back(EquationLine(multiply(texts::kSystemFirst, inverse), multiplied, system));
+        lines.push_back(EquationLine(texts::kSystemAdd, multiplied + second, system));
+        return multiplied + second;
+    }
+    // k = p/q: the first multiplied by q, the second by p.
+    const BigRational p(Num(k));
+    const BigRational q(Den(k));
+    const Bivariate byQ = first * q;
+    const Bivariate byP = second * p;
+    lines.push_back(EquationLine(multiply(texts::kSystemFirst, q), byQ, system));
+    lines.push_back(EquationLine(multiply(texts::kSystemSecond, p), byP, system));
+    lines.push_back(EquationLine(texts::kSystemAdd, byQ + byP, system));
+    return byQ + byP;
+}
 
 std::optional<Solved> SolveBySquares(const Equations& system) {
     // The unknown found first, s, is squared wherever it stands; the other, t, cancels, the
@@ -240,7 +237,7 @@ std::optional<Solved> SolveByEqualSquareParts(const Equations& system) {
         out.lines.push_back(std::move(line));
     }
     out.pairs = std::move(solved->pairs);
-    out.everyValue = std::move(solved->everyValue);
+    out.families = std::move(solved->families);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "graphs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "solver/texts.h"
@@ -109,6 +110,33 @@ Runs CurveWords(const graph::Curve& k, const Runs& written, const Runs& own) {
     return {};
 }
 
+// Whether factor = 0 is x = a or y = b of a hyperbola (x − a)(y − b) = c among the curves.
+bool AnAsymptote(const equation::Bivariate& factor, const std::array<graph::Curve, 2>& curves) {
+    if (factor.Degree() != 1) {
+        return false;
+    }
+    const BigRational x = factor.At(1, 0);
+    const BigRational y = factor.At(0, 1);
+    const BigRational c = factor.At(0, 0);
+    return std::any_of(curves.begin(), curves.end(), [&](const graph::Curve& k) {
+        return k.kind == CurveKind::Hyperbola &&
+               ((y == 0 && k.a == -c / x) || (x == 0 && k.b == -c / y));
+    });
+}
+
+std::optional<std::array<graph::Curve, 2>> CurvesOfWhole(const Equations& whole) {
+    std::array<graph::Curve, 2> curves;
+    for (std::size_t e = 0; e < 2; ++e) {
+        const std::optional<graph::Curve> curve =
+            graph::CurveOf(SecondDegreeOf(whole.polynomial[e]));
+        if (!curve) {
+            return std::nullopt;
+        }
+        curves[e] = *curve;
+    }
+    return curves;
+}
+
 graph::MeetingPoint MeetingPointOf(const Pair& pair) {
     graph::MeetingPoint p;
     if (pair.first.IsRational()) {
@@ -166,17 +194,29 @@ std::vector<Line> GraphicalLines(const Equations& system, const std::array<graph
 
 }  // namespace
 
-std::optional<std::array<graph::Curve, 2>> CurvesOf(const Equations& system) {
-    std::array<graph::Curve, 2> curves;
-    for (std::size_t e = 0; e < 2; ++e) {
-        const std::optional<graph::Curve> curve =
-            graph::CurveOf(SecondDegreeOf(system.polynomial[e]));
-        if (!curve) {
-            return std::nullopt;
-        }
-        curves[e] = *curve;
+std::string_view WhyNotDrawn(const Drawn& system) {
+    if (!system.pairsOnly) {
+        return texts::kFitGraphicalSame;
     }
-    return curves;
+    const std::optional<std::array<graph::Curve, 2>> curves = CurvesOfWhole(system.whole);
+    if (!curves) {
+        return texts::kFitGraphicalCurves;
+    }
+    if (system.excluded != nullptr) {
+        for (const equation::Bivariate& factor : *system.excluded) {
+            if (!AnAsymptote(factor, *curves)) {
+                return texts::kFitGraphicalDomain;
+            }
+        }
+    }
+    return {};
+}
+
+std::optional<std::array<graph::Curve, 2>> CurvesOf(const Drawn& system) {
+    if (!WhyNotDrawn(system).empty()) {
+        return std::nullopt;
+    }
+    return CurvesOfWhole(system.whole);
 }
 
 Runs PairsRuns(const std::vector<Pair>& pairs) {
@@ -197,7 +237,7 @@ Runs PairsRuns(const std::vector<Pair>& pairs) {
     return runs;
 }
 
-std::vector<Line> SystemGraphLines(const Equations& system, const std::vector<Pair>& pairs,
+std::vector<Line> SystemGraphLines(const Drawn& system, const std::vector<Pair>& pairs,
                                    const WriteupOptions& options) {
     if (!options.graphicalMethod && !options.graph) {
         return {};
@@ -207,9 +247,9 @@ std::vector<Line> SystemGraphLines(const Equations& system, const std::vector<Pa
         return {};
     }
     if (options.graphicalMethod) {
-        return GraphicalLines(system, *curves, pairs);
+        return GraphicalLines(system.written, *curves, pairs);
     }
-    return {HeadingLine(texts::kSystemGraphsHeading), PictureLine(system, *curves, pairs)};
+    return {HeadingLine(texts::kSystemGraphsHeading), PictureLine(system.written, *curves, pairs)};
 }
 
 }  // namespace morvela::writeup::system

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "solver/equation/bivariate.h"
@@ -38,11 +39,18 @@ struct Pair {
     ExactValue second;
 };
 
+// Infinitely many pairs: one unknown any number, the other an expression of it («(x; 5 − x)»,
+// «(0; y)»).
+struct Family {
+    int free = 0;          // the unknown that is any number
+    equation::Node other;  // the other unknown, its Unknown nodes the free one
+};
+
 struct Solved {
     std::vector<Line> lines;
     std::vector<Pair> pairs;  // as found
-    // The equations are one: the answer is this line instead of pairs.
-    std::optional<Line> everyValue;
+    // Where the equations left are one: each such branch.
+    std::vector<Family> families;
 };
 
 // Thrown where the methods here stop: the page refuses the system in one sentence.
@@ -59,9 +67,17 @@ std::optional<Solved> SolveBySquares(const Equations& system);
 std::optional<Solved> SolveOneUnknownFirst(const Equations& system);
 std::optional<Solved> SolveByEqualSquareParts(const Equations& system);
 std::optional<Solved> SolveByNewUnknowns(const Equations& system, int depth);
+std::optional<Solved> SolveBySquareOfSum(const Equations& system, int depth);
+
+// first + k · second, written as a pupil does it: «Сложим уравнения», «Вычтем из первого
+// уравнения второе», or one equation, or both, multiplied by a whole number first.
+equation::Bivariate Combine(const Equations& system, const BigRational& k,
+                            std::vector<Line>& lines);
 
 // The system as a school writes it: two lines under one brace.
 std::vector<Line> SystemLines(const Equations& system);
+// The same under its number among the systems a system falls into: «1) ⎧ …», «   ⎩ …».
+std::vector<Line> CaseLines(const Equations& part, std::size_t number);
 
 // An equation in one unknown, solved by the one-unknown write-up from its first step on (the
 // caller wrote the equation): its lines, its roots in the order named, and their names.
@@ -80,6 +96,13 @@ OneUnknown SolveOneUnknown(const equation::Equation& equation, std::string_view 
 // decimal form, in decimals («0,5 − x»). Its Unknown nodes have `letter`.
 equation::Node ExpressionNode(const std::vector<BigRational>& coefficients, int letter,
                               bool decimal = false);
+// A term c·x^i·y^j of a polynomial of the system.
+using Monomial = std::pair<equation::Bivariate::Powers, BigRational>;
+// The terms by descending degree, then the power of the first unknown: x², xy, y², x, y, the
+// number.
+std::vector<Monomial> OrderedTerms(const equation::Bivariate& polynomial);
+// The terms joined by their signs in the order given, «0» for none.
+equation::Node MonomialSum(const std::vector<Monomial>& terms);
 // «terms = number» of a polynomial of the system: the terms with unknowns on the left by
 // descending degree, the number on the right.
 equation::Equation CollectedEquation(const equation::Bivariate& polynomial);

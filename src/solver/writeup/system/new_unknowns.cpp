@@ -89,7 +89,7 @@ std::optional<Solved> SolveByNewUnknowns(const Equations& system, int depth) {
         out.lines.push_back(std::move(line));
     }
     Solved inNew = SolveSystem(renamed, depth + 1);
-    if (inNew.everyValue) {
+    if (!inNew.families.empty()) {
         return std::nullopt;
     }
     for (Line& line : inNew.lines) {
@@ -112,14 +112,7 @@ std::optional<Solved> SolveByNewUnknowns(const Equations& system, int depth) {
             Bivariate::Unknown(0) * Bivariate::Unknown(1) - Bivariate(uv.second.rational)};
         back.written = {CollectedEquation(back.polynomial[0]),
                         CollectedEquation(back.polynomial[1])};
-        std::vector<Line> heading = SystemLines(back);
-        if (inNew.pairs.size() > 1) {
-            const std::string number = texts::Fill(texts::kSystemCase, {std::to_string(k + 1)});
-            heading[0].runs = Join(Txt(number), std::move(heading[0].runs));
-            heading[1].runs =
-                Join(Txt(std::string(number.size(), ' ')), std::move(heading[1].runs));
-        }
-        for (Line& line : heading) {
+        for (Line& line : inNew.pairs.size() > 1 ? CaseLines(back, k + 1) : SystemLines(back)) {
             out.lines.push_back(std::move(line));
         }
         // t² − ut + v = 0.

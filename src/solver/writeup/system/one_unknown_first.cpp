@@ -65,7 +65,12 @@ std::optional<Solved> SolveOneUnknownFirst(const Equations& system) {
                      EquationRunsOf(put, tLetter))));
             OneUnknown second = SolveOneUnknown(put, tLetter);
             if (second.everyValue) {
-                return std::nullopt;
+                // «0 · y = 0»: y any number.
+                for (Line& line : second.lines) {
+                    out.lines.push_back(std::move(line));
+                }
+                out.families.push_back({1 - s, value});
+                continue;
             }
             if (second.lines.empty() && second.roots.size() == 1) {
                 second.lines.push_back(

@@ -1,6 +1,8 @@
-// A product of two factors with unknowns equal to zero in one equation, as written
-// («(x − 1)(y − 2) = 0»): the system falls into two, each factor equal to zero with the other
-// equation, each solved in turn under its number.
+// A product of factors with unknowns equal to zero in one equation, as written
+// («(x − 1)(y − 2) = 0», «x(x − y)(x + y) = 0»): the system falls into as many as it has
+// different factors, each factor equal to zero with the other equation, each solved in turn
+// under its number.
+#include <algorithm>
 #include <utility>
 
 #include "methods.h"
@@ -36,6 +38,23 @@ void FactorsOf(const Node& n, std::vector<const Node*>& factors) {
     }
 }
 
+// The factors, one of each: «(x − 1)²(y + 1)» and «x · x · (y + 1)» have two.
+std::vector<const Node*> DistinctFactors(const Node& product) {
+    std::vector<const Node*> factors;
+    FactorsOf(product, factors);
+    std::vector<const Node*> distinct;
+    std::vector<equation::Bivariate> polynomials;
+    for (const Node* factor : factors) {
+        const equation::Bivariate p = equation::PolynomialOf(*factor);
+        if (std::find(polynomials.begin(), polynomials.end(), p) == polynomials.end() &&
+            std::find(polynomials.begin(), polynomials.end(), -p) == polynomials.end()) {
+            polynomials.push_back(p);
+            distinct.push_back(factor);
+        }
+    }
+    return distinct;
+}
+
 }  // namespace
 
 std::optional<Solved> SolveByProduct(const Equations& system, int depth) {
@@ -50,37 +69,32 @@ std::optional<Solved> SolveByProduct(const Equations& system, int depth) {
         if (product == nullptr || WithoutBrackets(*product).kind != NodeKind::Multiply) {
             continue;
         }
-        std::vector<const Node*> factors;
-        FactorsOf(*product, factors);
-        if (factors.size() != 2) {
+        const std::vector<const Node*> factors = DistinctFactors(*product);
+        if (factors.size() < 2 || factors.size() > texts::kSystemCount.size()) {
             continue;
         }
         const std::size_t o = 1 - e;
         Solved out;
-        out.lines.push_back(StepLine(Txt(texts::kSystemProductSplit)));
+        out.lines.push_back(StepLine(Txt(
+            texts::Fill(texts::kSystemProductSplit, {texts::kSystemCount[factors.size() - 1]}))));
         for (std::size_t i = 0; i < factors.size(); ++i) {
             Equations part;
             part.written = {equation::Equation{*factors[i], equation::ValueNode(0)},
                             system.written[o]};
             part.polynomial = {equation::PolynomialOf(*factors[i]), system.polynomial[o]};
             part.letters = system.letters;
-            std::vector<Line> heading = SystemLines(part);
-            const std::string number = texts::Fill(texts::kSystemCase, {std::to_string(i + 1)});
-            heading[0].runs = Join(Txt(number), std::move(heading[0].runs));
-            heading[1].runs =
-                Join(Txt(std::string(number.size(), ' ')), std::move(heading[1].runs));
-            for (Line& line : heading) {
+            for (Line& line : CaseLines(part, i + 1)) {
                 out.lines.push_back(std::move(line));
             }
             Solved solved = SolveSystem(part, depth + 1);
-            if (solved.everyValue) {
-                return std::nullopt;
-            }
             for (Line& line : solved.lines) {
                 out.lines.push_back(std::move(line));
             }
             for (Pair& pair : solved.pairs) {
                 out.pairs.push_back(std::move(pair));
+            }
+            for (Family& family : solved.families) {
+                out.families.push_back(std::move(family));
             }
         }
         return out;

@@ -137,6 +137,14 @@ std::vector<Line> SystemLines(const Equations& system) {
             {role, Join(Txt("\u23A9 "), EquationRunsOf(system.written[1], system.Letters()))}};
 }
 
+std::vector<Line> CaseLines(const Equations& part, std::size_t number) {
+    std::vector<Line> lines = SystemLines(part);
+    const std::string label = texts::Fill(texts::kSystemCase, {std::to_string(number)});
+    lines[0].runs = Join(Txt(label), std::move(lines[0].runs));
+    lines[1].runs = Join(Txt(std::string(label.size(), ' ')), std::move(lines[1].runs));
+    return lines;
+}
+
 OneUnknown SolveOneUnknown(const equation::Equation& equation, std::string_view letter) {
     auto read = equation::ReadBuilt(equation, letter);
     auto* reading = std::get_if<equation::Reading>(&read);
@@ -196,22 +204,20 @@ Node ExpressionNode(const std::vector<BigRational>& coefficients, int letter, bo
                                {std::move(sum), equation::ValueNode(BigRational(denominator))});
 }
 
-equation::Equation CollectedEquation(const equation::Bivariate& polynomial) {
-    std::vector<std::pair<equation::Bivariate::Powers, BigRational>> ordered(
-        polynomial.Terms().begin(), polynomial.Terms().end());
-    // By descending degree, then the first unknown's power: x², xy, y², x, y.
+std::vector<Monomial> OrderedTerms(const equation::Bivariate& polynomial) {
+    std::vector<Monomial> ordered(polynomial.Terms().begin(), polynomial.Terms().end());
+    // By descending degree, then the first unknown's power: x², xy, y², x, y, the number.
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         const int da = a.first.first + a.first.second;
         const int db = b.first.first + b.first.second;
         return da != db ? da > db : a.first.first > b.first.first;
     });
-    std::vector<SignedTerm> left;
-    BigRational number = 0;
-    for (const auto& [powers, coefficient] : ordered) {
-        if (powers.first + powers.second == 0) {
-            number = -coefficient;
-            continue;
-        }
+    return ordered;
+}
+
+Node MonomialSum(const std::vector<Monomial>& terms) {
+    std::vector<SignedTerm> signedTerms;
+    for (const auto& [powers, coefficient] : terms) {
         std::vector<Node> factors;
         if (powers.first > 0) {
             factors.push_back(PowerNode(0, powers.first));
@@ -219,9 +225,19 @@ equation::Equation CollectedEquation(const equation::Bivariate& polynomial) {
         if (powers.second > 0) {
             factors.push_back(PowerNode(1, powers.second));
         }
-        left.push_back({coefficient, std::move(factors)});
+        signedTerms.push_back({coefficient, std::move(factors)});
     }
-    return {SumNode(std::move(left)), equation::ValueNode(number)};
+    return SumNode(std::move(signedTerms));
+}
+
+equation::Equation CollectedEquation(const equation::Bivariate& polynomial) {
+    std::vector<Monomial> left = OrderedTerms(polynomial);
+    BigRational number = 0;
+    if (!left.empty() && left.back().first == equation::Bivariate::Powers{0, 0}) {
+        number = -left.back().second;
+        left.pop_back();
+    }
+    return {MonomialSum(left), equation::ValueNode(number)};
 }
 
 Node Replace(const Node& node, int letter, const Node& value) {

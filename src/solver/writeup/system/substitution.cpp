@@ -49,14 +49,21 @@ bool OnlyLinearIn(const Bivariate& p, int letter) {
 
 // «y = …» as written, the unknown alone on the left, or on the right with the other side free of
 // it.
+bool HasUnknownLetter(const Node& n, int letter) {
+    return (n.kind == NodeKind::Unknown && n.letter == letter) ||
+           std::any_of(n.operands.begin(), n.operands.end(),
+                       [letter](const Node& operand) { return HasUnknownLetter(operand, letter); });
+}
+
 const Node* WrittenAs(const equation::Equation& e, int letter) {
     const auto alone = [letter](const Node& n) {
         return n.kind == NodeKind::Unknown && n.letter == letter;
     };
-    if (alone(e.left)) {
+    // «x = 2x − 2y» does not give x.
+    if (alone(e.left) && !HasUnknownLetter(e.right, letter)) {
         return &e.right;
     }
-    if (alone(e.right)) {
+    if (alone(e.right) && !HasUnknownLetter(e.left, letter)) {
         return &e.left;
     }
     return nullptr;
@@ -176,13 +183,7 @@ std::optional<Solved> SolveBySubstitution(const Equations& system, bool linearOn
         out.lines.push_back(std::move(line));
     }
     if (solved.everyValue) {
-        math::Expr pair[2];
-        pair[u] = math::Letter(uLetter);
-        pair[v] = FormulaOf(expression, system.Letters());
-        out.everyValue =
-            Line{LineRole::Answer,
-                 Join(Txt(texts::kAnswer), Txt("("), Print(pair[0]), Txt("; "), Print(pair[1]),
-                      Txt(")"), Txt(texts::Fill(texts::kSystemAnyNumber, {uLetter})))};
+        out.families.push_back({u, expression});
         return out;
     }
     // The other unknown in the form the roots were found in: a root written «−3/2» makes the

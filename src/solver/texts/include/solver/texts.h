@@ -4,6 +4,7 @@
 // written; the window's own captions are in ui/ui_texts.h.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -135,8 +136,10 @@ inline constexpr std::string_view kFitGraphicalNotSystem =
     "Графический способ — для систем уравнений.";
 inline constexpr std::string_view kFitGraphicalCurves =
     "График уравнения системы — не прямая, не парабола, не окружность и не гипербола.";
+inline constexpr std::string_view kFitGraphicalDomain =
+    "ОДЗ выкалывает точки из графика уравнения системы.";
 inline constexpr std::string_view kFitGraphicalSame =
-    "Уравнения системы равносильны: их графики совпадают.";
+    "Решений бесконечно много: графики уравнений имеют общую линию.";
 inline constexpr std::string_view kFitGraphFractional = "График дробного уравнения не строится.";
 inline constexpr std::string_view kFitGraphEveryValue =
     "Равенство верно при любом значении неизвестного: строить нечего.";
@@ -281,7 +284,7 @@ inline constexpr std::string_view kReadSystemTooManyEquations =
 inline constexpr std::string_view kReadSystemInequality =
     "В «{1}» знак неравенства, а система должна состоять из уравнений.";
 inline constexpr std::string_view kReadSystemDenominator =
-    "Неизвестное стоит в знаменателе в «{1}»: такие системы программа не решает.";
+    "В знаменателе «{1}» стоит дробь с неизвестным: такие системы программа не решает.";
 inline constexpr std::string_view kReadSystemDegree =
     "Уравнение «{1}» выше второй степени: такие системы в школе этими способами не решают.";
 inline constexpr std::string_view kReadSystemNoUnknown =
@@ -479,7 +482,9 @@ inline constexpr std::string_view kSystemSubtract = "Вычтем из перв�
 // A product equal to zero in one equation: the systems it falls into, each under its number.
 inline constexpr std::string_view kSystemProductSplit =
     "Произведение равно нулю, когда хотя бы один из множителей равен нулю, поэтому система "
-    "распадается на две:";
+    "распадается на {1}:";
+// {1} above for 1, 2, 3, 4 factors (a product has at least two).
+inline constexpr std::array<std::string_view, 4> kSystemCount{"одну", "две", "три", "четыре"};
 inline constexpr std::string_view kSystemCase = "{1}) ";
 // New unknowns for a symmetric system: {1}, {2} the new letters.
 inline constexpr std::string_view kSystemNewUnknowns = "Введём новые неизвестные: ";
@@ -513,6 +518,13 @@ inline constexpr std::string_view kGraphicalSolutions =
 inline constexpr std::string_view kGraphicalSolution =
     "Координаты точки пересечения графиков — решение системы.";
 inline constexpr std::string_view kGraphicalNoSolutions = "Значит, система не имеет решений.";
+// An unknown in a denominator: {1} «первого» or «второго», the common denominator follows.
+inline constexpr std::string_view kSystemMultiplyBothSides = "Умножим обе части {1} уравнения на ";
+inline constexpr std::string_view kSystemObtained = "Получим систему:";
+inline constexpr std::string_view kSystemCancel = "Сократим дробь: ";
+// The equations added into a square: after «(x − y)² = −1».
+inline constexpr std::string_view kSystemNegativeSquare =
+    " — решений нет, так как квадрат числа не может быть отрицательным";
 // A system the methods here do not solve, and a pair that fails its check (never shown).
 inline constexpr std::string_view kSystemNotSolved =
     "Эту систему школьными способами (подстановкой, сложением, заменой неизвестных) решить не "

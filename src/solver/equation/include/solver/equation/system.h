@@ -5,9 +5,11 @@
 // equation is read by the one-equation reader's lexer and parser, which take a second letter
 // here only; its sides are then collected into a polynomial in both unknowns. What a text with
 // one equation means is reader.h's business: a text with no second letter is no system.
-// Refused, in one sentence each: a third letter or a third equation, an inequality, an equation
-// without unknowns, above the second degree, or with an unknown in a denominator. How a system
-// is solved is the write-up's business.
+// An equation with an unknown in a denominator is collected over the common denominator of its
+// fractions (system_fraction.h). Refused, in one sentence each: a third letter or a third
+// equation, an inequality, an equation without unknowns, above the second degree once whole
+// (but for a product equal to zero whose factors are not), or with a fraction below a fraction
+// bar. How a system is solved is the write-up's business.
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@
 #include "solver/equation/bivariate.h"
 #include "solver/equation/expression.h"
 #include "solver/equation/reader.h"
+#include "solver/equation/system_fraction.h"
 
 namespace morvela::equation {
 
@@ -26,9 +29,16 @@ namespace morvela::equation {
 inline constexpr int kMaxSystemExpansion = 8;
 
 struct SystemEquation {
-    Equation equation;     // as written; each Unknown's `letter` is 0 or 1 as in `letters`
-    Bivariate difference;  // left − right collected, of degree 1 or 2
-    Span where;            // the equation in the text
+    Equation equation;  // as written; each Unknown's `letter` is 0 or 1 as in `letters`
+    // (left − right) · denominator collected, of degree 1 or 2 (or more for a product equal to
+    // zero whose factors are of degree 1 or 2).
+    Bivariate difference;
+    Span where;  // the equation in the text
+    // The common denominator of its fractions with an unknown below the bar once cancelled;
+    // none without.
+    Denominator denominator;
+    // Every factor that stood below a bar, cancelled or not: each ≠ 0.
+    std::vector<Bivariate> excluded;
 };
 
 struct SystemReading {
