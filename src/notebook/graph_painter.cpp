@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -10,6 +11,8 @@
 
 #include "notebook/grid_text.h"
 #include "notebook/page_colours.h"
+#include "ui/ui_texts.h"
+#include "ui/utf8.h"
 
 namespace morvela::ui {
 namespace {
@@ -42,18 +45,20 @@ void PaintAxes(QPainter& painter, const graph::View& view, const CellGrid& grid)
     }
 }
 
-void PaintCurve(QPainter& painter, const graph::View& view, const CellGrid& grid, double pen) {
-    if (view.curve.size() < 2) {
+// A curve's polyline, clipped to the box.
+void PaintPolyline(QPainter& painter, const std::vector<Cell>& line, graph::GridSize box,
+                   const CellGrid& grid, double pen) {
+    if (line.size() < 2) {
         return;
     }
     std::vector<QPointF> points;
-    points.reserve(view.curve.size());
-    for (const Cell& c : view.curve) {
+    points.reserve(line.size());
+    for (const Cell& c : line) {
         points.push_back(grid.At(c.x, c.y));
     }
     painter.save();
     painter.setClipRect(
-        QRectF(grid.topLeft, QSizeF(view.box.columns * grid.cell, view.box.rows * grid.cell)));
+        QRectF(grid.topLeft, QSizeF(box.columns * grid.cell, box.rows * grid.cell)));
     painter.setPen(QPen(painter.pen().color(), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     painter.restore();
@@ -196,12 +201,55 @@ void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, dou
     painter.setBrush(Qt::NoBrush);
 
     PaintAxes(painter, view, grid);
-    PaintCurve(painter, view, grid, pen * 1.3);
+    PaintPolyline(painter, view.curve, view.box, grid, pen * 1.3);
     PaintSolution(painter, view, grid);
     const std::vector<graph::Label> texts = Texts(view);
     PaintMarks(painter, view, grid, texts, pen);
     PaintTexts(painter, view, texts, GridTexts(grid));
     painter.restore();
+}
+
+void PaintSystemGraph(QPainter& painter, const graph::SystemView& view, QPointF topLeft,
+                      double cell, double pen) {
+    const graph::View& axes = view.axes;
+    const CellGrid grid{topLeft, cell, axes.box.rows};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(painter.pen().color(), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+
+    PaintAxes(painter, axes, grid);
+    std::vector<graph::Label> texts = Texts(axes);
+    for (const graph::CurveView& curve : view.curves) {
+        for (const std::vector<Cell>& piece : curve.pieces) {
+            PaintPolyline(painter, piece, axes.box, grid, pen * 1.3);
+        }
+        if (curve.name) {
+            texts.push_back(*curve.name);
+        }
+    }
+    for (const graph::Mark& point : view.points) {
+        Dot(painter, grid, point.at);
+        if (point.box) {
+            texts.push_back({point.label, *point.box});
+        }
+    }
+    PaintTexts(painter, axes, texts, GridTexts(grid));
+    painter.restore();
+}
+
+std::string SystemGraphDescription(const graph::SystemGraph& graph) {
+    QStringList points;
+    for (const graph::MeetingPoint& point : graph.points) {
+        points << QString::fromStdString(graph::MeetingPointText(point));
+    }
+    const QString first = QString::fromStdString(graph.curves[0].name);
+    const QString second = QString::fromStdString(graph.curves[1].name);
+    const QString text = points.isEmpty()
+                             ? FromUtf8(texts::kSystemGraphApart).arg(first, second)
+                             : FromUtf8(texts::kSystemGraphPicture)
+                                   .arg(first, second, points.join(QStringLiteral(", ")));
+    return text.toStdString();
 }
 
 }  // namespace morvela::ui

@@ -30,6 +30,8 @@ constexpr std::array kSwitches{
               &WriteupOptions::discriminantPath, "notebook/discriminantPath"},
     SwitchRow{"IntervalMethodSwitch", texts::kSwitchIntervalMethod, texts::kTipIntervalMethod,
               &WriteupOptions::intervalMethod, "notebook/intervalMethod"},
+    SwitchRow{"GraphicalMethodSwitch", texts::kSwitchGraphical, texts::kTipGraphical,
+              &WriteupOptions::graphicalMethod, "notebook/graphicalMethod"},
     SwitchRow{"GraphSwitch", texts::kSwitchGraph, texts::kTipGraph, &WriteupOptions::graph,
               "notebook/graph"},
 };

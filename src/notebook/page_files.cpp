@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "files/staged_files.h"
+#include "notebook/graph_painter.h"
 #include "notebook/writeup_page.h"
 #include "solver/texts.h"
 #include "solver/writeup/model/lines.h"
@@ -24,6 +25,15 @@ constexpr double kInchMm = 25.4;
 // 190 mm across and 275 mm down, 38 by 55 cells of 5 mm, inside margins wider than printers need.
 constexpr double kPdfSideMarginMm = 10;
 constexpr double kPdfEndMarginMm = 11;
+
+// What a screen reader says of a picture of the page.
+std::string PictureDescription(const writeup::WorkedSolution& solution, const PlacedLine& line) {
+    const writeup::Line& source = solution.lines[line.index];
+    if (line.systemGraph && source.systemGraph) {
+        return SystemGraphDescription(*source.systemGraph);
+    }
+    return std::string(line.graph ? texts::kGraphPicture : texts::kNumberLinePicture);
+}
 
 int DotsPerMeter(int dpi) {
     return static_cast<int>(std::lround(dpi * 1000 / kInchMm));
@@ -172,8 +182,7 @@ std::vector<writeup::HtmlPicture> PagePictures(const writeup::WorkedSolution& so
                             .width = shown.width(),
                             .height = shown.height(),
                             .afterLine = line.index,
-                            .description = std::string(line.graph ? texts::kGraphPicture
-                                                                  : texts::kNumberLinePicture)});
+                            .description = PictureDescription(solution, line)});
     }
     return pictures;
 }

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <cmath>
 
+#include "notebook/graph_painter.h"
 #include "solver/writeup/render/plain_text.h"
 #include "solver/writeup/render/table_text.h"
 #include "ui/ui_texts.h"
@@ -69,6 +70,10 @@ QString PageView::LineText(int line) const {
     const writeup::Line& source = solution_.lines[placed.index];
     if (placed.graph) {
         return FromUtf8(texts::kGraphPicture);
+    }
+    if (placed.systemGraph && source.systemGraph) {
+        return QString::fromStdString(
+            SystemGraphDescription(*source.systemGraph));
     }
     // A table is read row by row, each row's heading before its entries.
     if (source.table) {

@@ -189,6 +189,21 @@ std::optional<Placement> PlaceGraph(const graph::Equation& equation, const PageG
     return at;
 }
 
+std::optional<Placement> PlaceSystemGraph(const graph::SystemGraph& system, const PageGeometry& g,
+                                          double top, double inkAbove, bool firstOnPage) {
+    std::optional<graph::SystemView> view =
+        graph::SystemViewOf(system, {PictureColumns(g), graph::kExerciseBookGraph.rows});
+    if (!view) {
+        return std::nullopt;
+    }
+    Placement at = PlacePicture(GraphColumns(view->axes), GraphRows(view->axes), g, top, inkAbove,
+                                firstOnPage);
+    // The graphical method goes on under the picture: a row between its caption and the text.
+    at.bottom += g.cell;
+    at.line.systemGraph = std::move(view);
+    return at;
+}
+
 Placement PlaceNumberLine(const graph::NumberLine& line, const PageGeometry& g, double top,
                           double inkAbove, bool firstOnPage) {
     graph::NumberLineView view = graph::LayOutNumberLine(line, PictureColumns(g));
@@ -305,6 +320,9 @@ void DrawPicture(QPainter& painter, const PlacedLine& at, double cell, double pe
     if (at.graph) {
         PaintGraph(painter, *at.graph, at.ink.topLeft(), cell, pen);
     }
+    if (at.systemGraph) {
+        PaintSystemGraph(painter, *at.systemGraph, at.ink.topLeft(), cell, pen);
+    }
     if (at.numberLine) {
         PaintNumberLine(painter, *at.numberLine, at.ink.topLeft(), cell, pen);
     }
@@ -393,6 +411,8 @@ PageLayout LayOutWorkedPage(const WorkedSolution& solution, std::size_t first, Q
         if (line.role == LineRole::Graph || line.role == LineRole::NumberLine) {
             if (line.graph) {
                 at = PlaceGraph(*line.graph, g, top, inkAbove, next == first);
+            } else if (line.systemGraph) {
+                at = PlaceSystemGraph(*line.systemGraph, g, top, inkAbove, next == first);
             } else if (line.numberLine) {
                 at = PlaceNumberLine(*line.numberLine, g, top, inkAbove, next == first);
             }

@@ -333,10 +333,11 @@ TEST(CommandLine, UsageErrorsExitWith2) {
         {{"--solve", "x^2 = 1", "--parts", "vieta-check,graph"},
          "неизвестная часть решения «graph» в --parts; части: second-formula, vieta-guess, "
          "shortcuts, completing-square, vieta-check, substitution, complex, discriminant, "
-         "intervals, all."},
+         "intervals, graphical, all."},
         {{"--solve", "x^2 = 1", "--parts", ""},
          "неизвестная часть решения «» в --parts; части: second-formula, vieta-guess, shortcuts, "
-         "completing-square, vieta-check, substitution, complex, discriminant, intervals, all."},
+         "completing-square, vieta-check, substitution, complex, discriminant, intervals, "
+         "graphical, all."},
         {{"--parts", "all"}, "параметр --parts действует только вместе с --solve."},
     };
     for (const UsageCase& c : cases) {

@@ -290,28 +290,6 @@ void CheckCaption(const View& v, GridSize available) {
     EXPECT_EQ(AxisUnits(y, texts::kGraphScaleY, texts::kGraphSketchY), expected(v.yScale)) << y;
 }
 
-// Whether the segment from p to q has a point inside the box (not merely on its edge), by the
-// separating axes of a segment and a rectangle: the box's two and the segment's normal.
-bool SegmentEntersBox(Cell p, Cell q, const Box& b) {
-    if (std::max(p.x, q.x) <= b.left || std::min(p.x, q.x) >= b.right ||
-        std::max(p.y, q.y) <= b.bottom || std::min(p.y, q.y) >= b.top) {
-        return false;
-    }
-    // The box's corners on the segment's normal: all on one side, or on the line at most.
-    const double nx = q.y - p.y;
-    const double ny = p.x - q.x;
-    double lo = 1e300;
-    double hi = -1e300;
-    for (double x : {b.left, b.right}) {
-        for (double y : {b.bottom, b.top}) {
-            const double side = nx * (x - p.x) + ny * (y - p.y);
-            lo = std::min(lo, side);
-            hi = std::max(hi, side);
-        }
-    }
-    return lo < 0 && hi > 0;
-}
-
 struct WrittenText {
     std::string text;
     Box box;
@@ -353,6 +331,28 @@ Box Around(Cell at, double radius) {
 }
 
 }  // namespace
+
+// Whether the segment from p to q has a point inside the box (not merely on its edge), by the
+// separating axes of a segment and a rectangle: the box's two and the segment's normal.
+bool SegmentEntersBox(Cell p, Cell q, const Box& b) {
+    if (std::max(p.x, q.x) <= b.left || std::min(p.x, q.x) >= b.right ||
+        std::max(p.y, q.y) <= b.bottom || std::min(p.y, q.y) >= b.top) {
+        return false;
+    }
+    // The box's corners on the segment's normal: all on one side, or on the line at most.
+    const double nx = q.y - p.y;
+    const double ny = p.x - q.x;
+    double lo = 1e300;
+    double hi = -1e300;
+    for (double x : {b.left, b.right}) {
+        for (double y : {b.bottom, b.top}) {
+            const double side = nx * (x - p.x) + ny * (y - p.y);
+            lo = std::min(lo, side);
+            hi = std::max(hi, side);
+        }
+    }
+    return lo < 0 && hi > 0;
+}
 
 Equation WithRoots(const BigRational& a, const BigRational& b, const BigRational& c) {
     Equation eq{a, b, c, {}};

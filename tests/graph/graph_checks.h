@@ -59,6 +59,9 @@ void CheckTexts(const View& v);
 void CheckTextsClearOfAxes(const View& v);
 int TextsCrossedByAxes(const View& v);
 
+// Whether the segment from p to q has a point inside the box (not merely on its edge).
+bool SegmentEntersBox(Cell p, Cell q, const Box& b);
+
 // Adds a failure for everything that is wrong with `v` as the view of `eq`, a quadratic or a line.
 void CheckView(const Equation& eq, const View& v, const CheckOptions& options = {});
 

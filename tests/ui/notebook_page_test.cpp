@@ -16,7 +16,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "graph_line.h"
 #include "notebook/graph_painter.h"
@@ -95,6 +97,7 @@ class NotebookPageTest : public QObject {
     void hornerTableIsRuledOnThePage_data();
     void hornerTableIsRuledOnThePage();
     void tableWiderThanTheTextIsWrittenAsRows();
+    void systemPageHasBothCurvesAndThePoints();
 };
 
 void NotebookPageTest::graphStandsOnThePagesCells() {
@@ -603,4 +606,75 @@ void NotebookPageTest::tableWiderThanTheTextIsWrittenAsRows() {
 }
 
 QTEST_MAIN(NotebookPageTest)
+// A system's page: its picture after the answer, both curves drawn and every point where they meet
+// marked, in the saved PDF read back as pixels, and what a screen reader says of it.
+void NotebookPageTest::systemPageHasBothCurvesAndThePoints() {
+    auto composed = writeup::ComposeTypedEquation("x^2 + y^2 = 25; x - y = 1");
+    QVERIFY(std::holds_alternative<writeup::TypedSolution>(composed));
+    const writeup::WorkedSolution solution = std::get<writeup::TypedSolution>(composed).solution;
+    const QString pdf = kOutDir + QStringLiteral("/system-circle-line.pdf");
+    QVERIFY(morvela::ui::WritePageFile(solution, PageFormat::Pdf, pdf));
+    const QStringList images = RenderPdf(pdf, kOutDir + QStringLiteral("/system-circle-line"));
+    PdfDevice device;
+    const auto pages = Pages(solution, device);
+    QCOMPARE(images.size(), static_cast<qsizetype>(pages.size()));
+
+    const morvela::ui::PlacedLine* placed = nullptr;
+    std::size_t pageIndex = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const auto& line : pages[p].lines) {
+            if (line.systemGraph) {
+                placed = &line;
+                pageIndex = p;
+            }
+        }
+    }
+    QVERIFY(placed != nullptr);
+    QVERIFY(placed->IsPicture());
+    const graph::SystemView& view = *placed->systemGraph;
+    const QImage image(images[static_cast<qsizetype>(pageIndex)]);
+    QVERIFY(!image.isNull());
+    const double scale = static_cast<double>(kRenderDpi) / morvela::ui::kPdfDpi;
+    const GraphOnImage on{placed->ink.topLeft() * scale, pages[pageIndex].cell * scale, view.axes};
+
+    // Ink along both curves every half cell, away from the box's edges.
+    for (const graph::CurveView& curve : view.curves) {
+        int probes = 0;
+        for (const std::vector<graph::Cell>& piece : curve.pieces) {
+            for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
+                const graph::Cell a = piece[i];
+                const graph::Cell b = piece[i + 1];
+                const int steps = std::max(1, static_cast<int>(std::ceil(Distance(a, b) / 0.5)));
+                for (int k = 0; k < steps; ++k) {
+                    const double t = static_cast<double>(k) / steps;
+                    const graph::Cell c{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+                    if (c.x < 0.5 || c.y < 0.5 || c.x > view.axes.box.columns - 0.5 ||
+                        c.y > view.axes.box.rows - 0.5) {
+                        continue;
+                    }
+                    ++probes;
+                    QVERIFY2(InkNear(image, on.At(c), 1),
+                             qPrintable(QStringLiteral("curve at (%1; %2)").arg(c.x).arg(c.y)));
+                }
+            }
+        }
+        QVERIFY2(probes >= 10, qPrintable(QString::number(probes)));
+    }
+    // The points, and paper beside the circle where nothing is drawn: between the circle's centre
+    // and its edge, off the axes.
+    QCOMPARE(view.points.size(), std::size_t{2});
+    for (const graph::Mark& point : view.points) {
+        QVERIFY(InkNear(image, on.At(point.at), 0));
+        QVERIFY(point.box.has_value());
+    }
+    const graph::Cell inside{view.axes.origin.x - 2.5, view.axes.origin.y + 2.5};
+    QVERIFY(!InkNear(image, on.At(inside), 1));
+
+    const writeup::Line& source = solution.lines[placed->index];
+    QVERIFY(source.systemGraph.has_value());
+    QCOMPARE(
+        QString::fromStdString(morvela::ui::SystemGraphDescription(*source.systemGraph)),
+        QStringLiteral("Графики x² + y² = 25 и y = x − 1, точки пересечения: (−3; −4), (4; 3)"));
+}
+
 #include "notebook_page_test.moc"

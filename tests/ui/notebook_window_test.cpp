@@ -32,6 +32,7 @@
 #include <variant>
 
 #include "dialog_hand.h"
+#include "notebook/graph_painter.h"
 #include "notebook/notebook_switches.h"
 #include "notebook/page_choices.h"
 #include "notebook/page_files.h"
@@ -104,7 +105,9 @@ QStringList ExpectedLines(const QString& equation, const writeup::WriteupOptions
     for (const writeup::Line& line : std::get<writeup::TypedSolution>(composed).solution.lines) {
         const QString text =
             QString::fromStdString(writeup::LinearText(line.runs, writeup::TextStyle::Spoken));
-        if (line.role == writeup::LineRole::Graph) {
+        if (line.systemGraph) {
+            lines << QString::fromStdString(morvela::ui::SystemGraphDescription(*line.systemGraph));
+        } else if (line.role == writeup::LineRole::Graph) {
             lines << FromUtf8(texts::kGraphPicture);
         } else if (line.role == writeup::LineRole::NumberLine) {
             lines << FromUtf8(texts::kNumberLinePicture) + QStringLiteral(": ") + text;
@@ -496,6 +499,9 @@ void NotebookWindowTest::aSystemOnTheLineIsOnePage() {
     QCOMPARE(page.front(), QStringLiteral("⎧ x + y = 5"));
     QVERIFY(!page.contains(QStringLiteral("№ 1")));
     QCOMPARE(page.count(QStringLiteral("Ответ: (2; 3), (3; 2)")), 1);
+    // Its picture, as the screen reader says it.
+    QCOMPARE(page.back(),
+             QStringLiteral("Графики y = 5 − x и y = 6/x, точки пересечения: (2; 3), (3; 2)"));
     auto* message = InNotebook<QLabel>("EquationMessage");
     QVERIFY(!message->isVisible());
     // A third letter is refused in one sentence under the line.
@@ -705,6 +711,9 @@ QString TaskShowingPart(bool writeup::WriteupOptions::*part, const QString& quad
     if (part == &WriteupOptions::intervalMethod) {
         return QStringLiteral("x^2 - 5x + 6 > 0");
     }
+    if (part == &WriteupOptions::graphicalMethod) {
+        return QStringLiteral("x + y = 5; xy = 6");
+    }
     return quadratic;
 }
 }  // namespace
@@ -761,36 +770,42 @@ void NotebookWindowTest::switchesSayWhenTheyApply_data() {
     QTest::newRow("even b, whole roots")
         << "x^2 - 6x + 8 = 0"
         << QStringList{"ShortcutsSwitch", "ComplexRootsSwitch", "DiscriminantPathSwitch",
-                       "IntervalMethodSwitch"}
+                       "IntervalMethodSwitch", "GraphicalMethodSwitch"}
         << "Ни a + b + c, ни a − b + c не равны нулю.";
     QTest::newRow("odd b, a = 2") << "2x^2 + 3x - 5 = 0"
-                                  << QStringList{"SecondFormulaSwitch", "VietaGuessSwitch",
-                                                 "ComplexRootsSwitch", "DiscriminantPathSwitch",
-                                                 "IntervalMethodSwitch"}
+                                  << QStringList{"SecondFormulaSwitch",  "VietaGuessSwitch",
+                                                 "ComplexRootsSwitch",   "DiscriminantPathSwitch",
+                                                 "IntervalMethodSwitch", "GraphicalMethodSwitch"}
                                   << "Для этого уравнения b нечётное.";
     QTest::newRow("no real roots")
         << "x^2 + 2x + 5 = 0"
         << QStringList{"VietaGuessSwitch",        "ShortcutsSwitch",        "VietaCheckSwitch",
-                       "SubstitutionCheckSwitch", "DiscriminantPathSwitch", "IntervalMethodSwitch"}
+                       "SubstitutionCheckSwitch", "DiscriminantPathSwitch", "IntervalMethodSwitch",
+                       "GraphicalMethodSwitch"}
         << "У уравнения нет действительных корней.";
     QTest::newRow("product equal to zero")
         << "(x + 2)(x - 3) = 0"
-        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch", "ShortcutsSwitch",
-                       "CompletingSquareSwitch", "VietaCheckSwitch", "ComplexRootsSwitch",
-                       "IntervalMethodSwitch"}
-        << "Уравнение решено коротким способом";
-    QTest::newRow("fractional")
-        << "x/(x - 2) = 3"
         << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",     "ShortcutsSwitch",
                        "CompletingSquareSwitch", "VietaCheckSwitch",     "ComplexRootsSwitch",
-                       "DiscriminantPathSwitch", "IntervalMethodSwitch", "GraphSwitch"}
-        << "Уравнение дробное";
+                       "IntervalMethodSwitch",   "GraphicalMethodSwitch"}
+        << "Уравнение решено коротким способом";
+    QTest::newRow("fractional") << "x/(x - 2) = 3"
+                                << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",
+                                               "ShortcutsSwitch",        "CompletingSquareSwitch",
+                                               "VietaCheckSwitch",       "ComplexRootsSwitch",
+                                               "DiscriminantPathSwitch", "IntervalMethodSwitch",
+                                               "GraphicalMethodSwitch",  "GraphSwitch"}
+                                << "Уравнение дробное";
     QTest::newRow("quadratic inequality")
-        << "x^2 - 5x + 6 > 0"
-        << QStringList{"SecondFormulaSwitch",    "VietaGuessSwitch",      "ShortcutsSwitch",
-                       "CompletingSquareSwitch", "VietaCheckSwitch",      "SubstitutionCheckSwitch",
-                       "ComplexRootsSwitch",     "DiscriminantPathSwitch"}
+        << "x^2 - 5x + 6 > 0" << QStringList{"SecondFormulaSwitch",  "VietaGuessSwitch",
+                                             "ShortcutsSwitch",      "CompletingSquareSwitch",
+                                             "VietaCheckSwitch",     "SubstitutionCheckSwitch",
+                                             "ComplexRootsSwitch",   "DiscriminantPathSwitch",
+                                             "GraphicalMethodSwitch"}
         << "а здесь неравенство";
+    QTest::newRow("system with an ellipse")
+        << "x^2 + 2y^2 = 6; x + y = 3" << QStringList{"GraphicalMethodSwitch", "GraphSwitch"}
+        << "не прямая, не парабола, не окружность и не гипербола";
 }
 
 // The switches of the parts that do not apply to the task in the line are disabled, their tips

@@ -186,7 +186,7 @@ TEST(SystemPages, EachMethodWrittenOutWhole) {
 }
 
 TEST(SystemPages, AWholeTextOfTwoEquationsIsOneSystemNotTwoTasks) {
-    auto typed = ComposeTypedTasks("x + y = 5\nxy = 6");
+    auto typed = ComposeTypedTasks("x + y = 5\nxy = 6", testing::WithoutGraph());
     ASSERT_TRUE(std::holds_alternative<TypedSolution>(typed));
     const std::vector<Line>& lines = std::get<TypedSolution>(typed).solution.lines;
     ASSERT_FALSE(lines.empty());

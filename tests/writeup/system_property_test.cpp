@@ -3,7 +3,7 @@
 // the squares of the unknowns, a symmetric system, and a line with a circle whose points are
 // irrational. For each: the page is written, every pair of its answer satisfies both equations
 // as written (exactly, in Q(√m)), none is missing (the chosen pairs, or the count the
-// discriminant gives), and every line is in school notation.
+// discriminant gives), and every line is in school notation; the page's picture marks them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "support/answer_value.h"
 #include "support/quadratic_field.h"
 #include "support/school_notation.h"
+#include "writeup/system_picture.h"
 
 namespace morvela::writeup {
 namespace {
@@ -201,6 +202,12 @@ void CheckSystemPage(const GeneratedSystem& g) {
     EXPECT_EQ(found.size(), got.size()) << "a pair written twice: " << answer;
 }
 
+// The page again with its picture: the pairs marked on the curves, every text in place.
+void CheckSystemPageAndPicture(const GeneratedSystem& g) {
+    CheckSystemPage(g);
+    testing::CheckSystemPicture(g.text);
+}
+
 class SystemGenerator {
   public:
     int Between(int low, int high) {
@@ -238,7 +245,7 @@ TEST(SystemProperty, LineAndParabolaThroughTwoChosenPoints) {
                  SystemSumText({{p * x1 + q * y1, ""}}) +
                  "; y = " + SystemSumText({{a, "x^2"}, {b, "x"}, {c, ""}});
         g.pairs = {{x1, y1}, {x2, y2}};
-        CheckSystemPage(g);
+        CheckSystemPageAndPicture(g);
     }
 }
 
@@ -259,7 +266,7 @@ TEST(SystemProperty, LineThroughAChosenPointOfACircle) {
                  SystemSumText({{q, "x"}, {-p, "y"}}) + " = " +
                  SystemSumText({{q * x1 - p * y1, ""}});
         g.pairs = {{x1, y1}, {x1 + t * p, y1 + t * q}};
-        CheckSystemPage(g);
+        CheckSystemPageAndPicture(g);
     }
 }
 
@@ -289,7 +296,7 @@ TEST(SystemProperty, TwoEquationsInTheSquaresByAddition) {
         }
         std::sort(g.pairs.begin(), g.pairs.end());
         g.pairs.erase(std::unique(g.pairs.begin(), g.pairs.end()), g.pairs.end());
-        CheckSystemPage(g);
+        CheckSystemPageAndPicture(g);
     }
 }
 
@@ -307,7 +314,7 @@ TEST(SystemProperty, SymmetricSystemsByNewUnknowns) {
         g.pairs = {{p, q}, {q, p}, {-p, -q}, {-q, -p}};
         std::sort(g.pairs.begin(), g.pairs.end());
         g.pairs.erase(std::unique(g.pairs.begin(), g.pairs.end()), g.pairs.end());
-        CheckSystemPage(g);
+        CheckSystemPageAndPicture(g);
     }
 }
 
@@ -322,7 +329,7 @@ TEST(SystemProperty, IrrationalPointsOfALineAndACircle) {
         g.text = "x + y = " + SystemSumText({{s, ""}}) + "; x^2 + y^2 = " + std::to_string(r);
         const int quarter = 2 * r - s * s;
         g.count = quarter > 0 ? 2 : quarter == 0 ? 1 : 0;
-        CheckSystemPage(g);
+        CheckSystemPageAndPicture(g);
     }
 }
 

@@ -20,6 +20,9 @@ constexpr double kNear = 0.12;
 constexpr std::array kRings = {0.0, 0.35, 0.8};
 // Farther still, for a place that no axis crosses when every nearer one is crossed.
 constexpr std::array kFarRings = {1.3, 1.8};
+// Where curves meet, the strokes leave narrow wedges between them: a point's value that finds no
+// room nearer stands out here, across an axis if need be, rather than not at all.
+constexpr std::array kMeetingRings = {1.3, 1.8, 2.4, 3.0};
 // «x» stands under the arrow of Ox and «y» left of that of Oy, kLetterBackCells back from the
 // tip, or farther back in steps.
 constexpr double kLetterStep = 0.5;
@@ -90,10 +93,16 @@ constexpr std::array kOverVertex = {Side::AboveRight, Side::AboveLeft, Side::Abo
                                     Side::BelowLeft,  Side::Below};
 constexpr std::array kByOrigin = {Side::BelowLeft, Side::BelowRight, Side::AboveLeft,
                                   Side::AboveRight};
+// A point where curves meet, and a curve's name beside it: the corners first, between the
+// strokes that run through.
+constexpr std::array kAnyCorner = {Side::AboveRight, Side::AboveLeft, Side::BelowRight,
+                                   Side::BelowLeft,  Side::Right,     Side::Left,
+                                   Side::Above,      Side::Below};
 
 class Writer {
   public:
-    Writer(View& view, bool opensUp) : v_(view), opensUp_(opensUp), fixed_(view.box) {}
+    Writer(View& view, bool opensUp, MoreCurves* more)
+        : v_(view), opensUp_(opensUp), more_(more), fixed_(view.box) {}
 
     void Run() {
         AddInk();
@@ -102,6 +111,7 @@ class Writer {
         WriteTicks(v_.xTicks, true);
         WriteTicks(v_.yTicks, false);
         WritePoints();
+        WriteCurveNames();
     }
 
   private:
@@ -110,11 +120,14 @@ class Writer {
     void WriteOrigin();
     void WriteTicks(std::vector<Tick>& ticks, bool alongOx);
     void WritePoints();
+    void WriteCurveNames();
     void WritePoint(Mark& mark, double radius, std::span<const Side> sides);
     bool WrittenAlready(const Mark& mark) const;
 
     bool TickTaken(const Box& box) const;
     std::optional<Box> Find(Anchor p, const std::string& text, std::span<const Side> sides) const;
+    std::optional<Box> FindOnRings(Anchor p, const std::string& text, std::span<const Side> sides,
+                                   std::span<const double> rings) const;
     std::optional<Box> FindDisplacingTicks(Anchor p, const std::string& text,
                                            std::span<const Side> sides);
     Label Letter(const std::string& text, Cell tip, Cell back, Side first, Side second);
@@ -122,6 +135,7 @@ class Writer {
 
     View& v_;
     bool opensUp_;
+    MoreCurves* more_;
     Obstacles fixed_;
 };
 
@@ -148,6 +162,14 @@ void Writer::AddInk() {
         fixed_.AddSegment({ox - kTickHalfCells, t.at}, {ox + kTickHalfCells, t.at}, kAxisHalf);
     }
     auto dot = [&](Cell at, double r) { fixed_.AddBox({at.x - r, at.y - r, at.x + r, at.y + r}); };
+    if (more_ != nullptr) {
+        for (const std::vector<Cell>& piece : more_->ink) {
+            fixed_.AddPolyline(piece, kCurveHalf);
+        }
+        for (const Mark& m : more_->points) {
+            dot(m.at, kDotRadiusCells);
+        }
+    }
     if (v_.vertex) {
         dot(v_.vertex->at, kDotRadiusCells);
     }
@@ -284,10 +306,11 @@ Label Writer::Letter(const std::string& text, Cell tip, Cell back, Side first, S
 void Writer::WriteAxisLetters() {
     const double columns = v_.box.columns;
     const double rows = v_.box.rows;
-    v_.axisX = Letter(std::string(texts::kGraphAxisX), {columns, v_.origin.y}, {-1, 0}, Side::Below,
-                      Side::Above);
-    v_.axisY = Letter(std::string(texts::kGraphAxisY), {v_.origin.x, rows}, {0, -1}, Side::Left,
-                      Side::Right);
+    const bool own = more_ != nullptr && !more_->letters[0].empty();
+    const std::string x = own ? more_->letters[0] : std::string(texts::kGraphAxisX);
+    const std::string y = own ? more_->letters[1] : std::string(texts::kGraphAxisY);
+    v_.axisX = Letter(x, {columns, v_.origin.y}, {-1, 0}, Side::Below, Side::Above);
+    v_.axisY = Letter(y, {v_.origin.x, rows}, {0, -1}, Side::Left, Side::Right);
 }
 
 void Writer::WriteOrigin() {
@@ -356,6 +379,15 @@ void Writer::WritePoint(Mark& mark, double radius, std::span<const Side> sides) 
 }
 
 void Writer::WritePoints() {
+    if (more_ != nullptr) {
+        for (Mark& m : more_->points) {
+            WritePoint(m, kDotRadiusCells, kAnyCorner);
+            if (!m.box && (m.box = FindOnRings({m.at, kDotRadiusCells}, m.label, kAnyCorner,
+                                               kMeetingRings))) {
+                Take(*m.box);
+            }
+        }
+    }
     if (v_.vertex) {
         WritePoint(*v_.vertex, kDotRadiusCells,
                    opensUp_ ? std::span<const Side>(kUnderVertex) : kOverVertex);
@@ -393,10 +425,56 @@ void Writer::WritePoints() {
     }
 }
 
+// The first place free of everything on the rings given, one crossing no soft line if any does.
+std::optional<Box> Writer::FindOnRings(Anchor p, const std::string& text,
+                                       std::span<const Side> sides,
+                                       std::span<const double> rings) const {
+    const TextSize size = SizeOf(text);
+    std::optional<Box> crossing;
+    for (double ring : rings) {
+        for (Side side : sides) {
+            const Box box = Beside(p, ring, size, side);
+            if (fixed_.Blocked(box) || TickTaken(box)) {
+                continue;
+            }
+            if (fixed_.SoftHits(box) == 0) {
+                return box;
+            }
+            if (!crossing) {
+                crossing = box;
+            }
+        }
+    }
+    return crossing;
+}
+
+// A curve's name right beside it and clear of the axes, or nowhere: a name farther off could be
+// taken for another curve's, one an axis runs through is hard to read.
+void Writer::WriteCurveNames() {
+    if (more_ == nullptr) {
+        return;
+    }
+    constexpr std::array kBesideCurve = {0.0, 0.2};
+    for (MoreCurves::Name& name : more_->names) {
+        for (const Cell& place : name.places) {
+            const auto box = FindOnRings({place, kCurveHalf}, name.text, kAnyCorner, kBesideCurve);
+            if (box && fixed_.SoftHits(*box) == 0) {
+                Take(*box);
+                name.label = Label{name.text, *box};
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void WriteLabels(View& view, bool opensUp) {
-    Writer(view, opensUp).Run();
+    Writer(view, opensUp, nullptr).Run();
+}
+
+void WriteLabels(View& view, MoreCurves& more) {
+    Writer(view, true, &more).Run();
 }
 
 }  // namespace morvela::graph

@@ -136,8 +136,10 @@ std::string ValueText(const BigRational& v) {
 }
 
 std::string PointText(const BigRational& x, const BigRational& y) {
-    std::string tx = ValueText(x);
-    std::string ty = ValueText(y);
+    return PairText(ValueText(x), ValueText(y));
+}
+
+std::string PairText(std::string tx, std::string ty) {
     const std::string_view about = kApproximately;
     if (!tx.starts_with(about) && !ty.starts_with(about)) {
         return "(" + tx + "; " + ty + ")";

@@ -29,6 +29,8 @@ std::string ValueText(const BigRational& v);
 // A point «(x; y)» in one form: both exact, or, when either must be rounded, the pair rounded
 // after one «≈»: «≈(1; −4,33)».
 std::string PointText(const BigRational& x, const BigRational& y);
+// The same of two values as ValueText or ApproximateText wrote them.
+std::string PairText(std::string x, std::string y);
 std::string ApproximateText(long double v);  // the same rounding for a value known only so
 
 }  // namespace morvela::graph

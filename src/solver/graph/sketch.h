@@ -66,6 +66,9 @@ std::vector<long double> ExtraPlaces(const Equation& eq);
 // the texts find no place clear of the axes in the tight box.
 Layout Widened(Layout layout, int cells, GridSize available);
 
+// What a cell is on each axis, written under the box: one row where it fits in `width` cells.
+std::vector<std::string> ScaleCaption(const View& v, int width);
+
 // `widen`: cells added on each side of the box chosen (Widened).
 Sketch QuadraticSketch(const Equation& eq, GridSize available, int widen);
 

@@ -144,20 +144,29 @@ void DrawAxes(Sheet& sheet, const View& view) {
     }
 }
 
-void DrawCurve(Sheet& sheet, const View& view) {
-    if (view.curve.size() < 2) {
-        return;
-    }
-    sheet.Add("<clipPath id=\"box\"><rect x=\"" + sheet.X(0) + "\" y=\"" + sheet.Y(view.box.rows) +
-              "\" width=\"" + sheet.Len(view.box.columns) + "\" height=\"" +
-              sheet.Len(view.box.rows) + "\"/></clipPath>\n");
+// The clip path "box" that the curves are drawn through.
+void ClipToBox(Sheet& sheet, GridSize box) {
+    sheet.Add("<clipPath id=\"box\"><rect x=\"" + sheet.X(0) + "\" y=\"" + sheet.Y(box.rows) +
+              "\" width=\"" + sheet.Len(box.columns) + "\" height=\"" + sheet.Len(box.rows) +
+              "\"/></clipPath>\n");
+}
+
+void DrawPolyline(Sheet& sheet, const std::vector<Cell>& line) {
     std::string points;
-    for (const Cell& c : view.curve) {
+    for (const Cell& c : line) {
         points += sheet.X(c.x) + "," + sheet.Y(c.y) + " ";
     }
     points.pop_back();
     sheet.Add("<polyline clip-path=\"url(#box)\" stroke-width=\"" + Num(sheet.Pen() * 1.3) +
               "\" points=\"" + points + "\"/>\n");
+}
+
+void DrawCurve(Sheet& sheet, const View& view) {
+    if (view.curve.size() < 2) {
+        return;
+    }
+    ClipToBox(sheet, view.box);
+    DrawPolyline(sheet, view.curve);
 }
 
 void DrawSolution(Sheet& sheet, const View& view) {
@@ -254,6 +263,21 @@ void DrawMarks(Sheet& sheet, const View& view, const std::vector<Label>& texts) 
     }
 }
 
+// The texts at their places and the scale's caption under the box.
+void WriteTexts(Sheet& sheet, const std::vector<Label>& texts,
+                const std::vector<std::string>& caption) {
+    sheet.Add("<g" + FontAttributes() + ">\n");
+    for (const Label& label : texts) {
+        sheet.Write(label);
+    }
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        sheet.Text(caption[i], 0,
+                   -kCaptionBaselineCells - static_cast<double>(i) * kCaptionRowCells,
+                   kLabelEmCells, false);
+    }
+    sheet.Add("</g>\n");
+}
+
 // Strokes slanting down to the left, kHatchStepCells apart along the line, cut at the span's ends.
 void Hatch(Sheet& sheet, double lineY, NumberLineView::Span span, int index) {
     const double depth = kHatchDepthCells;
@@ -279,16 +303,33 @@ SvgPicture GraphSvg(const View& view, std::string_view description, double cell)
     DrawSolution(sheet, view);
     const std::vector<Label> texts = Texts(view);
     DrawMarks(sheet, view, texts);
-    sheet.Add("<g" + FontAttributes() + ">\n");
-    for (const Label& label : texts) {
-        sheet.Write(label);
+    WriteTexts(sheet, texts, view.scaleCaption);
+    return {sheet.Finish(), sheet.Width(), sheet.Height(), sheet.Columns(), sheet.Rows()};
+}
+
+SvgPicture SystemGraphSvg(const SystemView& view, std::string_view description, double cell) {
+    const View& axes = view.axes;
+    Sheet sheet(cell, GraphColumns(axes), axes.box.rows,
+                static_cast<int>(axes.scaleCaption.size()));
+    sheet.Start(description);
+    DrawAxes(sheet, axes);
+    ClipToBox(sheet, axes.box);
+    std::vector<Label> texts = Texts(axes);
+    for (const CurveView& curve : view.curves) {
+        for (const std::vector<Cell>& piece : curve.pieces) {
+            DrawPolyline(sheet, piece);
+        }
+        if (curve.name) {
+            texts.push_back(*curve.name);
+        }
     }
-    for (std::size_t i = 0; i < view.scaleCaption.size(); ++i) {
-        sheet.Text(view.scaleCaption[i], 0,
-                   -kCaptionBaselineCells - static_cast<double>(i) * kCaptionRowCells,
-                   kLabelEmCells, false);
+    for (const Mark& point : view.points) {
+        sheet.Circle(point.at.x, point.at.y, kDotRadiusCells, true);
+        if (point.box) {
+            texts.push_back({point.label, *point.box});
+        }
     }
-    sheet.Add("</g>\n");
+    WriteTexts(sheet, texts, axes.scaleCaption);
     return {sheet.Finish(), sheet.Width(), sheet.Height(), sheet.Columns(), sheet.Rows()};
 }
 

@@ -42,24 +42,6 @@ bool Valid(const Equation& eq, const std::vector<BigRational>& p) {
     return AllFinite(eq.roots) && AllFinite(eq.holes);
 }
 
-std::vector<std::string> ScaleCaption(const View& v, int width) {
-    if (v.xScale.Schematic() && v.yScale.Schematic()) {
-        return {std::string(texts::kGraphSketch)};
-    }
-    if (v.EqualScales()) {
-        return {texts::Fill(texts::kGraphScaleBoth, {ScaleText(v.xScale)})};
-    }
-    std::string x = v.xScale.Schematic() ? std::string(texts::kGraphSketchX)
-                                         : texts::Fill(texts::kGraphScaleX, {ScaleText(v.xScale)});
-    std::string y = v.yScale.Schematic() ? std::string(texts::kGraphSketchY)
-                                         : texts::Fill(texts::kGraphScaleY, {ScaleText(v.yScale)});
-    std::string both = x + std::string(texts::kGraphScaleJoin) + y;
-    if (SizeOf(both).width <= width) {
-        return {std::move(both)};
-    }
-    return {std::move(x), std::move(y)};
-}
-
 // How far a box is widened, on each side, looking for room for its texts.
 constexpr int kMostWidening = 6;
 
@@ -112,6 +94,24 @@ int TextsOnAxes(const View& v) {
 }
 
 }  // namespace
+
+std::vector<std::string> ScaleCaption(const View& v, int width) {
+    if (v.xScale.Schematic() && v.yScale.Schematic()) {
+        return {std::string(texts::kGraphSketch)};
+    }
+    if (v.EqualScales()) {
+        return {texts::Fill(texts::kGraphScaleBoth, {ScaleText(v.xScale)})};
+    }
+    std::string x = v.xScale.Schematic() ? std::string(texts::kGraphSketchX)
+                                         : texts::Fill(texts::kGraphScaleX, {ScaleText(v.xScale)});
+    std::string y = v.yScale.Schematic() ? std::string(texts::kGraphSketchY)
+                                         : texts::Fill(texts::kGraphScaleY, {ScaleText(v.yScale)});
+    std::string both = x + std::string(texts::kGraphScaleJoin) + y;
+    if (SizeOf(both).width <= width) {
+        return {std::move(both)};
+    }
+    return {std::move(x), std::move(y)};
+}
 
 Equation PolynomialEquation(const std::vector<BigRational>& coefficients,
                             std::vector<long double> roots) {

@@ -172,6 +172,7 @@ void PartsFit::Refuse(PartMember part, std::string_view why) {
 PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
                     const WriteupOptions& options) {
     PartsFit fit;
+    fit.Refuse(&WriteupOptions::graphicalMethod, texts::kFitGraphicalNotSystem);
     if (reading.equation.relation != equation::Relation::Equal) {
         FitInequality(reading, fit);
         return fit;
@@ -210,6 +211,15 @@ PartsFit FitOfParts(const Reading& reading, const SolvedShape& solved,
         return fit;
     }
     FitQuadraticParts(ReducedOf(reading), fit);
+    return fit;
+}
+
+PartsFit FitOfSystemParts(std::string_view whyNotDrawn) {
+    PartsFit fit;
+    if (!whyNotDrawn.empty()) {
+        fit.Refuse(&WriteupOptions::graphicalMethod, whyNotDrawn);
+        fit.Refuse(&WriteupOptions::graph, whyNotDrawn);
+    }
     return fit;
 }
 

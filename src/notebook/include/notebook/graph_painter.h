@@ -5,10 +5,13 @@
 // and the scale of both axes written under the graph. Everything, the texts' places included,
 // comes from graph::View in grid cells; this only multiplies by the cell size, so the graph's
 // cells are the page's.
+// A system's two curves are drawn the same way from their own view (system_view.h).
 #pragma once
 
 #include <QPointF>
+#include <string>
 
+#include "solver/graph/system_view.h"
 #include "solver/graph/view.h"
 
 class QPainter;
@@ -19,5 +22,13 @@ namespace morvela::ui {
 // `pen` device units, in the painter's current pen colour on white paper.
 void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, double cell,
                 double pen);
+
+// The same of the graphs of a system's equations: the axes, both curves, each curve's name and the
+// points where they meet, marked and written.
+void PaintSystemGraph(QPainter& painter, const graph::SystemView& view, QPointF topLeft,
+                      double cell, double pen);
+
+// What a screen reader says of a system's picture: the curves and the points where they meet.
+std::string SystemGraphDescription(const graph::SystemGraph& graph);
 
 }  // namespace morvela::ui

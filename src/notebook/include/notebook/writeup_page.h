@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "solver/graph/number_line.h"
+#include "solver/graph/system_view.h"
 #include "solver/graph/view.h"
 #include "solver/writeup/model/worked_solution.h"
 
@@ -40,11 +41,12 @@ struct PlacedLine {
     QRectF ink;  // what it covers: the rows, the answer's frame, the picture's box and caption
     // A picture's layout; its box's top left corner is ink.topLeft(), on a grid crossing.
     std::optional<graph::View> graph;
+    std::optional<graph::SystemView> systemGraph;
     std::optional<graph::NumberLineView> numberLine;
     // A table's rules; its entries are the rows, one per cell.
     std::vector<QLineF> rules;
 
-    bool IsPicture() const { return graph || numberLine; }
+    bool IsPicture() const { return graph || systemGraph || numberLine; }
 };
 
 struct PageLayout {

@@ -29,7 +29,7 @@ Run RadicalRun(Runs radicand) {
 
 bool operator==(const Line& x, const Line& y) {
     return x.role == y.role && x.runs == y.runs && x.graph == y.graph &&
-           x.numberLine == y.numberLine && x.table == y.table;
+           x.systemGraph == y.systemGraph && x.numberLine == y.numberLine && x.table == y.table;
 }
 
 namespace {

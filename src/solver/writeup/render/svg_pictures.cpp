@@ -15,6 +15,12 @@ std::optional<SvgLinePicture> PictureOf(const Line& line, std::size_t index) {
                                   texts::kGraphPictureTitle};
         }
     }
+    if (line.systemGraph) {
+        if (const std::optional<graph::SystemView> view = graph::SystemViewOf(*line.systemGraph)) {
+            return SvgLinePicture{graph::SystemGraphSvg(*view, texts::kSystemGraphPictureTitle),
+                                  index, texts::kSystemGraphPictureTitle};
+        }
+    }
     if (line.numberLine) {
         const graph::NumberLineView view =
             graph::LayOutNumberLine(*line.numberLine, graph::kExerciseBookGraph.columns);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "domain.h"
+#include "graphs.h"
 #include "methods.h"
 #include "radical_sum.h"
 #include "solver/equation/system.h"
@@ -133,20 +134,7 @@ Line PairsAnswer(const Equations& system, const std::vector<Pair>& pairs,
     if (pairs.empty() && families.empty()) {
         return {LineRole::Answer, Txt(texts::kAnswerNoSolutions)};
     }
-    std::vector<ExactValue> values;
-    for (const Pair& pair : pairs) {
-        values.push_back(pair.first);
-        values.push_back(pair.second);
-    }
-    const bool decimals = AnswerInDecimals(values);
-    Runs runs = Txt(texts::kAnswer);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        Append(runs, Txt(i > 0 ? ", (" : "("));
-        Append(runs, Print(AnswerForm(pairs[i].first, decimals)));
-        Append(runs, Txt("; "));
-        Append(runs, Print(AnswerForm(pairs[i].second, decimals)));
-        Append(runs, Txt(")"));
-    }
+    Runs runs = Join(Txt(texts::kAnswer), PairsRuns(pairs));
     for (std::size_t i = 0; i < families.size(); ++i) {
         Append(runs, Txt(i > 0 || !pairs.empty() ? "; " : ""));
         Append(runs, FamilyRuns(system, families[i]));
@@ -221,6 +209,14 @@ std::variant<TypedSolution, equation::ReadError> ComposeSystem(
             }
         }
         lines.push_back(system::PairsAnswer(equations, pairs, solved.families));
+        const system::Drawn drawn{equations, whole, cleared ? &cleared->excluded : nullptr,
+                                  solved.families.empty()};
+        for (Line& line : system::SystemGraphLines(drawn, pairs, options)) {
+            lines.push_back(std::move(line));
+        }
+        if (options.partsFit) {
+            typed.fit = FitOfSystemParts(system::WhyNotDrawn(drawn));
+        }
     } catch (const system::NotSolved&) {
         return refused;
     }

@@ -56,6 +56,7 @@ inline constexpr std::string_view kSwitchSubstitution = "Проверка под
 inline constexpr std::string_view kSwitchComplexRoots = "Комплексные корни при D < 0";
 inline constexpr std::string_view kSwitchDiscriminantPath = "Решить и через дискриминант";
 inline constexpr std::string_view kSwitchIntervalMethod = "Метод интервалов";
+inline constexpr std::string_view kSwitchGraphical = "Графический способ для системы";
 inline constexpr std::string_view kSwitchGraph = "График";
 // What each switch adds to the page, as its tip says it.
 inline constexpr std::string_view kTipSecondFormula =
@@ -79,6 +80,9 @@ inline constexpr std::string_view kTipDiscriminantPath =
 inline constexpr std::string_view kTipIntervalMethod =
     "Решить квадратное неравенство ещё и методом интервалов: нули на числовой прямой и знаки "
     "на промежутках.";
+inline constexpr std::string_view kTipGraphical =
+    "Решить систему ещё и графически: построить графики обоих уравнений и найти точки их "
+    "пересечения.";
 inline constexpr std::string_view kTipGraph =
     "Нарисовать график (параболу или прямую) и отметить на нём корни.";
 // A switch's tip while its part does not apply: what it adds, then %1, the reason.
@@ -122,6 +126,9 @@ inline constexpr std::string_view kDescribePage = "Страница с подр�
 inline constexpr std::string_view kDescribeEquationLine =
     "Уравнение. Решение на странице меняется по мере ввода";
 inline constexpr std::string_view kGraphPicture = "График";
+// A system's picture: %1 and %2 the curves' equations, %3 the points where they meet.
+inline constexpr std::string_view kSystemGraphPicture = "Графики %1 и %2, точки пересечения: %3";
+inline constexpr std::string_view kSystemGraphApart = "Графики %1 и %2, точек пересечения нет";
 // Over the last page while the line does not read: %1 is the text it was solved for.
 inline constexpr std::string_view kStalePage = "Последнее решённое: %1";
 inline constexpr std::string_view kStaleCheckedPage = "Последнее проверенное: %1";

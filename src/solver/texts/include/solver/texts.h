@@ -90,6 +90,7 @@ inline constexpr std::string_view kPartSubstitution = "проверка подс
 inline constexpr std::string_view kPartComplex = "комплексные корни при D < 0";
 inline constexpr std::string_view kPartDiscriminant =
     "решение через дискриминант там, где уравнение решено коротким способом";
+inline constexpr std::string_view kPartGraphical = "графический способ решения системы";
 inline constexpr std::string_view kPartIntervals =
     "решение квадратного неравенства ещё и методом интервалов";
 
@@ -131,6 +132,14 @@ inline constexpr std::string_view kFitLinearInequality =
     "Неравенство не квадратное: метод интервалов для него не нужен.";
 inline constexpr std::string_view kFitNoZeros =
     "У квадратного трёхчлена нет корней: точек для метода интервалов нет.";
+inline constexpr std::string_view kFitGraphicalNotSystem =
+    "Графический способ — для систем уравнений.";
+inline constexpr std::string_view kFitGraphicalCurves =
+    "График уравнения системы — не прямая, не парабола, не окружность и не гипербола.";
+inline constexpr std::string_view kFitGraphicalDomain =
+    "ОДЗ выкалывает точки из графика уравнения системы.";
+inline constexpr std::string_view kFitGraphicalSame =
+    "Решений бесконечно много: графики уравнений имеют общую линию.";
 inline constexpr std::string_view kFitGraphFractional = "График дробного уравнения не строится.";
 inline constexpr std::string_view kFitGraphEveryValue =
     "Равенство верно при любом значении неизвестного: строить нечего.";
@@ -172,6 +181,7 @@ inline constexpr std::string_view kNumberLineAxis = "x";
 
 // The pictures drawn as SVG (the page in the browser, a file): what a screen reader says of each.
 inline constexpr std::string_view kGraphPictureTitle = "График функции";
+inline constexpr std::string_view kSystemGraphPictureTitle = "Графики уравнений системы";
 inline constexpr std::string_view kNumberLinePictureTitle = "Числовая прямая";
 
 // Several tasks on one page: the heading over each, a task that does not read (its number, then
@@ -484,6 +494,30 @@ inline constexpr std::string_view kSystemBack = "Вернёмся к неизв�
 inline constexpr std::string_view kSystemHence = "Отсюда ({1}; {2}) = ";
 inline constexpr std::string_view kSystemVietaConverse =
     "По теореме, обратной теореме Виета, {1} и {2} — корни уравнения ";
+// The graphs of a system's equations: the picture after the answer under kSystemGraphsHeading, or
+// the graphical method as its own section. «График уравнения x + y = 5 — прямая y = 5 − x.»: {1}
+// the equation as written, {2} what its graph is; the curve's own equation follows kSystemCurveIs
+// where it is not the equation as written.
+inline constexpr std::string_view kSystemGraphsHeading = "Графики уравнений системы:";
+inline constexpr std::string_view kGraphicalHeading = "Графический способ:";
+inline constexpr std::string_view kGraphicalBuild =
+    "Построим в одной системе координат графики уравнений {1} и {2}.";
+inline constexpr std::string_view kGraphicalCurve = "График уравнения {1} — {2}";
+inline constexpr std::string_view kCurveLine = "прямая";
+inline constexpr std::string_view kCurveParabola = "парабола";
+inline constexpr std::string_view kCurveHyperbola = "гипербола";
+inline constexpr std::string_view kCurveCircleAtOrigin =
+    "окружность с центром в начале координат радиуса ";                    // r follows
+inline constexpr std::string_view kCurveCircle = "окружность с центром ";  // «(1; −2)» follows
+inline constexpr std::string_view kCurveRadius = " радиуса ";              // r follows
+inline constexpr std::string_view kGraphicalMeetAt = "Графики пересекаются в точках ";
+inline constexpr std::string_view kGraphicalMeetAtOne = "Графики пересекаются в точке ";
+inline constexpr std::string_view kGraphicalApart = "Графики не пересекаются.";
+inline constexpr std::string_view kGraphicalSolutions =
+    "Координаты точек пересечения графиков — решения системы.";
+inline constexpr std::string_view kGraphicalSolution =
+    "Координаты точки пересечения графиков — решение системы.";
+inline constexpr std::string_view kGraphicalNoSolutions = "Значит, система не имеет решений.";
 // An unknown in a denominator: {1} «первого» or «второго», the common denominator follows.
 inline constexpr std::string_view kSystemMultiplyBothSides = "Умножим обе части {1} уравнения на ";
 inline constexpr std::string_view kSystemObtained = "Получим систему:";

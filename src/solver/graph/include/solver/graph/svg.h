@@ -3,12 +3,14 @@
 // of squared paper a cell wider than the picture on each side, in the page's ink, every text where
 // its view placed it. The picture carries its description as its title, for a screen reader.
 // Where the picture stands and what its description says are the caller's.
+// A system's two curves are drawn the same way from their own view (system_view.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "solver/graph/number_line.h"
+#include "solver/graph/system_view.h"
 #include "solver/graph/view.h"
 
 namespace morvela::graph {
@@ -26,6 +28,8 @@ struct SvgPicture {
 inline constexpr double kSvgCellPixels = 5 * 96 / 25.4;
 
 SvgPicture GraphSvg(const View& view, std::string_view description, double cell = kSvgCellPixels);
+SvgPicture SystemGraphSvg(const SystemView& view, std::string_view description,
+                          double cell = kSvgCellPixels);
 SvgPicture NumberLineSvg(const NumberLineView& view, std::string_view description,
                          double cell = kSvgCellPixels);
 

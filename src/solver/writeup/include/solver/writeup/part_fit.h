@@ -46,4 +46,8 @@ struct SolvedShape {
 PartsFit FitOfParts(const equation::Reading& reading, const SolvedShape& solved,
                     const WriteupOptions& options);
 
+// The fit of the parts a system's page has: the picture and the graphical method where both
+// curves are drawn; `whyNotDrawn` says why they are not, empty where they are.
+PartsFit FitOfSystemParts(std::string_view whyNotDrawn);
+
 }  // namespace morvela::writeup

@@ -28,6 +28,8 @@ struct WriteupOptions {
     // A quadratic inequality solved by the interval method too, after the parabola (products
     // and quotients are solved by intervals whatever this says).
     bool intervalMethod = false;
+    // A system solved graphically too: its curves named, drawn and the points where they meet.
+    bool graphicalMethod = false;
     // Not a part: whether to work out too which parts the page can have (TypedSolution::fit), for
     // a window that greys the switches of those it cannot. It costs the reduction a second time,
     // so what has no switches leaves it off.
@@ -44,7 +46,8 @@ struct WriteupOptions {
                 .complexRoots = true,
                 .graph = true,
                 .discriminantPath = true,
-                .intervalMethod = true};
+                .intervalMethod = true,
+                .graphicalMethod = true};
     }
 };
 
@@ -68,6 +71,7 @@ inline constexpr std::array kOptionalParts{
     OptionalPart{"complex", &WriteupOptions::complexRoots, texts::kPartComplex},
     OptionalPart{"discriminant", &WriteupOptions::discriminantPath, texts::kPartDiscriminant},
     OptionalPart{"intervals", &WriteupOptions::intervalMethod, texts::kPartIntervals},
+    OptionalPart{"graphical", &WriteupOptions::graphicalMethod, texts::kPartGraphical},
 };
 
 // The name that asks for every part.

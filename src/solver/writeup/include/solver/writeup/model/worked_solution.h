@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "solver/graph/number_line.h"
+#include "solver/graph/system_view.h"
 #include "solver/graph/view.h"
 
 namespace morvela::writeup {
@@ -81,6 +82,8 @@ struct Line {
     // The Graph line's function: exact coefficients, the real roots and whatever else is marked
     // on it, for graph::ViewOf.
     std::optional<graph::Equation> graph = std::nullopt;
+    // Or, for a system, its two curves and the points where they meet, for graph::SystemViewOf.
+    std::optional<graph::SystemGraph> systemGraph = std::nullopt;
     // The NumberLine line's points, signs and hatching.
     std::optional<graph::NumberLine> numberLine = std::nullopt;
     // The Table line's cells.

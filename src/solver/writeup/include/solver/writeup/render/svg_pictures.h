@@ -1,5 +1,5 @@
-// The pictures of a worked solution, the graph of the function and the interval method's number
-// line, drawn as SVG by the graph's writer (solver/graph/svg.h): each with the line it stands for,
+// The pictures of a worked solution, the graph of the function (or a system's curves) and the
+// interval method's number line, drawn as SVG by the graph's writer (solver/graph/svg.h): each with the line it stands for,
 // as the page in the browser shows them and the HTML it copies holds them, and all of them in one
 // document, as a file holds them. Where a picture stands on a page is the caller's.
 #pragma once
