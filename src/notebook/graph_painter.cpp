@@ -238,18 +238,4 @@ void PaintSystemGraph(QPainter& painter, const graph::SystemView& view, QPointF 
     painter.restore();
 }
 
-std::string SystemGraphDescription(const graph::SystemGraph& graph) {
-    QStringList points;
-    for (const graph::MeetingPoint& point : graph.points) {
-        points << QString::fromStdString(graph::MeetingPointText(point));
-    }
-    const QString first = QString::fromStdString(graph.curves[0].name);
-    const QString second = QString::fromStdString(graph.curves[1].name);
-    const QString text = points.isEmpty()
-                             ? FromUtf8(texts::kSystemGraphApart).arg(first, second)
-                             : FromUtf8(texts::kSystemGraphPicture)
-                                   .arg(first, second, points.join(QStringLiteral(", ")));
-    return text.toStdString();
-}
-
 }  // namespace morvela::ui

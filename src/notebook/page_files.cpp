@@ -30,7 +30,7 @@ constexpr double kPdfEndMarginMm = 11;
 std::string PictureDescription(const writeup::WorkedSolution& solution, const PlacedLine& line) {
     const writeup::Line& source = solution.lines[line.index];
     if (line.systemGraph && source.systemGraph) {
-        return SystemGraphDescription(*source.systemGraph);
+        return graph::SystemGraphDescription(*source.systemGraph);
     }
     return std::string(line.graph ? texts::kGraphPicture : texts::kNumberLinePicture);
 }

@@ -72,8 +72,7 @@ QString PageView::LineText(int line) const {
         return FromUtf8(texts::kGraphPicture);
     }
     if (placed.systemGraph && source.systemGraph) {
-        return QString::fromStdString(
-            SystemGraphDescription(*source.systemGraph));
+        return QString::fromStdString(graph::SystemGraphDescription(*source.systemGraph));
     }
     // A table is read row by row, each row's heading before its entries.
     if (source.table) {

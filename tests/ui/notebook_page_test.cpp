@@ -673,7 +673,7 @@ void NotebookPageTest::systemPageHasBothCurvesAndThePoints() {
     const writeup::Line& source = solution.lines[placed->index];
     QVERIFY(source.systemGraph.has_value());
     QCOMPARE(
-        QString::fromStdString(morvela::ui::SystemGraphDescription(*source.systemGraph)),
+        QString::fromStdString(morvela::graph::SystemGraphDescription(*source.systemGraph)),
         QStringLiteral("Графики x² + y² = 25 и y = x − 1, точки пересечения: (−3; −4), (4; 3)"));
 }
 

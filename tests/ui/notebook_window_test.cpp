@@ -106,7 +106,8 @@ QStringList ExpectedLines(const QString& equation, const writeup::WriteupOptions
         const QString text =
             QString::fromStdString(writeup::LinearText(line.runs, writeup::TextStyle::Spoken));
         if (line.systemGraph) {
-            lines << QString::fromStdString(morvela::ui::SystemGraphDescription(*line.systemGraph));
+            lines << QString::fromStdString(
+                morvela::graph::SystemGraphDescription(*line.systemGraph));
         } else if (line.role == writeup::LineRole::Graph) {
             lines << FromUtf8(texts::kGraphPicture);
         } else if (line.role == writeup::LineRole::NumberLine) {

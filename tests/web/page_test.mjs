@@ -277,6 +277,22 @@ try {
         "the last text is remembered across a reload");
   await setSwitch("vieta-check", false);
 
+  // A system's graphical method: its switch named as on the desktop, the text of --parts
+  // graphical, and the picture of both curves.
+  await type("x^2 + y^2 = 25; x - y = 1");
+  const graphical = await browser.evaluate(`({off: document.getElementById("part-graphical").disabled,
+    caption: document.getElementById("part-graphical").parentElement.textContent})`);
+  check(!graphical.off && graphical.caption.startsWith("Графический способ для системы"),
+        `the graphical switch is on offer for a system: «${graphical.caption}»`);
+  await setSwitch("graphical", true);
+  check((await copied()).text === solve("x^2 + y^2 = 25; x - y = 1", ["--parts", "graphical"]).out,
+        "the graphical switch adds what --parts graphical adds");
+  const systemPictures = await pictureTexts();
+  check(systemPictures.some((p) => p.alt.includes("x² + y² = 25") && p.alt.includes("(4; 3)") &&
+                                   p.texts.some((t) => t.text === "(4; 3)" && t.inside)),
+        `the system's picture names its curves and points: ${JSON.stringify(systemPictures)}`);
+  await setSwitch("graphical", false);
+
   // The pictures: the parabola, a polynomial's graph, the number line; their texts inside.
   for (const [task, alts] of [["x^2 - 5x + 6 = 0", ["График функции"]],
                               ["3x^2 - 2x - 4 = 0", ["График функции"]],  // fractions above it

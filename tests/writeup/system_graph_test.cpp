@@ -133,7 +133,10 @@ TEST(SystemGraphs, PictureWrittenAsSvg) {
     const std::vector<SvgLinePicture> pictures = SvgPictures(solution);
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(solution.lines[pictures[0].line].systemGraph);
-    EXPECT_EQ(pictures[0].description, texts::kSystemGraphPictureTitle);
+    // The same words as the notebook page's screen reader has.
+    EXPECT_EQ(pictures[0].description,
+              "Графики y = 5 − x и y = 6/x, точки пересечения: (2; 3), (3; 2)");
+    EXPECT_NE(pictures[0].picture.svg.find(pictures[0].description), std::string::npos);
     const std::string& svg = pictures[0].picture.svg;
     for (const char* text : {"(2; 3)", "(3; 2)", "y = 5 − x", "y = 6/x"}) {
         EXPECT_NE(svg.find(text), std::string::npos) << text;

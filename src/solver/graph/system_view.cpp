@@ -8,6 +8,7 @@
 #include "number_labels.h"
 #include "rounded.h"
 #include "sketch.h"
+#include "solver/texts.h"
 #include "system_curves.h"
 #include "ticks.h"
 
@@ -240,6 +241,17 @@ int MissingTexts(const SystemView& sv) {
 std::string MeetingPointText(const MeetingPoint& p) {
     return PairText(p.x ? ValueText(*p.x) : ApproximateText(p.approxX),
                     p.y ? ValueText(*p.y) : ApproximateText(p.approxY));
+}
+
+std::string SystemGraphDescription(const SystemGraph& graph) {
+    std::string points;
+    for (const MeetingPoint& point : graph.points) {
+        points += (points.empty() ? "" : ", ") + MeetingPointText(point);
+    }
+    const std::string& first = graph.curves[0].name;
+    const std::string& second = graph.curves[1].name;
+    return points.empty() ? texts::Fill(texts::kSystemGraphApart, {first, second})
+                          : texts::Fill(texts::kSystemGraphMeeting, {first, second, points});
 }
 
 std::optional<SystemView> SystemViewOf(const SystemGraph& graph, GridSize available) {

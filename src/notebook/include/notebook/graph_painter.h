@@ -28,7 +28,5 @@ void PaintGraph(QPainter& painter, const graph::View& view, QPointF topLeft, dou
 void PaintSystemGraph(QPainter& painter, const graph::SystemView& view, QPointF topLeft,
                       double cell, double pen);
 
-// What a screen reader says of a system's picture: the curves and the points where they meet.
-std::string SystemGraphDescription(const graph::SystemGraph& graph);
 
 }  // namespace morvela::ui

@@ -12,20 +12,21 @@ std::optional<SvgLinePicture> PictureOf(const Line& line, std::size_t index) {
     if (line.graph) {
         if (const std::optional<graph::View> view = graph::ViewOf(*line.graph)) {
             return SvgLinePicture{graph::GraphSvg(*view, texts::kGraphPictureTitle), index,
-                                  texts::kGraphPictureTitle};
+                                  std::string(texts::kGraphPictureTitle)};
         }
     }
     if (line.systemGraph) {
         if (const std::optional<graph::SystemView> view = graph::SystemViewOf(*line.systemGraph)) {
-            return SvgLinePicture{graph::SystemGraphSvg(*view, texts::kSystemGraphPictureTitle),
-                                  index, texts::kSystemGraphPictureTitle};
+            std::string description = graph::SystemGraphDescription(*line.systemGraph);
+            return SvgLinePicture{graph::SystemGraphSvg(*view, description), index,
+                                  std::move(description)};
         }
     }
     if (line.numberLine) {
         const graph::NumberLineView view =
             graph::LayOutNumberLine(*line.numberLine, graph::kExerciseBookGraph.columns);
         return SvgLinePicture{graph::NumberLineSvg(view, texts::kNumberLinePictureTitle), index,
-                              texts::kNumberLinePictureTitle};
+                              std::string(texts::kNumberLinePictureTitle)};
     }
     return std::nullopt;
 }

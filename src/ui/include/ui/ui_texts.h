@@ -127,8 +127,6 @@ inline constexpr std::string_view kDescribeEquationLine =
     "Уравнение. Решение на странице меняется по мере ввода";
 inline constexpr std::string_view kGraphPicture = "График";
 // A system's picture: %1 and %2 the curves' equations, %3 the points where they meet.
-inline constexpr std::string_view kSystemGraphPicture = "Графики %1 и %2, точки пересечения: %3";
-inline constexpr std::string_view kSystemGraphApart = "Графики %1 и %2, точек пересечения нет";
 // Over the last page while the line does not read: %1 is the text it was solved for.
 inline constexpr std::string_view kStalePage = "Последнее решённое: %1";
 inline constexpr std::string_view kStaleCheckedPage = "Последнее проверенное: %1";

@@ -181,7 +181,10 @@ inline constexpr std::string_view kNumberLineAxis = "x";
 
 // The pictures drawn as SVG (the page in the browser, a file): what a screen reader says of each.
 inline constexpr std::string_view kGraphPictureTitle = "График функции";
-inline constexpr std::string_view kSystemGraphPictureTitle = "Графики уравнений системы";
+// What a screen reader says of a system's picture, wherever it is shown: {1} and {2} the curves'
+// equations, {3} the points.
+inline constexpr std::string_view kSystemGraphMeeting = "Графики {1} и {2}, точки пересечения: {3}";
+inline constexpr std::string_view kSystemGraphApart = "Графики {1} и {2}, точек пересечения нет";
 inline constexpr std::string_view kNumberLinePictureTitle = "Числовая прямая";
 
 // Several tasks on one page: the heading over each, a task that does not read (its number, then

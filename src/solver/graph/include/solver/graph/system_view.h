@@ -65,6 +65,12 @@ std::string MeetingPointText(const MeetingPoint& point);
 
 // What the page's picture shows: the two curves, each with the text written along it («y = 6/x»,
 // empty for none), and the points where they meet.
+struct SystemGraph;
+
+// What a screen reader says of the picture: «Графики x² + y² = 25 и y = x − 1, точки пересечения:
+// (−3; −4), (4; 3)».
+std::string SystemGraphDescription(const SystemGraph& graph);
+
 struct SystemGraph {
     struct Drawn {
         Curve curve;

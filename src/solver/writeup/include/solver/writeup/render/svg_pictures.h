@@ -1,11 +1,13 @@
 // The pictures of a worked solution, the graph of the function (or a system's curves) and the
-// interval method's number line, drawn as SVG by the graph's writer (solver/graph/svg.h): each with the line it stands for,
-// as the page in the browser shows them and the HTML it copies holds them, and all of them in one
-// document, as a file holds them. Where a picture stands on a page is the caller's.
+// interval method's number line, drawn as SVG by the graph's writer (solver/graph/svg.h): each with
+// the line it stands for, as the page in the browser shows them and the HTML it copies holds them,
+// and all of them in one document, as a file holds them. Where a picture stands on a page is the
+// caller's.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +18,8 @@ namespace morvela::writeup {
 
 struct SvgLinePicture {
     graph::SvgPicture picture;
-    std::size_t line = 0;          // the picture's own line
-    std::string_view description;  // its title, for a screen reader
+    std::size_t line = 0;     // the picture's own line
+    std::string description;  // its title, for a screen reader
 };
 
 // The picture of each line that has one, in the order of the lines; a graph the grid cannot
