@@ -9,27 +9,13 @@
 #include <string>
 
 #include "solver/graph/system_view.h"
+#include "support/random_ints.h"
 #include "system_checks.h"
 
 namespace morvela::graph {
 namespace {
 
-class Points {
-  public:
-    int Between(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random_);
-    }
-    int NonZero(int low, int high) {
-        int v = 0;
-        while (v == 0) {
-            v = Between(low, high);
-        }
-        return v;
-    }
-
-  private:
-    std::mt19937 random_{20261214};
-};
+using Points = morvela::testing::RandomInts;
 
 MeetingPoint Exact(const BigRational& x, const BigRational& y) {
     return {x, y, x.convert_to<long double>(), y.convert_to<long double>()};

@@ -20,6 +20,7 @@
 #include "solver/writeup/typed_equation.h"
 #include "support/answer_value.h"
 #include "support/quadratic_field.h"
+#include "support/random_ints.h"
 #include "support/school_notation.h"
 #include "writeup/system_picture.h"
 
@@ -208,22 +209,7 @@ void CheckSystemPageAndPicture(const GeneratedSystem& g) {
     testing::CheckSystemPicture(g.text);
 }
 
-class SystemGenerator {
-  public:
-    int Between(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random_);
-    }
-    int NonZero(int low, int high) {
-        int v = 0;
-        while (v == 0) {
-            v = Between(low, high);
-        }
-        return v;
-    }
-
-  private:
-    std::mt19937 random_{20261214};
-};
+using SystemGenerator = morvela::testing::RandomInts;
 
 TEST(SystemProperty, LineAndParabolaThroughTwoChosenPoints) {
     SystemGenerator gen;

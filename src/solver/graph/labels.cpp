@@ -208,22 +208,11 @@ bool Writer::TickTaken(const Box& box) const {
 // The first place free of everything, crossing no soft line if any does; nearer rings first.
 std::optional<Box> Writer::Find(Anchor p, const std::string& text,
                                 std::span<const Side> sides) const {
-    const TextSize size = SizeOf(text);
-    std::optional<Box> crossing;
-    for (double ring : kRings) {
-        for (Side side : sides) {
-            const Box box = Beside(p, ring, size, side);
-            if (fixed_.Blocked(box) || TickTaken(box)) {
-                continue;
-            }
-            if (fixed_.SoftHits(box) == 0) {
-                return box;
-            }
-            if (!crossing) {
-                crossing = box;
-            }
-        }
+    const std::optional<Box> crossing = FindOnRings(p, text, sides, kRings);
+    if (crossing && fixed_.SoftHits(*crossing) == 0) {
+        return crossing;
     }
+    const TextSize size = SizeOf(text);
     if (crossing) {
         for (double ring : kFarRings) {
             for (Side side : sides) {
