@@ -194,7 +194,10 @@ CancelledRoots CancelRoots(std::string_view text, const Equation& equation, bool
         for (const BigRational& c : group.right) {
             net -= c;
         }
-        if (net != 0) {
+        // A root times nothing («0,00√x») is no term of the other side to cancel with.
+        const auto zero = [](const BigRational& c) { return c == 0; };
+        if (net != 0 || std::any_of(group.left.begin(), group.left.end(), zero) ||
+            std::any_of(group.right.begin(), group.right.end(), zero)) {
             RefuseRoot(text, *group.root, texts::kReadRootNotCancelled);
         }
         out.roots.push_back({*group.term, WithoutBrackets(group.root->operands[0]),
